@@ -1,0 +1,31 @@
+# railguard_module(NAME [DEPS targets...]): a static library of every .cpp in the calling folder.
+# Headers are included from the repository root: #include "engine/core/GameObject.h".
+function(railguard_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  railguard_warnings(${name})
+endfunction()
+
+# railguard_test(NAME [DEPS targets...]): one GoogleTest program of every .cpp in the calling folder.
+function(railguard_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      RAILGUARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAILGUARD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  railguard_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 240)
+endfunction()
+
+function(railguard_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${RAILGUARD_WERROR}>:-Werror>)
+  if(RAILGUARD_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

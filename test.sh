@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (warnings are errors under CI) and runs every test.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+tools/install-deps.sh
+werror=OFF
+[[ -n "${CI:-}" ]] && werror=ON
+cmake --preset default -DRAILGUARD_WERROR="$werror" >/dev/null
+cmake --build --preset default
+ctest --preset default
