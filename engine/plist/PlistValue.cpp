@@ -14,11 +14,19 @@ Value::Value(TablePtr table) : m_data(table ? std::move(table) : makeTable()) {}
 Value::Value(ListPtr list) : m_data(list ? std::move(list) : makeList()) {}
 
 // The variant's alternatives are declared in the order of Kind.
-Kind Value::kind() const { return static_cast<Kind>(m_data.index()); }
+Kind Value::kind() const {
+    return static_cast<Kind>(m_data.index());
+}
 
-const std::string* Value::text() const { return std::get_if<std::string>(&m_data); }
-const int32_t* Value::integer() const { return std::get_if<int32_t>(&m_data); }
-const bool* Value::boolean() const { return std::get_if<bool>(&m_data); }
+const std::string* Value::text() const {
+    return std::get_if<std::string>(&m_data);
+}
+const int32_t* Value::integer() const {
+    return std::get_if<int32_t>(&m_data);
+}
+const bool* Value::boolean() const {
+    return std::get_if<bool>(&m_data);
+}
 
 TablePtr Value::table() const {
     const TablePtr* table = std::get_if<TablePtr>(&m_data);
@@ -50,17 +58,26 @@ bool Value::operator==(const Value& other) const {
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "text";
-        case Kind::Integer: return "integer";
-        case Kind::Boolean: return "boolean";
-        case Kind::Table: return "table";
-        case Kind::List: return "list";
+        case Kind::Text:
+            return "text";
+        case Kind::Integer:
+            return "integer";
+        case Kind::Boolean:
+            return "boolean";
+        case Kind::Table:
+            return "table";
+        case Kind::List:
+            return "list";
     }
     return "unknown";
 }
 
-TablePtr makeTable() { return std::make_shared<Table>(); }
-ListPtr makeList() { return std::make_shared<List>(); }
+TablePtr makeTable() {
+    return std::make_shared<Table>();
+}
+ListPtr makeList() {
+    return std::make_shared<List>();
+}
 
 namespace {
 
@@ -75,9 +92,12 @@ ListPtr deepCopy(const List& list) {
 
 Value copyValue(const Value& value) {
     switch (value.kind()) {
-        case Kind::Table: return deepCopy(*value.table());
-        case Kind::List: return deepCopy(*value.list());
-        default: return value;
+        case Kind::Table:
+            return deepCopy(*value.table());
+        case Kind::List:
+            return deepCopy(*value.list());
+        default:
+            return value;
     }
 }
 

@@ -28,7 +28,7 @@ using TablePtr = std::shared_ptr<Table>;
 using ListPtr = std::shared_ptr<List>;
 
 class Value {
-public:
+  public:
     // --- Construction (implicit, so `table.insert_or_assign("gold", 5)` reads naturally) ---
     Value();  // empty text: what Table::operator[] creates for a new key
     Value(std::string text);
@@ -53,14 +53,14 @@ public:
 
     // Tables compare deeply too: `*a == *b` on two Tables uses this operator for the values.
 
-private:
+  private:
     std::variant<std::string, int32_t, bool, TablePtr, ListPtr> m_data;
 };
 
 // --- Helpers ---
-std::string_view kindName(Kind kind);  // "text", "integer", "boolean", "table", "list"
-TablePtr makeTable();                  // a new empty table
-ListPtr makeList();                    // a new empty list
-TablePtr deepCopy(const Table& table); // an independent copy: no table or list is shared with the source
+std::string_view kindName(Kind kind);   // "text", "integer", "boolean", "table", "list"
+TablePtr makeTable();                   // a new empty table
+ListPtr makeList();                     // a new empty list
+TablePtr deepCopy(const Table& table);  // an independent copy: no table or list is shared with the source
 
 }  // namespace rg::plist

@@ -19,7 +19,7 @@ namespace rg::plist {
 // accepts (kMaxDepth, which also catches a table that contains itself). Anything we write, the
 // reader reads back as an equal tree.
 class WriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
