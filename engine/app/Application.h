@@ -1,0 +1,44 @@
+// Application: sets up folders and logging, owns the Engine and runs the frame loop until quit.
+//
+//   int main(int argc, char** argv) {
+//       auto parsed = CommandLine::parse(argc, argv, std::cout, std::cerr);
+//       if (parsed.exitCode) return *parsed.exitCode;
+//       Application app(parsed.options, argv[0]);
+//       registerGameScenes();
+//       return app.run();
+//   }
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Engine.h"
+
+namespace rg {
+
+class Application {
+  public:
+    // Becomes Engine::current(); the platform defaults to makePlatform(options).
+    Application(AppOptions options, std::string argv0, std::unique_ptr<Platform> platform = nullptr);
+    ~Application();
+
+    Engine& engine() { return engine_; }
+    const AppOptions& options() const { return options_; }
+
+    // Loads the start scene (--scene or build position 0) and runs frames until the platform or
+    // the game asks to quit, or --seconds of game time have passed. Scene dumps go to out.
+    // Returns the process exit code: 0, or 1 when the start scene is missing or the platform fails.
+    int run(std::ostream& out);
+    int run();  // dumps to std::cout
+
+  private:
+    AppOptions options_;
+    std::string argv0_;
+    std::unique_ptr<Platform> platform_;
+    Engine engine_;
+};
+
+}  // namespace rg

@@ -1,0 +1,48 @@
+// ExpiringSingleton<T>: the one instance of T placed in the current scene; gone with its scene.
+//
+//   auto* nav = MainMenuUINavigator::Instance();   // null when this scene has none
+//   if (nav) nav->openWindow("Missions Menu");
+//
+// Creation (awake) registers the component unless another live instance is registered: then
+// this duplicate is disabled, its holder destroyed at the end of the frame, and its
+// onSingletonAwake never runs. Instance() never creates anything.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace rg {
+
+template <class T>
+class ExpiringSingleton : public Component {
+  public:
+    // The registered instance, else the first active T in the loaded scenes, else null.
+    static T* Instance() {
+        if (T* live = instance_.get()) return live;
+        instance_.reset(SceneManager::findObjectOfType<T>());
+        return instance_.get();
+    }
+
+    void awake() final {
+        T* registered = instance_.get();
+        if (registered && registered != static_cast<T*>(this)) {
+            setEnabled(false);
+            destroy(gameObject());
+            return;
+        }
+        instance_.reset(static_cast<T*>(this));
+        onSingletonAwake();
+    }
+
+  protected:
+    // The derived class's creation work; runs only for the registered instance.
+    virtual void onSingletonAwake() {}
+
+  private:
+    static inline Ref<T> instance_;
+};
+
+}  // namespace rg
