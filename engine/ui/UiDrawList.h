@@ -48,8 +48,9 @@ enum class ImageShape : std::uint8_t {
 // How much of a shape is shown. None shows all of it; the others show fillAmount (0..1) of it.
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
 
-// Where a fill starts. Horizontal fills use Left/Right, vertical fills Bottom/Top; a radial fill
-// sweeps around the rect's centre starting from the direction named (Bottom = six o'clock).
+// Where a fill starts. Horizontal fills start at the right edge for Right and at the left edge
+// otherwise; vertical fills at the top for Top and at the bottom otherwise; a radial fill sweeps
+// around the rect's centre starting from the direction named (Bottom = six o'clock).
 enum class FillOrigin : std::uint8_t { Left, Right, Bottom, Top };
 
 // Direction of a two-colour gradient: Vertical goes from color (top) to color2 (bottom),
@@ -79,12 +80,14 @@ enum class TextOverflow : std::uint8_t {
 // Effects shared by shapes and texts. Widths are in window pixels; zero means no effect.
 struct UiEffects {
     GradientDirection gradient = GradientDirection::None;
-    glm::vec4 color2{1.0f};     // the gradient's second colour (straight alpha), already final
-    float outlineWidth = 0.0f;  // drawn outside the shape's edge / around each glyph
+    glm::vec4 color2{1.0f};         // the gradient's second colour (straight alpha), already final
+    bool gradientPerGlyph = false;  // text only: each glyph gets the whole gradient, not the rect
+    float outlineWidth = 0.0f;      // drawn outside the shape's edge / around each glyph
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.5f};
-    float shinePosition = -1.0f;  // centre of the shine band across the rect, 0 (left) .. 1 (right);
-                                  // below 0 or above 1 means no band this frame
-    float shineWidth = 0.25f;     // band width as a fraction of the rect's width
+    bool shine = false;          // a shine band is crossing this frame
+    float shinePosition = 0.0f;  // the band's centre across the rect, 0 (left edge) .. 1 (right);
+                                 // it starts and ends just outside, so parts may be cut off
+    float shineWidth = 0.25f;    // band width as a fraction of the rect's width
     glm::vec4 shineColor{1.0f, 1.0f, 1.0f, 0.5f};
 };
 
