@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(SDL2_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Reads an Ogg clip's length without a sound device (the simulated audio backend needs it).
+pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
 find_package(glm REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
