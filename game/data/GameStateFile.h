@@ -1,0 +1,46 @@
+// GameStateFile: the player's saved state on disk: first-run copy, reading with repair, saving.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/plist/PlistValue.h"
+
+namespace rg {
+
+// Where the saved state lives. The template may be a plain path or a packaged-asset URL.
+struct GameStatePaths {
+    std::string templatePath;        // shipped-data folder + "GameStateData.plist"
+    std::filesystem::path livePath;  // persistent-data folder + "GameStateData.plist"
+
+    // The last good copy, refreshed after each successful save.
+    std::filesystem::path backupPath() const;
+};
+
+// What reading found. When the live file was damaged, `recovered` is set and `recoveryNote` says
+// where the damaged file went and what took its place.
+struct LoadedGameState {
+    plist::TablePtr table;
+    bool recovered = false;
+    std::string recoveryNote;
+};
+
+// --- Loading ---
+// Copies the template byte for byte to the live path (the first run). Throws DataLoadError when
+// the template cannot be read or the copy cannot be written.
+void copyTemplateToLive(const GameStatePaths& paths);
+// Parses the text and checks it holds every key of the saved-state layout; throws DataLoadError.
+plist::TablePtr parseGameState(std::string_view text, const std::string& fileName);
+// Reads and checks the live file. A damaged one (no property list, or a fault in its layout) is
+// renamed aside with a timestamp, never deleted, and the last good copy, or else the template,
+// takes its place on disk and in memory. Throws DataLoadError when the live file cannot be read,
+// cannot be moved aside, or nothing usable replaces it.
+LoadedGameState readGameState(const GameStatePaths& paths);
+
+// --- Saving ---
+// Writes the whole table to the live path atomically, then the same bytes to the last good copy.
+// Returns false with the reason in `error` when the live file could not be written (the old file
+// is then whole); a failed copy is only logged.
+bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string* error = nullptr);
+
+}  // namespace rg

@@ -1,0 +1,56 @@
+#include "game/data/GameStateLayout.h"
+
+#include "game/data/TextNumber.h"
+
+namespace rg {
+
+namespace {
+
+// The game reads these texts at start-up, so here absence is a fault too.
+std::string requiredText(const RecordReader& root, std::string_view key) {
+    if (!root.presence(key)) root.fail(key, "missing; expected text");
+    return root.text(key);
+}
+
+// Runs `checkEntry(table, name)` for every entry of the table stored under `key`.
+template <typename CheckEntry>
+void checkEachEntry(const RecordReader& root, std::string_view key, CheckEntry checkEntry) {
+    const RecordReader table = root.nested(root.table(key), key);
+    for (const auto& entry : table.entries()) checkEntry(table, entry.first);
+}
+
+void checkLevelStatus(const RecordReader& root) {
+    const plist::ListPtr regions = root.list("levelStatus");
+    for (std::size_t r = 1; r < regions->size(); ++r) {
+        const RecordReader region = root.element(*regions, r, "levelStatus", "");
+        for (const auto& entry : region.entries()) {
+            const RecordReader progress = region.nested(region.table(entry.first), entry.first);
+            progress.boolean("lock");
+            progress.textInteger("number");
+        }
+    }
+}
+
+}  // namespace
+
+void checkGameStateLayout(const RecordReader& root) {
+    for (const auto key : {"gold", "money", "xp", "energy"}) root.integer(key);
+    if (!parseTextInt64(requiredText(root, "energyTimer"))) {
+        root.fail("energyTimer", "expected a whole number as text");
+    }
+    requiredText(root, "equippedGun");
+    requiredText(root, "equippedCar");
+    checkEachEntry(root, "powerups",
+                   [](const RecordReader& table, const std::string& name) { table.integer(name); });
+    checkEachEntry(root, "isBought",
+                   [](const RecordReader& table, const std::string& name) { table.text(name); });
+    checkEachEntry(root, "carHealths",
+                   [](const RecordReader& table, const std::string& name) { table.integer(name); });
+    checkEachEntry(root, "upgradedWeapons", [](const RecordReader& table, const std::string& name) {
+        const RecordReader levels = table.nested(table.table(name), name);
+        for (const auto& [code, level] : levels.entries()) levels.textIntegerValue(level, code);
+    });
+    checkLevelStatus(root);
+}
+
+}  // namespace rg

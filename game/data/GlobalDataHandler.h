@@ -1,0 +1,130 @@
+// GlobalDataHandler: the game-wide data service: loads the saved state and the static data at
+// start-up, answers record lookups and reads and writes the player's saved state.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/plist/PlistValue.h"
+#include "game/control/PersistentSingleton.h"
+#include "game/data/DataLoadError.h"
+#include "game/data/GameStateFile.h"
+#include "game/data/StaticData.h"
+
+namespace rg {
+
+// Loading runs once, as a routine spread over frames, from the service's creation: first-run copy
+// of the template, the saved state read (a damaged save is repaired, see GameStateFile.h), the
+// static sections built one per frame, then 5 seconds later `loadingBarValue` 1 and `myDelegate`.
+// A fault of a file stops loading where it is: `loadError()` then says what and where, and the
+// loaded notification is never sent.
+//
+// The saved-state accessors below never throw: a fault they meet (a region the save does not
+// list, a number text that does not parse) is logged and answered with 0, false or nothing,
+// and a write they would have made is not made.
+class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
+  public:
+    // --- Loading state ---
+    plist::TablePtr gameStateTable = plist::makeTable();  // the saved state, shared with its readers
+    bool isReady = false;                                 // the static tables are complete
+    float loadingBarValue = 0;  // 0, then 0.75 once the save is read, 1 when announced
+    std::string gameStateFileName = "GameStateData.plist";
+    std::string staticDataFileName = "StaticData.plist";
+    Event<> myDelegate;  // the loaded notification, sent once
+
+    // What stopped loading, or null while none did.
+    const DataLoadError* loadError() const { return m_loadError ? &*m_loadError : nullptr; }
+    // Whether a damaged save was replaced during loading, and the player-facing account of it.
+    bool recoveredSave() const { return m_recoveredSave; }
+    const std::string& recoveryNote() const { return m_recoveryNote; }
+
+    // --- Record lookups: null before isReady or for an unknown key ---
+    std::shared_ptr<const CarModel> getCarModelForKey(std::string_view key) const;
+    std::shared_ptr<const WeaponModel> getWeaponModelForKey(std::string_view key) const;
+    std::shared_ptr<const LevelModel> getLevelForKey(std::string_view key) const;
+    std::shared_ptr<const PlayerModel> getPlayerModel() const;
+    std::shared_ptr<const MiscModel> getMiscModel() const;
+    // Missions of exactly that type in that region; 0 before the missions are built.
+    int32_t getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const;
+
+    // --- Currencies, XP, energy (setters change the table only; saveGameState writes it) ---
+    int32_t getCurrentGold() const;
+    int32_t getCurrentMoney() const;
+    int32_t getCurrentXP() const;
+    int32_t getCurrentEnergy() const;
+    void setCurrentGold(int32_t input);
+    void setCurrentMoney(int32_t input);
+    void setCurrentXP(int32_t value);
+    void setCurrentEnergy(int32_t input);
+    std::string getEnergyTimer() const;             // empty when the save has none
+    void setEnergyTimer(const std::string& timer);  // rewrites the file
+
+    // --- Equipment and ownership (rifles and vehicles share "isBought") ---
+    std::optional<std::string> getEquippedWeapnKey() const;
+    std::optional<std::string> getEquippedCarKey() const;
+    void saveEquippedWeapon(const std::string& weaponKey);  // rewrites the file
+    void saveEquippedCar(const std::string& carKey);        // rewrites the file
+    bool isWeaponBought(std::string_view weaponKey) const;
+    bool isCarBought(std::string_view carKey) const;
+    void buyThisWeapon(const std::string& weaponKey);  // rewrites the file; owning it already changes nothing
+    void buyThisCar(const std::string& carKey);        // rewrites the file; owning it already changes nothing
+
+    // --- Vehicle health ---
+    // The stored health; a vehicle never seen gets 100, stored and written.
+    int32_t getCarHealth(const std::string& carKey);
+    void saveCarHealth(const std::string& carKey, int32_t carHealth);  // rewrites the file
+
+    // --- Rifle upgrades ---
+    // Sets one code's level text in the rifle's entry, creating the entry (table only).
+    void saveWeaponUpgradeState(const std::string& weaponKey, const std::string& uniqueUpgradeKey,
+                                const std::string& upgradeNumber);
+    // The stored level of the code (0 when the rifle or the code has none); true when it is not 0.
+    bool getUpgradeState(std::string_view weaponKey, std::string_view upgradeKey, int32_t& level) const;
+
+    // --- Power-ups ---
+    int32_t getPowerupValue(std::string_view powerupKey) const;          // 3 when the save has no count
+    void setPowerupValue(const std::string& powerupKey, int32_t value);  // table only
+
+    // --- Mission progress ---
+    bool getMissionTypeLockStatus(int32_t region, std::string_view type) const;  // the type's "lock"
+    // Whether that mission may be played: the progress number is at least missionNumber.
+    bool getMissionTypeLockStatus(int32_t region, std::string_view type, int32_t missionNumber) const;
+    int32_t getMissionTypeNumber(int32_t region, std::string_view type) const;
+    // Records a won mission: the type's number becomes the next mission's (never lower than it
+    // was, never above the type's mission count) and the type is unlocked; rewrites the file.
+    // "Tutorial" missions are not recorded.
+    void setMissionTypeLockStatus(std::string_view levelKey);
+
+    // --- File ---
+    // Writes the whole saved state atomically (and refreshes the last good copy). False when the
+    // write failed, or when no saved state was ever loaded (an empty table must not replace it).
+    bool saveGameState();
+
+  protected:
+    void onSingletonAwake() override;
+
+  private:
+    Routine loadingRoutine();
+    // Runs one loading step; a fault of a file is kept as the load error and ends loading.
+    bool attempt(const std::function<void()>& step);
+    GameStatePaths statePaths() const;
+    RecordReader state() const;
+    RecordReader regionStatus(int32_t region) const;
+    std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;
+    int32_t stateInteger(std::string_view key) const;
+    void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
+
+    StaticData m_staticData;  // the five record tables
+    bool m_stateLoaded = false;
+    std::optional<DataLoadError> m_loadError;
+    bool m_recoveredSave = false;
+    std::string m_recoveryNote;
+};
+
+}  // namespace rg

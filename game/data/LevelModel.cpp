@@ -1,0 +1,31 @@
+#include "game/data/LevelModel.h"
+
+namespace rg {
+
+void LevelModel::initWithDic(const RecordReader& dic) {
+    levelKey = dic.text("levelKey");
+    levelName = dic.text("levelName");
+    levelToOpen = dic.text("levelToOpen");
+    mayorMessage = dic.text("mayorMessage");
+    levelMessage = dic.text("levelMessage");
+    energyRequired = dic.integer("energy");
+    levelMoneyReward = dic.textInteger("levelMoneyReward");
+    levelXpReward = dic.textInteger("levelXpReward");
+    criminalHp = dic.optionalInteger("criminalHp", 10);
+    zombiesToKill = dic.optionalTextInteger("zombiesToKill", 20);
+    headShotReward = dic.integer("headShotReward");
+    windNumber = dic.optionalInteger("wind", 1);
+    distance = dic.optionalInteger("distance", 1);
+    isCarLevel = dic.presence("isCarLevel");
+    isUpgradeMandatory = dic.boolean("isUpgradeMandatory");
+    isNightMission = dic.boolean("isNightMission");
+    myStats = WeaponStats(0);
+    myStats.stability = dic.textDecimal("reqStability");
+    myStats.reloadTime = dic.textDecimal("reqReloadTime");
+    myStats.damage = dic.textDecimal("reqDamage");
+    myStats.range = dic.textDecimal("reqRange");
+    myStats.zoomValue = dic.textInteger("reqZoom");
+    myStats.clipSize = dic.textInteger("reqClip");
+}
+
+}  // namespace rg

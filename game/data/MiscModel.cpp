@@ -1,0 +1,7 @@
+#include "game/data/MiscModel.h"
+
+namespace rg {
+
+void MiscModel::initWithDic(const RecordReader&) {}
+
+}  // namespace rg

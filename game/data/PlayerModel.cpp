@@ -1,0 +1,7 @@
+#include "game/data/PlayerModel.h"
+
+namespace rg {
+
+void PlayerModel::initWithDic(const RecordReader&) {}
+
+}  // namespace rg

@@ -1,0 +1,128 @@
+#include "game/data/StaticData.h"
+
+#include "game/data/Utilities.h"
+
+namespace rg {
+
+namespace {
+
+// A second record under the same key would silently hide the first, so it is a fault of the file.
+template <typename T>
+void addRecord(RecordTable<T>& table, const std::string& key, T record, const RecordReader& dic,
+               std::string_view keyName) {
+    if (table.contains(key)) dic.fail(keyName, "a second record with the key \"" + key + "\"");
+    table.emplace(key, std::make_shared<const T>(std::move(record)));
+}
+
+template <typename T>
+std::shared_ptr<const T> lookup(const RecordTable<T>& table, std::string_view key) {
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+void StaticData::parseCarModels(const RecordReader& section) {
+    const plist::ListPtr cars = section.list("allCars");
+    for (std::size_t i = 0; i < cars->size(); ++i) {
+        const RecordReader dic = section.element(*cars, i, "allCars", "carKey");
+        CarModel car;
+        car.initWithDic(dic);
+        addRecord(m_carsTable, car.carKey, std::move(car), dic, "carKey");
+    }
+}
+
+void StaticData::parseWeaponModels(const RecordReader& section) {
+    const plist::ListPtr weapons = section.list("allWeapons");
+    for (std::size_t i = 0; i < weapons->size(); ++i) {
+        const RecordReader dic = section.element(*weapons, i, "allWeapons", "gunKey");
+        WeaponModel weapon;
+        weapon.initWithDic(dic);
+        addRecord(m_weaponTable, weapon.gunKey, std::move(weapon), dic, "gunKey");
+    }
+}
+
+void StaticData::parseLevelModel(const RecordReader& section) {
+    const plist::ListPtr regions = section.list("allLevels");
+    for (std::size_t r = 0; r < regions->size(); ++r) {
+        const RecordReader region = section.element(*regions, r, "allLevels", "");
+        const std::string regionNumber = std::to_string(r + 1);
+        for (const auto& [typeName, missionsValue] : region.entries()) {
+            const plist::ListPtr missions = region.list(typeName);
+            for (std::size_t n = 0; n < missions->size(); ++n) {
+                RecordReader dic = region.element(*missions, n, typeName, "");
+                const std::string levelKey =
+                    regionNumber + "-" + dic.text("levelKey") + "-" + std::to_string(n + 1);
+                dic = dic.named(levelKey);
+                LevelModel level;
+                level.initWithDic(dic);
+                addRecord(m_levelTable, levelKey, std::move(level), dic, "levelKey");
+            }
+        }
+    }
+}
+
+void StaticData::parsePlayerModel(const RecordReader& section) {
+    PlayerModel player;
+    player.initWithDic(section);
+    addRecord(m_playerTable, player.playerKey, std::move(player), section, "");
+}
+
+void StaticData::parseMiscModel(const RecordReader& section) {
+    MiscModel misc;
+    misc.initWithDic(section);
+    addRecord(m_miscTable, misc.miscModelKey, std::move(misc), section, "");
+}
+
+const std::array<StaticData::Section, 5>& StaticData::sections() {
+    static const std::array<Section, 5> kSections = {{
+        {"Cars", true, &StaticData::parseCarModels},
+        {"Weapons", true, &StaticData::parseWeaponModels},
+        {"Levels", true, &StaticData::parseLevelModel},
+        {"Player", false, &StaticData::parsePlayerModel},
+        {"Misc", false, &StaticData::parseMiscModel},
+    }};
+    return kSections;
+}
+
+void StaticData::buildSection(const Section& section, const RecordReader& root) {
+    const plist::TablePtr table =
+        section.required ? root.table(section.name) : root.optionalTable(section.name);
+    (this->*section.build)(root.nested(table, section.name));
+}
+
+void StaticData::buildAll(const RecordReader& root) {
+    for (const Section& section : sections()) buildSection(section, root);
+}
+
+std::shared_ptr<const CarModel> StaticData::getCarModelForKey(std::string_view key) const {
+    return lookup(m_carsTable, key);
+}
+
+std::shared_ptr<const WeaponModel> StaticData::getWeaponModelForKey(std::string_view key) const {
+    return lookup(m_weaponTable, key);
+}
+
+std::shared_ptr<const LevelModel> StaticData::getLevelForKey(std::string_view key) const {
+    return lookup(m_levelTable, key);
+}
+
+std::shared_ptr<const PlayerModel> StaticData::getPlayerModel() const {
+    return lookup(m_playerTable, "player");
+}
+
+std::shared_ptr<const MiscModel> StaticData::getMiscModel() const {
+    return lookup(m_miscTable, "misc");
+}
+
+// Compares the parsed parts, not a piece of text: "1-standard" is a part of "11-standard-2" too.
+int32_t StaticData::getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const {
+    int32_t count = 0;
+    for (const auto& [key, level] : m_levelTable) {
+        const auto parts = Utilities::getMeLevelStruct(key);
+        if (parts && parts->regionNumber == regionNumber && parts->levelType == levelType) ++count;
+    }
+    return count;
+}
+
+}  // namespace rg
