@@ -1,0 +1,97 @@
+#include "engine/core/Resources.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/FileReader.h"
+#include "engine/core/Folders.h"
+#include "engine/core/Log.h"
+
+namespace rg {
+namespace {
+
+using Key = std::pair<std::type_index, std::string>;
+
+// Misses are remembered beside the cache so that a missing sound asked for every frame is looked
+// for on disk, and logged, only once.
+struct Registry {
+    std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> loaders;
+    std::map<Key, std::shared_ptr<void>> cache;
+    std::set<Key> misses;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+std::shared_ptr<void> miss(Registry& r, Key key, std::string_view why) {
+    log::warn("Resources: cannot load \"{}\": {}", key.second, why);
+    r.misses.insert(std::move(key));
+    return nullptr;
+}
+
+}  // namespace
+
+void Resources::registerErased(std::type_index type, ErasedLoader loader) {
+    Registry& r = registry();
+    r.loaders[type] = std::move(loader);
+}
+
+bool Resources::hasErasedLoader(std::type_index type) { return registry().loaders.contains(type); }
+
+std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_view path) {
+    Registry& r = registry();
+    Key key{type, std::string(path)};
+    if (auto hit = r.cache.find(key); hit != r.cache.end()) return hit->second;
+    if (r.misses.contains(key)) return nullptr;
+    if (!isValidPath(path)) return miss(r, std::move(key), "not a path inside the resources folder");
+    auto loader = r.loaders.find(type);
+    if (loader == r.loaders.end()) return miss(r, std::move(key), "no loader for this kind of resource");
+    std::shared_ptr<void> resource = loader->second(path);
+    if (!resource) return miss(r, std::move(key), "no such file, or not readable as this kind of resource");
+    r.cache.emplace(std::move(key), resource);
+    return resource;
+}
+
+std::string Resources::root() { return joinPath(Folders::dataPath(), "Resources"); }
+
+std::optional<Resources::File> Resources::readFile(std::string_view path,
+                                                   std::initializer_list<std::string_view> extensions) {
+    if (!isValidPath(path)) return std::nullopt;
+    const std::string base = joinPath(root(), path);
+    for (std::string_view extension : extensions) {
+        std::string location = base + std::string(extension);
+        if (auto bytes = readFileBytes(location)) return File{std::move(location), std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+bool Resources::isValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    if (path.find(':') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void Resources::clear() {
+    Registry& r = registry();
+    r.cache.clear();
+    r.misses.clear();
+}
+
+void Resources::reset() {
+    clear();
+    registry().loaders.clear();
+}
+
+}  // namespace rg
