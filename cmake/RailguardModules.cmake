@@ -24,6 +24,9 @@ endfunction()
 
 function(railguard_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${RAILGUARD_WERROR}>:-Werror>)
+  # GCC 12 at -O3 reports -Wrestrict on plain std::string assignments and concatenations inside
+  # libstdc++ (GCC bug 105651); the warning says nothing about our code there.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(RAILGUARD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
