@@ -1,0 +1,103 @@
+#include "engine/core/AtomicFileWriter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rg {
+namespace {
+
+std::function<int(AtomicWriteStep)>& faultHook() {
+    static std::function<int(AtomicWriteStep)> hook;
+    return hook;
+}
+
+// Runs one system step; the injected fault, if any, stands in for the call's own failure.
+template <typename Call>
+bool step(AtomicWriteStep which, Call&& call) {
+    if (faultHook()) {
+        if (const int injected = faultHook()(which); injected != 0) {
+            errno = injected;
+            return false;
+        }
+    }
+    return call();
+}
+
+std::filesystem::path tempPathFor(const std::filesystem::path& path) {
+    // Unique per process and per call, and hidden, so a crash leaves an obvious leftover rather
+    // than a file the game would mistake for its own.
+    static std::atomic<unsigned> counter{0};
+    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter++);
+    return path.parent_path() / name;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+bool report(std::string* error, const std::string& what, const std::filesystem::path& path) {
+    if (error) *error = "Cannot " + what + " " + path.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path temp = tempPathFor(path);
+
+    int fd = -1;
+    if (!step(AtomicWriteStep::CreateTemp, [&] {
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        })) {
+        return report(error, "create a temporary file for", path);
+    }
+    // From here on a failure must take the temp file away again.
+    auto abandon = [&](const std::string& what) {
+        const int saved = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return report(error, what, path);
+    };
+    if (!step(AtomicWriteStep::Write, [&] { return writeAll(fd, bytes); })) return abandon("write");
+    if (!step(AtomicWriteStep::SyncFile, [&] { return ::fsync(fd) == 0; })) return abandon("sync");
+    // close releases the descriptor even when it reports an error, so it is never closed twice.
+    bool closed = false;
+    const bool closedCleanly = step(AtomicWriteStep::CloseFile, [&] {
+        closed = true;
+        return ::close(fd) == 0;
+    });
+    if (closed) fd = -1;
+    if (!closedCleanly) return abandon("finish writing");
+    if (!step(AtomicWriteStep::Rename, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; })) {
+        return abandon("replace");
+    }
+    int dir = -1;
+    const bool synced = step(AtomicWriteStep::SyncFolder, [&] {
+        dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return dir >= 0 && ::fsync(dir) == 0;
+    });
+    const int saved = errno;
+    if (dir >= 0) ::close(dir);
+    errno = saved;
+    return synced || report(error, "sync the folder of", path);
+}
+
+void setAtomicWriteFaultForTesting(std::function<int(AtomicWriteStep)> hook) {
+    faultHook() = std::move(hook);
+}
+
+}  // namespace rg

@@ -1,0 +1,83 @@
+#include "engine/core/AtomicFileWriter.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/TempFolder.h"
+
+namespace rg {
+namespace {
+
+using testing::TempFolder;
+
+class AtomicFileWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { setAtomicWriteFaultForTesting({}); }
+
+    TempFolder folder;
+    std::filesystem::path target = folder / "save.plist";
+};
+
+TEST_F(AtomicFileWriterTest, CreatesAndReplacesTheWholeFile) {
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(target, "first version, rather long", &error)) << error;
+    EXPECT_EQ(TempFolder::read(target), "first version, rather long");
+    ASSERT_TRUE(writeFileAtomically(target, "second", &error)) << error;
+    EXPECT_EQ(TempFolder::read(target), "second");
+    ASSERT_TRUE(writeFileAtomically(target, "", &error)) << error;
+    EXPECT_EQ(TempFolder::read(target), "");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"});
+}
+
+TEST_F(AtomicFileWriterTest, KeepsBinaryBytes) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    ASSERT_TRUE(writeFileAtomically(target, bytes));
+    EXPECT_EQ(TempFolder::read(target), bytes);
+}
+
+// Every failing step leaves the old file byte for byte and no temp file; only a failure after
+// the rename (the folder sync) finds the new file in place, and it is still reported.
+TEST_F(AtomicFileWriterTest, AFailedStepIsReportedAndLeavesTheOldFile) {
+    struct Case {
+        AtomicWriteStep step;
+        int errnoValue;
+        const char* expectedContent;
+    };
+    const Case cases[] = {
+        {AtomicWriteStep::CreateTemp, EACCES, "old"}, {AtomicWriteStep::Write, ENOSPC, "old"},
+        {AtomicWriteStep::SyncFile, EIO, "old"},      {AtomicWriteStep::CloseFile, EIO, "old"},
+        {AtomicWriteStep::Rename, EXDEV, "old"},      {AtomicWriteStep::SyncFolder, EIO, "new"},
+    };
+    for (const Case& c : cases) {
+        TempFolder::write(target, "old");
+        setAtomicWriteFaultForTesting([&](AtomicWriteStep s) { return s == c.step ? c.errnoValue : 0; });
+        std::string error;
+        EXPECT_FALSE(writeFileAtomically(target, "new", &error));
+        setAtomicWriteFaultForTesting({});
+        const auto label = "step " + std::to_string(static_cast<int>(c.step));
+        EXPECT_EQ(TempFolder::read(target), c.expectedContent) << label;
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"}) << label;
+        EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(c.errnoValue)), std::string::npos) << error;
+    }
+}
+
+TEST_F(AtomicFileWriterTest, RealFailuresAreReported) {
+    // A folder where the file should be: the rename fails after the temp file was written.
+    std::filesystem::create_directory(target);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(target, "new", &error));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"});
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+
+    // A folder that does not exist.
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(folder / "missing" / "save.plist", "new", &error));
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace rg
