@@ -83,6 +83,8 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;           // onEnable delivered and onDisable not yet
+    bool awakePending_ = false;   // queued until the open scene or prefab build ends
+    bool usedScheduler_ = false;  // started a routine or a delayed call at some point
     std::uint8_t hooks_ = 0;      // HookMask bits of the per-frame hooks the class overrides
     std::uint32_t slot_[3] = {};  // index + 1 in the engine's per-hook lists (0 = not listed)
 };

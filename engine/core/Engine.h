@@ -45,7 +45,7 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();  // aborts with a message if there is none
+    static Engine& current();  // throws std::logic_error if there is none
     static Engine* currentOrNull();
 
     // --- Running
@@ -128,7 +128,6 @@ class Engine {
     const RegisteredScene* findRegistered(std::string_view name) const;
     const RegisteredScene* findRegistered(int buildIndex) const;
 
-    Engine* previous_;
     TimeState time_;
     Scheduler scheduler_;
     std::vector<RegisteredScene> registry_;

@@ -95,8 +95,11 @@ class GameObject final : public Object {
     GameObject(Engine& engine, Scene& scene, std::string name);
 
     void attach(std::unique_ptr<Component> component, std::uint8_t hooks);
-    void replaceTransform(std::unique_ptr<Transform> transform);
+    void replaceTransform(std::unique_ptr<Transform> transform, std::uint8_t hooks);
     void refreshActive(bool parentActive);
+    std::unique_ptr<GameObject> takeFromOwner();  // out of the parent's children or the scene's roots
+    void moveToScene(Scene& scene);               // this subtree now belongs to scene
+    void collectSubtree(std::vector<GameObject*>& out);
     template <class T>
     T* findInChildren(bool includeInactive) const;
     template <class T>
@@ -151,7 +154,7 @@ T& GameObject::addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *owned;
     if constexpr (std::is_base_of_v<Transform, T>) {
-        replaceTransform(std::move(owned));
+        replaceTransform(std::move(owned), detail::hookMaskOf<T>());
     } else {
         attach(std::move(owned), detail::hookMaskOf<T>());
     }

@@ -2,10 +2,12 @@
 //
 //   scene "MainMenu" (build 1)
 //     Canvas [active] tag=Untagged
-//       Transform
-//       Canvas
+//       - Transform
+//       - Canvas
 //       Canvas/Play [inactive] tag=Untagged
-//         Button text="Play" interactable=true
+//         - Transform position=(0, -120, 0)
+//         - Button [disabled] text="Play" interactable=true
+// Objects hidden from the dump (and their children) are left out.
 #pragma once
 
 #include <iosfwd>

@@ -59,8 +59,9 @@ class Scheduler {
         std::uint64_t id;
         Component* owner;
         std::function<void()> fn;
-        double due;
-        bool cancelled = false;
+        double due;              // game time
+        std::uint64_t frame;     // frame it was made in; it runs in a later one
+        bool cancelled = false;  // also set once it has run
     };
 
     RoutineState* find(std::uint64_t id) const;
