@@ -1,0 +1,14 @@
+// railguard: the game's executable.
+#include <iostream>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "scenes/SceneCatalog.h"
+
+int main(int argc, char** argv) {
+    rg::ParsedCommandLine parsed = rg::CommandLine::parse(argc, argv, std::cout, std::cerr);
+    if (parsed.exitCode) return *parsed.exitCode;
+    rg::Application app(std::move(parsed.options), argv[0]);
+    rg::registerGameScenes();
+    return app.run();
+}
