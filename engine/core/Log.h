@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include <spdlog/logger.h>
 
 namespace rg::log {
 

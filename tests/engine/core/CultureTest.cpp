@@ -16,6 +16,11 @@ struct SpecCase {
     const char* expected;
 };
 
+// Names each case in the test list by what it checks.
+void PrintTo(const SpecCase& c, std::ostream* os) {
+    *os << c.spec << " -> " << c.expected;
+}
+
 class CultureFormatTest : public ::testing::TestWithParam<SpecCase> {};
 
 TEST_P(CultureFormatTest, FormatsLikeTheGameExpects) {
@@ -32,11 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecCase{999.5, "N0", "1,000"}, SpecCase{0.4, "N0", "0"}, SpecCase{-0.4, "N0", "0"},
                       SpecCase{-0.0, "N0", "0"}, SpecCase{1234.5678, "N2", "1,234.57"},
                       SpecCase{1234.0, "N", "1,234.00"}, SpecCase{3000.0f, "N0", "3,000"},
-                      SpecCase{std::numeric_limits<std::int64_t>::min(), "N0", "-9,223,372,036,854,775,808"}));
+                      SpecCase{std::numeric_limits<std::int64_t>::min(), "N0",
+                               "-9,223,372,036,854,775,808"}));
 
 INSTANTIATE_TEST_SUITE_P(Currency, CultureFormatTest,
                          ::testing::Values(SpecCase{1500, "C0", "$1,500"}, SpecCase{-1500, "C0", "-$1,500"},
-                                           SpecCase{0, "C0", "$0"}, SpecCase{1234567.891, "C2", "$1,234,567.89"},
+                                           SpecCase{0, "C0", "$0"},
+                                           SpecCase{1234567.891, "C2", "$1,234,567.89"},
                                            SpecCase{-0.2, "C0", "$0"}));
 
 INSTANTIATE_TEST_SUITE_P(Percent, CultureFormatTest,
@@ -57,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(General, CultureFormatTest,
                          ::testing::Values(SpecCase{2.5f, "", "2.5"}, SpecCase{0.1f, "G", "0.1"},
                                            SpecCase{1e7f, "G", "1E+07"}, SpecCase{1234567.0f, "G", "1234567"},
                                            SpecCase{123456789.0f, "G", "1.234568E+08"},
-                                           SpecCase{0.0001f, "G", "0.0001"}, SpecCase{0.000015f, "G", "1.5E-05"},
-                                           SpecCase{-3.75, "G", "-3.75"}, SpecCase{0.1, "G", "0.1"},
-                                           SpecCase{123456789, "G", "123456789"}, SpecCase{9.99999999, "G7", "10"},
-                                           SpecCase{1.23456, "G3", "1.23"}, SpecCase{0.0f, "G", "0"}));
+                                           SpecCase{0.0001f, "G", "0.0001"},
+                                           SpecCase{0.000015f, "G", "1.5E-05"}, SpecCase{-3.75, "G", "-3.75"},
+                                           SpecCase{0.1, "G", "0.1"}, SpecCase{123456789, "G", "123456789"},
+                                           SpecCase{9.99999999, "G7", "10"}, SpecCase{1.23456, "G3", "1.23"},
+                                           SpecCase{0.0f, "G", "0"}));
 
 TEST(CultureTest, FormatRealUsesSevenSignificantDigits) {
     struct Case {
