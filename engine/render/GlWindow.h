@@ -1,0 +1,45 @@
+// GlWindow: an SDL window with a current OpenGL ES 3.0 context, on screen or offscreen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace rg {
+
+struct WindowOptions {
+    int width = 1280;  // client size in pixels; ignored when fullscreen
+    int height = 720;
+    bool fullscreen = false;
+    // SDL's offscreen video driver: a real GLES context through EGL with nothing on screen.
+    bool offscreen = false;
+    std::string title = "Railguard";
+};
+
+class GlWindow {
+  public:
+    // Opening: null with `error` filled when the video driver, window or context cannot be made.
+    static std::unique_ptr<GlWindow> open(const WindowOptions& options, std::string& error);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // Drawing: the size of the default framebuffer, and showing the finished frame.
+    glm::ivec2 drawableSize() const;
+    void present();
+
+    // Queries.
+    SDL_Window* sdlWindow() const { return window_; }
+    bool offscreen() const { return offscreen_; }
+
+  private:
+    GlWindow(SDL_Window* window, void* context, bool offscreen);
+    SDL_Window* window_;
+    void* context_;  // SDL_GLContext
+    bool offscreen_;
+};
+
+}  // namespace rg

@@ -1,0 +1,33 @@
+// MeshRenderer: shows a mesh at its object's transform, tinted by a material.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace rg {
+
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = nullptr)
+        : mesh_(std::move(mesh)), material_(std::move(material)) {}
+
+    // The shape; nothing is drawn without one.
+    const MeshPtr& mesh() const { return mesh_; }
+    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    // The surface; null shows the vertex colours as they are. Materials are shared: to change
+    // one renderer's look, set a new material (Material::lerp makes blends) rather than edit it.
+    const MaterialPtr& material() const { return material_; }
+    void setMaterial(MaterialPtr material) { material_ = std::move(material); }
+
+    std::string describe() const override;
+
+  private:
+    MeshPtr mesh_;
+    MaterialPtr material_;
+};
+
+}  // namespace rg

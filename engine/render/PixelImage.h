@@ -1,0 +1,27 @@
+// PixelImage: an RGBA8 picture with its top row first, as read back from a frame or written to PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace rg {
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The pixel at column x, row y (row 0 at the top) as 0..255 channels; (0,0,0,0) outside.
+    glm::u8vec4 at(int x, int y) const;
+};
+
+// Writes `image` as a PNG. False with `error` naming the file when the image is empty or the
+// file cannot be written; a failed write removes the partial file.
+bool writePng(const std::filesystem::path& file, const PixelImage& image, std::string& error);
+
+}  // namespace rg

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneCollector.h"
+
+namespace rg {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// One small offscreen window for the whole suite: making a context is the slow part.
+class RenderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        window_ =
+            GlWindow::open(WindowOptions{kWidth, kHeight, false, true, "render test"}, error_).release();
+        if (window_ != nullptr) renderer_ = Renderer::create(error_).release();
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        delete window_;
+        renderer_ = nullptr;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        if (renderer_ == nullptr) GTEST_SKIP() << "no offscreen OpenGL ES 3 context: " << error_;
+    }
+
+    static glm::ivec2 size() { return window_->drawableSize(); }
+    static PixelImage draw(const SceneView* scene, const UiDrawList* ui) {
+        renderer_->render(scene, ui, size());
+        return renderer_->readPixels(size());
+    }
+    static UiDrawList uiList(UiDrawCommand command) {
+        UiDrawList list;
+        list.screenWidth = size().x;
+        list.screenHeight = size().y;
+        list.commands.push_back(std::move(command));
+        return list;
+    }
+    static SceneView flatBackground(glm::vec4 color) {
+        SceneView view;
+        view.background = color;
+        return view;
+    }
+
+    static inline GlWindow* window_ = nullptr;
+    static inline Renderer* renderer_ = nullptr;
+    static inline std::string error_;
+};
+
+TEST_F(RenderTest, ClearColourFillsTheFrame) {
+    const SceneView view = flatBackground({0.2f, 0.4f, 0.6f, 1.0f});
+    const PixelImage image = draw(&view, nullptr);
+    ASSERT_EQ(image.width, size().x);
+    ASSERT_EQ(image.height, size().y);
+    for (const glm::ivec2 p :
+         {glm::ivec2{0, 0}, {kWidth - 1, 0}, {kWidth / 2, kHeight / 2}, {0, kHeight - 1}}) {
+        const glm::u8vec4 px = image.at(p.x, p.y);
+        EXPECT_NEAR(px.r, 51, 1);
+        EXPECT_NEAR(px.g, 102, 1);
+        EXPECT_NEAR(px.b, 153, 1);
+    }
+}
+
+TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
+    // A grey cube seen from its front-left corner, the sun coming from the left: the left face
+    // (lit) must be brighter than the front face (in shade, ambient only).
+    HeadlessRunner run;
+    run.registerScene("Box", 0, [](Scene& scene) {
+        GameObject& cam = scene.createGameObject("Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<Camera>().setFieldOfView(50.0f);
+        cam.transform().setPosition({-3.0f, 2.0f, -3.0f});
+        cam.transform().lookAt({0, 0, 0});
+        GameObject& sun = scene.createGameObject("Sun");
+        sun.addComponent<Light>().setColor(glm::vec4(1.0f));
+        sun.transform().lookAt({1, 0, 0});  // shining towards +X: from the left
+        GameObject& box = scene.createGameObject("Box");
+        box.addComponent<MeshRenderer>(MeshBuilder().box({2, 2, 2}, glm::vec4(0.7f, 0.7f, 0.7f, 1)).share());
+    });
+    run.loadScene("Box");
+    run.step();
+    const auto view = collectSceneView(static_cast<float>(kWidth) / kHeight);
+    ASSERT_TRUE(view.has_value());
+    ASSERT_EQ(view->items.size(), 1u);
+    const PixelImage image = draw(&*view, nullptr);
+
+    // The box's near vertical edge projects to the centre column; its -X face is left of it.
+    const glm::u8vec4 litFace = image.at(kWidth / 2 - 12, kHeight / 2 + 6);
+    const glm::u8vec4 shadedFace = image.at(kWidth / 2 + 12, kHeight / 2 + 6);
+    const glm::u8vec4 background = image.at(2, 2);
+    EXPECT_NE(litFace, background) << "the box is not drawn";
+    EXPECT_GT(litFace.r, shadedFace.r + 40);
+    EXPECT_GT(shadedFace.r, 40) << "ambient keeps the shaded side visible";
+}
+
+TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRect) {
+    UiTextCommand text;
+    text.rect = {20, 40, 120, 30};
+    text.runs = {UiTextRun{"Coupé", glm::vec4(1.0f)}};
+    text.fontSize = 22;
+    text.bold = true;
+    text.alignment = TextAlignment::MiddleCenter;
+    const SceneView black = flatBackground({0, 0, 0, 1});
+    const UiDrawList list = uiList(text);
+    const PixelImage labelled = draw(&black, &list);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < labelled.height; ++y) {
+        for (int x = 0; x < labelled.width; ++x) {
+            if (labelled.at(x, y).r < 128) continue;
+            (text.rect.contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+        }
+    }
+    EXPECT_GT(inside, 80) << "the label shows no glyphs";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderTest, RadialFillOfAQuarterCoversAQuarterOfTheCircle) {
+    UiShapeCommand disc;
+    disc.rect = {20, 0, 120, 120};
+    disc.shape = ImageShape::Circle;
+    disc.fillMethod = FillMethod::Radial;
+    disc.fillAmount = 0.25f;
+    disc.fillOrigin = FillOrigin::Top;
+    disc.fillClockwise = true;
+    const SceneView black = flatBackground({0, 0, 0, 1});
+    const UiDrawList list = uiList(disc);
+    const PixelImage image = draw(&black, &list);
+    // Clockwise from twelve o'clock, a quarter is the top-right quadrant alone.
+    int quadrants[2][2] = {};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).r < 128) continue;
+            quadrants[y < 60 ? 0 : 1][x < 80 ? 0 : 1]++;
+        }
+    }
+    const double quarterDisc = 3.14159265 * 60 * 60 / 4;
+    EXPECT_NEAR(quadrants[0][1], quarterDisc, quarterDisc * 0.04);
+    EXPECT_EQ(quadrants[0][0] + quadrants[1][0] + quadrants[1][1], 0);
+}
+
+TEST_F(RenderTest, ScreenshotIsAValidPngOfTheWindowSize) {
+    const SceneView view = flatBackground({0.5f, 0.2f, 0.1f, 1.0f});
+    const PixelImage image = draw(&view, nullptr);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "railguard_render_test.png";
+    std::string error;
+    ASSERT_TRUE(writePng(file, image, error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_EQ(in.gcount(), 24);
+    EXPECT_EQ(std::memcmp(header, "\x89PNG\r\n\x1a\n", 8), 0);
+    EXPECT_EQ(std::memcmp(header + 12, "IHDR", 4), 0);
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), size().x);
+    EXPECT_EQ(be32(20), size().y);
+    std::filesystem::remove(file);
+}
+
+TEST(PixelImageFile, AnUnwritableOrEmptyPictureIsReportedNotWritten) {
+    std::string error;
+    EXPECT_FALSE(writePng("/tmp/railguard-empty.png", PixelImage{}, error));
+    EXPECT_NE(error.find("railguard-empty.png"), std::string::npos);
+    PixelImage one{1, 1, {255, 0, 0, 255}};
+    EXPECT_FALSE(writePng("/nonexistent-folder/shot.png", one, error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rg
