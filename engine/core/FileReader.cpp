@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/Folders.h"
+#include "engine/core/HexDigit.h"
 
 namespace rg {
 namespace {
@@ -26,20 +27,13 @@ std::nullopt_t tooLarge(const std::string& shown, std::string* error) {
     return fail(error, "Cannot read " + shown + ": larger than 256 MiB");
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "%20" and friends back to bytes; a '%' not followed by two hex digits stays as it is.
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        if (text[i] == '%' && i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0 &&
+            hexDigitValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexDigitValue(text[i + 1]) * 16 + hexDigitValue(text[i + 2]));
             i += 2;
         } else {
             decoded += text[i];
@@ -109,6 +103,10 @@ std::optional<std::string> readAsset(const std::string& assetPath, const std::st
 
 std::optional<std::string> readFileBytes(std::string_view pathOrUrl, std::string* error) {
     if (pathOrUrl.empty()) return fail(error, "Cannot read a file with an empty name");
+    // A NUL byte (raw or "%00") would cut the name short and open some other file.
+    if (pathOrUrl.find('\0') != std::string_view::npos || pathOrUrl.find("%00") != std::string_view::npos) {
+        return fail(error, "Cannot read a file whose name holds a NUL byte");
+    }
     const std::string shown(pathOrUrl);
     if (!isUrl(pathOrUrl)) return readPlainFile(shown, shown, error);
     if (pathOrUrl.starts_with(kFileScheme)) {

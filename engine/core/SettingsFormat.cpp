@@ -1,5 +1,7 @@
 #include "engine/core/SettingsFormat.h"
 
+#include "engine/core/HexDigit.h"
+
 #include <charconv>
 
 namespace rg {
@@ -42,13 +44,6 @@ void appendEscaped(std::string& out, std::string_view field) {
     }
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Undoes appendEscaped; nullopt on a bad escape or a raw byte that is always escaped.
 std::optional<std::string> unescape(std::string_view field) {
     std::string out;
@@ -79,8 +74,8 @@ std::optional<std::string> unescape(std::string_view field) {
                 break;
             case 'x': {
                 if (i + 2 >= field.size()) return std::nullopt;
-                const int high = hexDigit(field[i + 1]);
-                const int low = hexDigit(field[i + 2]);
+                const int high = hexDigitValue(field[i + 1]);
+                const int low = hexDigitValue(field[i + 2]);
                 if (high < 0 || low < 0) return std::nullopt;
                 out += static_cast<char>(high * 16 + low);
                 i += 2;

@@ -12,7 +12,7 @@ namespace {
 using testing::TempFolder;
 
 class FileReaderTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     const std::string bytes{"<plist>\0\xff</plist>\n", 19};
 };
@@ -64,6 +64,17 @@ TEST_F(FileReaderTest, FailuresNameTheFileAndTheReason) {
         EXPECT_FALSE(readFileBytes(c.name, &error).has_value()) << c.name;
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(FileReaderTest, NamesWithANulByteAreRefused) {
+    const auto file = folder / "a";
+    TempFolder::write(file, bytes);
+    for (const std::string& name :
+         {file.string() + std::string("\0.plist", 7), "file://" + file.string() + "%00.plist"}) {
+        std::string error;
+        EXPECT_FALSE(readFileBytes(name, &error).has_value()) << name;
+        EXPECT_NE(error.find("NUL"), std::string::npos) << error;
     }
 }
 
