@@ -23,7 +23,7 @@ constexpr unsigned kParseFlags = pugi::parse_eol | pugi::parse_cdata | pugi::par
 constexpr std::string_view kXmlSpaces = " \t\n\r";
 
 bool isXmlSpace(char c) {
-    return kXmlSpaces.find(c) != std::string_view::npos;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool isBlank(const char* text) {
@@ -33,8 +33,24 @@ bool isBlank(const char* text) {
     return true;
 }
 
+// Element names are short; an inline compare beats a call to strcmp for each of them.
+bool sameName(const char* name, const char* expected) {
+    for (; *expected; ++name, ++expected) {
+        if (*name != *expected) return false;
+    }
+    return *name == '\0';
+}
+
 bool named(pugi::xml_node node, const char* name) {
-    return std::strcmp(node.name(), name) == 0;
+    return sameName(node.name(), name);
+}
+
+// Length of the leading run of printable ASCII other than '&': text that needs neither decoding
+// nor checking.
+size_t plainPrefixLength(const char* text) {
+    const char* at = text;
+    while (static_cast<unsigned char>(*at - 0x20) < 0x5F && *at != '&') ++at;
+    return static_cast<size_t>(at - text);
 }
 
 // Lines are counted in the original text: parsing in place rewrites the buffer's copy.
@@ -71,6 +87,8 @@ class Converter {
     bool readText(pugi::xml_node element, std::string& out);
     bool readInteger(pugi::xml_node element, int32_t& out);
     bool readEmpty(pugi::xml_node element);
+    bool checkDepth(pugi::xml_node container, int depth);
+    bool unsupported(pugi::xml_node element);
     bool appendDecoded(pugi::xml_node from, std::string& out);
     bool nextElement(pugi::xml_node& node);
 
@@ -164,21 +182,21 @@ bool Converter::readTable(pugi::xml_node dict, Table& out, int depth) {
         if (!nextElement(valueNode)) return false;
         if (!valueNode || named(valueNode, "key")) return fail(node, "key " + quoted(key) + " has no value");
 
-        // Our writer emits keys in order, so the common case appends at the end of the map.
-        Table::iterator slot;
-        if (out.empty() || out.rbegin()->first < key) {
-            slot = out.emplace_hint(out.end(), std::move(key), Value());
-        } else {
-            auto [found, inserted] = out.try_emplace(std::move(key));
-            if (!inserted) return fail(node, "duplicate key " + quoted(found->first) + " in one dict");
-            slot = found;
-        }
+        // Our writer emits keys in order, so the hint makes the common case a single comparison.
+        // A duplicate leaves the map as it was and points at the entry already there.
+        const size_t sizeBefore = out.size();
+        const Table::iterator slot = out.emplace_hint(out.end(), std::move(key), Value());
+        if (out.size() == sizeBefore)
+            return fail(node, "duplicate key " + quoted(slot->first) + " in one dict");
         if (!readValue(valueNode, slot->second, depth)) return false;
         node = valueNode;
     }
 }
 
 bool Converter::readList(pugi::xml_node array, List& out, int depth) {
+    size_t count = 0;
+    for (pugi::xml_node node = array.first_child(); node; node = node.next_sibling()) ++count;
+    out.reserve(count);
     for (pugi::xml_node node = array.first_child();; node = node.next_sibling()) {
         if (!nextElement(node)) return false;
         if (!node) return true;
@@ -190,50 +208,81 @@ bool Converter::readList(pugi::xml_node array, List& out, int depth) {
 // `depth` is that of the container holding this element.
 bool Converter::readValue(pugi::xml_node element, Value& out, int depth) {
     const char* name = element.name();
-    if (std::strcmp(name, "string") == 0) {
-        std::string text;
-        if (!readText(element, text)) return false;
-        out = Value(std::move(text));
-        return true;
-    }
-    if (std::strcmp(name, "integer") == 0) {
-        int32_t integer = 0;
-        if (!readInteger(element, integer)) return false;
-        out = Value(integer);
-        return true;
-    }
-    const bool isTrue = std::strcmp(name, "true") == 0;
-    if (isTrue || std::strcmp(name, "false") == 0) {
-        if (!readEmpty(element)) return false;
-        out = Value(isTrue);
-        return true;
-    }
-    const bool isDict = std::strcmp(name, "dict") == 0;
-    if (isDict || std::strcmp(name, "array") == 0) {
-        // Checked before descending, so a hostile document cannot run the stack out.
-        if (depth + 1 > kMaxDepth) {
-            return fail(element, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
-        }
-        if (isDict) {
-            TablePtr table = makeTable();
-            if (!readTable(element, *table, depth + 1)) return false;
-            out = Value(std::move(table));
-        } else {
-            ListPtr list = makeList();
-            if (!readList(element, *list, depth + 1)) return false;
-            out = Value(std::move(list));
-        }
-        return true;
-    }
-    if (std::strcmp(name, "real") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
-        return fail(element, std::string("<") + name + "> values are not supported");
+    switch (name[0]) {
+        case 's':
+            if (sameName(name, "string")) {
+                std::string text;
+                if (!readText(element, text)) return false;
+                out = Value(std::move(text));
+                return true;
+            }
+            break;
+        case 'i':
+            if (sameName(name, "integer")) {
+                int32_t integer = 0;
+                if (!readInteger(element, integer)) return false;
+                out = Value(integer);
+                return true;
+            }
+            break;
+        case 't':
+        case 'f':
+            if (sameName(name, "true") || sameName(name, "false")) {
+                if (!readEmpty(element)) return false;
+                out = Value(name[0] == 't');
+                return true;
+            }
+            break;
+        case 'd':
+            if (sameName(name, "dict")) {
+                if (!checkDepth(element, depth)) return false;
+                TablePtr table = makeTable();
+                if (!readTable(element, *table, depth + 1)) return false;
+                out = Value(std::move(table));
+                return true;
+            }
+            if (sameName(name, "date") || sameName(name, "data")) return unsupported(element);
+            break;
+        case 'a':
+            if (sameName(name, "array")) {
+                if (!checkDepth(element, depth)) return false;
+                ListPtr list = makeList();
+                if (!readList(element, *list, depth + 1)) return false;
+                out = Value(std::move(list));
+                return true;
+            }
+            break;
+        case 'r':
+            if (sameName(name, "real")) return unsupported(element);
+            break;
     }
     return fail(element, std::string("unknown element <") + name + ">");
 }
 
+// Checked before descending, so a hostile document cannot run the stack out.
+bool Converter::checkDepth(pugi::xml_node container, int depth) {
+    if (depth < kMaxDepth) return true;
+    return fail(container, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
+bool Converter::unsupported(pugi::xml_node element) {
+    return fail(element, std::string("<") + element.name() + "> values are not supported");
+}
+
 // The text of a <string> or <key>: its character data and CDATA sections joined, exactly as written.
 bool Converter::readText(pugi::xml_node element, std::string& out) {
-    for (pugi::xml_node part = element.first_child(); part; part = part.next_sibling()) {
+    pugi::xml_node part = element.first_child();
+    if (!part) return true;
+    // Nearly all our text is one run of plain ASCII: copy it in a single pass, nothing to check.
+    if (part.type() == pugi::node_pcdata && !part.next_sibling()) {
+        const char* text = part.value();
+        const size_t plain = plainPrefixLength(text);
+        if (text[plain] == '\0') {
+            out.append(text, plain);
+            return true;
+        }
+    }
+    for (; part; part = part.next_sibling()) {
         if (part.type() == pugi::node_element) {
             return fail(part,
                         std::string("unexpected <") + part.name() + "> inside <" + element.name() + ">");
@@ -253,12 +302,10 @@ bool Converter::readText(pugi::xml_node element, std::string& out) {
 bool Converter::appendDecoded(pugi::xml_node from, std::string& out) {
     const char* text = from.value();
     while (true) {
-        const char* amp = std::strchr(text, '&');
-        if (!amp) {
-            out += text;
-            return true;
-        }
-        out.append(text, amp);
+        const size_t plain = std::strcspn(text, "&");
+        out.append(text, plain);
+        if (text[plain] == '\0') return true;
+        const char* amp = text + plain;
         const char* semicolon = std::strchr(amp, ';');
         if (!semicolon) return fail(from, "'&' is not followed by an entity or character reference");
         const std::string_view name(amp + 1, static_cast<size_t>(semicolon - amp - 1));
