@@ -1,0 +1,228 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "engine/input/InputInjector.h"
+
+namespace rg {
+
+namespace {
+
+enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp, ButtonDown, ButtonUp };
+
+struct RawEvent {
+    EventKind kind;
+    int id;  // finger id, key index or mouse button index
+    glm::vec2 position{0.0f};
+};
+
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+constexpr std::size_t kButtonCount = 3;
+
+// Held / went-down / went-up flags of a set of buttons (keys or mouse buttons).
+template <std::size_t N>
+struct ButtonStates {
+    std::array<bool, N> held{}, down{}, up{};
+
+    void beginFrame() {
+        down.fill(false);
+        up.fill(false);
+    }
+    // Returns false when the press must wait for the next frame.
+    bool press(std::size_t i) {
+        if (i >= N) return true;
+        if (up[i]) return false;
+        if (!held[i]) held[i] = down[i] = true;
+        return true;
+    }
+    bool release(std::size_t i) {
+        if (i >= N) return true;
+        if (down[i]) return false;
+        if (held[i]) {
+            held[i] = false;
+            up[i] = true;
+        }
+        return true;
+    }
+    bool get(const std::array<bool, N>& flags, std::size_t i) const { return i < N && flags[i]; }
+};
+
+struct InputState {
+    std::vector<Touch> touches;
+    std::deque<RawEvent> queue;
+    ButtonStates<kKeyCount> keys;
+    ButtonStates<kButtonCount> buttons;
+    glm::vec2 mouse{0.0f};
+    bool hasMouse = false;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+Touch* touchById(int fingerId) {
+    auto& touches = state().touches;
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+void moveTouch(Touch& touch, glm::vec2 position) {
+    touch.deltaPosition += position - touch.position;
+    touch.position = position;
+    if (touch.phase == TouchPhase::Stationary && touch.deltaPosition != glm::vec2(0.0f)) {
+        touch.phase = TouchPhase::Moved;
+    }
+}
+
+bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
+    Touch* touch = touchById(fingerId);
+    if (!touch) return true;
+    if (touch->phase == TouchPhase::Began) return false;
+    if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
+    if (moves) moveTouch(*touch, position);
+    touch->phase = phase;
+    return true;
+}
+
+// Applies one event; returns false when it has to wait for the next frame.
+bool apply(const RawEvent& e) {
+    auto& s = state();
+    const auto index = static_cast<std::size_t>(e.id);
+    switch (e.kind) {
+        case EventKind::Down: {
+            if (Touch* touch = touchById(e.id)) {
+                return !(touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled);
+            }
+            s.touches.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
+            return true;
+        }
+        case EventKind::Move:
+            if (Touch* touch = touchById(e.id)) {
+                if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
+                    moveTouch(*touch, e.position);
+                }
+            }
+            return true;
+        case EventKind::Up:
+            return endTouch(e.id, e.position, true, TouchPhase::Ended);
+        case EventKind::Cancel:
+            return endTouch(e.id, e.position, false, TouchPhase::Canceled);
+        case EventKind::KeyDown:
+            return s.keys.press(index);
+        case EventKind::KeyUp:
+            return s.keys.release(index);
+        case EventKind::ButtonDown:
+            return s.buttons.press(index);
+        case EventKind::ButtonUp:
+            return s.buttons.release(index);
+    }
+    return true;
+}
+
+void enqueue(EventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
+    state().queue.push_back({kind, id, position});
+}
+
+}  // namespace
+
+std::span<const Touch> Input::touches() {
+    return state().touches;
+}
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
+const Touch* Input::findTouch(int fingerId) {
+    return touchById(fingerId);
+}
+
+bool Input::getKey(Key key) {
+    return state().keys.get(state().keys.held, static_cast<std::size_t>(key));
+}
+bool Input::getKeyDown(Key key) {
+    return state().keys.get(state().keys.down, static_cast<std::size_t>(key));
+}
+bool Input::getKeyUp(Key key) {
+    return state().keys.get(state().keys.up, static_cast<std::size_t>(key));
+}
+
+bool Input::getMouseButton(MouseButton button) {
+    return state().buttons.get(state().buttons.held, static_cast<std::size_t>(button));
+}
+bool Input::getMouseButtonDown(MouseButton button) {
+    return state().buttons.get(state().buttons.down, static_cast<std::size_t>(button));
+}
+bool Input::getMouseButtonUp(MouseButton button) {
+    return state().buttons.get(state().buttons.up, static_cast<std::size_t>(button));
+}
+glm::vec2 Input::mousePosition() {
+    return state().mouse;
+}
+bool Input::hasMouse() {
+    return state().hasMouse;
+}
+
+void Input::pointerDown(int fingerId, glm::vec2 position) {
+    enqueue(EventKind::Down, fingerId, position);
+}
+void Input::pointerMove(int fingerId, glm::vec2 position) {
+    enqueue(EventKind::Move, fingerId, position);
+}
+void Input::pointerUp(int fingerId, glm::vec2 position) {
+    enqueue(EventKind::Up, fingerId, position);
+}
+void Input::pointerCancel(int fingerId) {
+    enqueue(EventKind::Cancel, fingerId);
+}
+void Input::keyDown(Key key) {
+    enqueue(EventKind::KeyDown, static_cast<int>(key));
+}
+void Input::keyUp(Key key) {
+    enqueue(EventKind::KeyUp, static_cast<int>(key));
+}
+
+void Input::mouseButtonDown(MouseButton button, glm::vec2 position) {
+    state().mouse = position;
+    state().hasMouse = true;
+    enqueue(EventKind::ButtonDown, static_cast<int>(button), position);
+    if (button == MouseButton::Left) pointerDown(kMouseFingerId, position);
+}
+
+void Input::mouseButtonUp(MouseButton button, glm::vec2 position) {
+    state().mouse = position;
+    state().hasMouse = true;
+    enqueue(EventKind::ButtonUp, static_cast<int>(button), position);
+    if (button == MouseButton::Left) pointerUp(kMouseFingerId, position);
+}
+
+void Input::mouseMove(glm::vec2 position) {
+    state().mouse = position;
+    state().hasMouse = true;
+    pointerMove(kMouseFingerId, position);
+}
+
+void Input::beginFrame(float unscaledDeltaTime) {
+    auto& s = state();
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& touch : s.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = glm::vec2(0.0f);
+    }
+    s.keys.beginFrame();
+    s.buttons.beginFrame();
+    InputInjector::advance(unscaledDeltaTime);
+    while (!s.queue.empty() && apply(s.queue.front())) s.queue.pop_front();
+}
+
+void Input::reset() {
+    state() = InputState{};
+    InputInjector::cancelAll();
+}
+
+}  // namespace rg

@@ -1,0 +1,65 @@
+// What the player is touching and pressing this frame: touches (the mouse's left button is one
+// more finger), keys and mouse buttons. The platform and the injector queue raw events at any
+// time; beginFrame() applies them once per frame in the Input phase, so every reader in a frame
+// sees the same picture.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <span>
+
+#include "engine/input/Key.h"
+
+namespace rg {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};       // window pixels, y down
+    glm::vec2 deltaPosition{0.0f};  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+class Input {
+  public:
+    // The finger the mouse's left button stands for; platform touches use 1..99, injected ones 100+.
+    static constexpr int kMouseFingerId = 0;
+
+    // Reading, valid for the current frame.
+    static std::span<const Touch> touches();
+    static int touchCount();
+    static const Touch* findTouch(int fingerId);  // null when that finger is not down
+    static bool getKey(Key key);                  // held
+    static bool getKeyDown(Key key);              // went down this frame
+    static bool getKeyUp(Key key);                // went up this frame
+    static bool getMouseButton(MouseButton button);
+    static bool getMouseButtonDown(MouseButton button);
+    static bool getMouseButtonUp(MouseButton button);
+    static glm::vec2 mousePosition();  // window pixels
+    static bool hasMouse();            // true once the platform reported a mouse
+
+    // Feeding, from the platform layer or the injector; applied at the next beginFrame(). A change
+    // that would undo one made earlier in the same frame (a finger lifted in the frame it touched,
+    // a key released in the frame it went down) waits for the next frame, so nothing is missed.
+    static void pointerDown(int fingerId, glm::vec2 position);
+    static void pointerMove(int fingerId, glm::vec2 position);
+    static void pointerUp(int fingerId, glm::vec2 position);
+    static void pointerCancel(int fingerId);
+    static void keyDown(Key key);
+    static void keyUp(Key key);
+    static void mouseButtonDown(MouseButton button, glm::vec2 position);
+    static void mouseButtonUp(MouseButton button, glm::vec2 position);
+    static void mouseMove(glm::vec2 position);
+
+    // Frame: drops last frame's ended touches, advances injected gestures by `unscaledDeltaTime`
+    // and applies the queued events.
+    static void beginFrame(float unscaledDeltaTime);
+
+    // Forgets every touch, key and queued event (a fresh run or test).
+    static void reset();
+};
+
+}  // namespace rg

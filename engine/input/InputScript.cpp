@@ -1,0 +1,189 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace rg {
+
+namespace {
+
+// Reads one line's words, quoted paths included, with a clear message for the first thing wrong.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+
+    bool atEnd() {
+        skipSpace();
+        return pos_ >= text_.size() || text_[pos_] == '#';
+    }
+
+    std::string_view word() {
+        skipSpace();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != '#') ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    bool nextIsQuote() {
+        skipSpace();
+        return pos_ < text_.size() && text_[pos_] == '"';
+    }
+
+    // A quoted string; empty optional when the closing quote is missing.
+    std::optional<std::string> quoted() {
+        skipSpace();
+        std::string out;
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_++];
+            if (c == '"') return out;
+            if (c == '\\' && pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\\')) {
+                out += text_[pos_++];
+            } else {
+                out += c;
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+    void skipSpace() {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::optional<double> parseNumber(std::string_view s) {
+    double value = 0.0;
+    const char* end = s.data() + s.size();
+    if (!s.empty() && s.front() == '+') return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseSeconds(std::string_view s) {
+    const auto value = parseNumber(s);
+    if (!value || *value < 0.0 || *value > kMaxScriptSeconds) return std::nullopt;
+    return value;
+}
+
+std::optional<glm::vec2> parsePoint(std::string_view s) {
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = parseNumber(s.substr(0, comma));
+    const auto y = parseNumber(s.substr(comma + 1));
+    constexpr double kLimit = 1.0e6;  // far outside any screen, still exact in a float
+    if (!x || !y || std::abs(*x) > kLimit || std::abs(*y) > kLimit) return std::nullopt;
+    return glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+}
+
+std::string quote(std::string_view s) {
+    std::string out(1, '\'');
+    out.append(s.substr(0, 64));
+    out.push_back('\'');
+    return out;
+}
+
+// Fills `action` from the words after the time; returns an error message or an empty string.
+std::string parseAction(LineReader& reader, InputAction& action) {
+    const std::string_view verb = reader.word();
+    if (verb == "tap") {
+        if (reader.nextIsQuote()) {
+            auto path = reader.quoted();
+            if (!path) return "missing closing quote in object path";
+            if (path->empty()) return "empty object path";
+            action.kind = InputActionKind::TapObject;
+            action.path = std::move(*path);
+        } else {
+            const std::string_view where = reader.word();
+            if (where.empty()) return "tap needs a quoted object path or a point x,y";
+            const auto point = parsePoint(where);
+            if (!point) return "bad point " + quote(where) + " (expected x,y)";
+            action.kind = InputActionKind::TapPoint;
+            action.from = *point;
+        }
+    } else if (verb == "drag") {
+        const std::string_view a = reader.word(), b = reader.word(), d = reader.word();
+        const auto from = parsePoint(a), to = parsePoint(b);
+        if (!from) return "bad start point " + quote(a) + " (expected x,y)";
+        if (!to) return "bad end point " + quote(b) + " (expected x,y)";
+        const auto duration = parseSeconds(d);
+        if (!duration) return "bad drag duration " + quote(d) + " (expected seconds)";
+        action.kind = InputActionKind::Drag;
+        action.from = *from;
+        action.to = *to;
+        action.duration = *duration;
+    } else if (verb == "key") {
+        const std::string_view name = reader.word();
+        const auto key = keyFromName(name);
+        if (!key) return "unknown key " + quote(name);
+        action.kind = InputActionKind::KeyPress;
+        action.key = *key;
+    } else if (verb == "hold") {
+        const std::string_view count = reader.word(), unit = reader.word(), d = reader.word();
+        const auto fingers = parseNumber(count);
+        if (!fingers || *fingers != std::floor(*fingers) || *fingers < 1 || *fingers > kMaxScriptFingers) {
+            return "bad finger count " + quote(count) + " (expected 1 to " +
+                   std::to_string(kMaxScriptFingers) + ")";
+        }
+        if (unit != "fingers" && unit != "finger") return "expected 'fingers' after the count";
+        const auto duration = parseSeconds(d);
+        if (!duration) return "bad hold duration " + quote(d) + " (expected seconds)";
+        action.kind = InputActionKind::Hold;
+        action.fingers = static_cast<int>(*fingers);
+        action.duration = *duration;
+    } else if (verb.empty()) {
+        return "missing action after the time";
+    } else {
+        return "unknown action " + quote(verb) + " (expected tap, drag, key or hold)";
+    }
+    if (!reader.atEnd()) return "unexpected text " + quote(reader.word()) + " after the action";
+    return {};
+}
+
+}  // namespace
+
+InputScript parseInputScript(std::string_view text) {
+    InputScript script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.size() > kMaxScriptLineLength) {
+            script.errors.push_back(
+                {lineNumber, "line longer than " + std::to_string(kMaxScriptLineLength) + " characters"});
+            continue;
+        }
+        LineReader reader(line);
+        if (reader.atEnd()) continue;
+        InputAction action;
+        action.line = lineNumber;
+        const std::string_view timeWord = reader.word();
+        const auto time = parseSeconds(timeWord);
+        if (!time) {
+            script.errors.push_back({lineNumber, "bad time " + quote(timeWord) + " (expected seconds)"});
+            continue;
+        }
+        action.time = *time;
+        std::string error = parseAction(reader, action);
+        if (!error.empty()) {
+            script.errors.push_back({lineNumber, std::move(error)});
+            continue;
+        }
+        script.actions.push_back(std::move(action));
+    }
+    std::stable_sort(script.actions.begin(), script.actions.end(),
+                     [](const InputAction& a, const InputAction& b) { return a.time < b.time; });
+    return script;
+}
+
+}  // namespace rg

@@ -1,0 +1,58 @@
+// Input scripts: timed touches and keys read from a text file (--input-script) to drive a run.
+//
+// One action per line, at a time in seconds since the run started (unaffected by the game's time
+// scale, so a paused game can still be tapped):
+//   2.5 tap "MainMenu/Canvas/Main Menu/Play Button"   tap the centre of an object's rect
+//   3 tap 960,540                                     tap a point
+//   4 drag 900,500 400,500 0.3                        drag from a point to another over 0.3 s
+//   6 key Escape                                      press and release a key (names: Key.h)
+//   7 hold 2 fingers 0.5                              hold fingers near the screen centre for 0.5 s
+// Points are in reference-canvas pixels: the window is read as 1920x1080 whatever its size, each
+// axis scaled on its own, so one script fits any window. '#' starts a comment (outside quotes);
+// blank lines are skipped. In a quoted path, \" is a quote and \\ a backslash.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Key.h"
+
+namespace rg {
+
+enum class InputActionKind { TapObject, TapPoint, Drag, KeyPress, Hold };
+
+struct InputAction {
+    double time = 0.0;  // seconds since the run started, >= 0
+    int line = 0;       // 1-based line in the script, for reports
+    InputActionKind kind = InputActionKind::TapPoint;
+    std::string path;       // TapObject: "Scene/Object/Child"
+    glm::vec2 from{0.0f};   // TapPoint, Drag: reference pixels
+    glm::vec2 to{0.0f};     // Drag: reference pixels
+    double duration = 0.0;  // Drag, Hold: seconds, >= 0
+    Key key = Key::Escape;  // KeyPress
+    int fingers = 1;        // Hold: 1 .. kMaxScriptFingers
+};
+
+struct InputScriptError {
+    int line = 0;
+    std::string message;  // without the line number
+};
+
+// What a script read as: its actions sorted by time (lines of equal time keep their order) and
+// one error per line that did not parse.
+struct InputScript {
+    std::vector<InputAction> actions;
+    std::vector<InputScriptError> errors;
+};
+
+inline constexpr int kMaxScriptFingers = 10;
+inline constexpr std::size_t kMaxScriptLineLength = 4096;
+inline constexpr double kMaxScriptSeconds = 24.0 * 3600.0;  // times and durations above this are errors
+
+// Parses a whole script. Never throws; every problem becomes an error with its line number.
+InputScript parseInputScript(std::string_view text);
+
+}  // namespace rg

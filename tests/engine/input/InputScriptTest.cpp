@@ -1,0 +1,110 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace rg {
+namespace {
+
+TEST(InputScript, ReadsEveryActionKind) {
+    const InputScript script = parseInputScript(
+        "# opening the menu\n"
+        "\n"
+        "2.5 tap \"MainMenu/Canvas/Main Menu/Play Button\"\n"
+        "3 tap 960,540   # centre\n"
+        "4 drag 900,500 400,500 0.3\n"
+        "6 key Escape\n"
+        "7 hold 2 fingers 0.5\n"
+        "8 tap \"A \\\"quoted\\\" name/with # hash\"\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
+    ASSERT_EQ(script.actions.size(), 6u);
+
+    const InputAction& tapPath = script.actions[0];
+    EXPECT_EQ(tapPath.kind, InputActionKind::TapObject);
+    EXPECT_DOUBLE_EQ(tapPath.time, 2.5);
+    EXPECT_EQ(tapPath.line, 3);
+    EXPECT_EQ(tapPath.path, "MainMenu/Canvas/Main Menu/Play Button");
+
+    EXPECT_EQ(script.actions[1].kind, InputActionKind::TapPoint);
+    EXPECT_EQ(script.actions[1].from, glm::vec2(960, 540));
+
+    const InputAction& drag = script.actions[2];
+    EXPECT_EQ(drag.kind, InputActionKind::Drag);
+    EXPECT_EQ(drag.from, glm::vec2(900, 500));
+    EXPECT_EQ(drag.to, glm::vec2(400, 500));
+    EXPECT_DOUBLE_EQ(drag.duration, 0.3);
+
+    EXPECT_EQ(script.actions[3].kind, InputActionKind::KeyPress);
+    EXPECT_EQ(script.actions[3].key, Key::Escape);
+
+    EXPECT_EQ(script.actions[4].kind, InputActionKind::Hold);
+    EXPECT_EQ(script.actions[4].fingers, 2);
+    EXPECT_DOUBLE_EQ(script.actions[4].duration, 0.5);
+
+    EXPECT_EQ(script.actions[5].path, "A \"quoted\" name/with # hash");
+}
+
+TEST(InputScript, SortsByTimeKeepingTheOrderOfEqualTimes) {
+    const InputScript script = parseInputScript("5 key A\n1 key B\n5 key C\n0 key D\n");
+    ASSERT_TRUE(script.errors.empty());
+    std::vector<Key> keys;
+    for (const auto& a : script.actions) keys.push_back(a.key);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::D, Key::B, Key::A, Key::C}));
+}
+
+struct BadLine {
+    const char* line;
+    const char* messagePart;
+};
+
+class InputScriptBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptBadLine, IsReportedWithItsLineNumberAndTheRestStillReads) {
+    const std::string text = std::string("1 key A\n# fine\n") + GetParam().line + "\n4 key B\n";
+    const InputScript script = parseInputScript(text);
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(script.errors[0].line, 3);
+    EXPECT_NE(script.errors[0].message.find(GetParam().messagePart), std::string::npos)
+        << script.errors[0].message;
+    EXPECT_EQ(script.actions.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptBadLine,
+    ::testing::Values(BadLine{"tap \"A\"", "bad time"}, BadLine{"-1 key A", "bad time"},
+                      BadLine{"nan key A", "bad time"}, BadLine{"1e300 key A", "bad time"},
+                      BadLine{"2", "missing action"}, BadLine{"2 tapp \"A\"", "unknown action"},
+                      BadLine{"2 tap \"Main/Play", "closing quote"}, BadLine{"2 tap \"\"", "empty"},
+                      BadLine{"2 tap", "quoted object path or a point"}, BadLine{"2 tap 10;20", "bad point"},
+                      BadLine{"2 tap 10,", "bad point"}, BadLine{"2 tap inf,3", "bad point"},
+                      BadLine{"2 drag 1,1 2,2", "drag duration"},
+                      BadLine{"2 drag 1,1 2,2 -1", "drag duration"}, BadLine{"2 drag 1,1 x 1", "end point"},
+                      BadLine{"2 key Esc", "unknown key"}, BadLine{"2 hold 0 fingers 1", "finger count"},
+                      BadLine{"2 hold 11 fingers 1", "finger count"},
+                      BadLine{"2 hold 1.5 fingers 1", "finger count"},
+                      BadLine{"2 hold 2 hands 1", "'fingers'"}, BadLine{"2 key A B", "unexpected text"},
+                      BadLine{"2 tap \"A\" extra", "unexpected text"}));
+
+TEST(InputScript, ReportsEveryBadLine) {
+    const InputScript script = parseInputScript("x\n1 key A\ny\n\nz\n");
+    ASSERT_EQ(script.errors.size(), 3u);
+    EXPECT_EQ(script.errors[0].line, 1);
+    EXPECT_EQ(script.errors[1].line, 3);
+    EXPECT_EQ(script.errors[2].line, 5);
+}
+
+TEST(InputScript, RejectsOverlongLines) {
+    const InputScript script = parseInputScript("1 tap \"" + std::string(kMaxScriptLineLength, 'a') + "\"");
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(script.errors[0].line, 1);
+}
+
+TEST(InputScript, AcceptsWindowsLineEndsAndKeyNamesInAnyCase) {
+    const InputScript script = parseInputScript("1 key escape\r\n2 key BACK\r\n");
+    ASSERT_TRUE(script.errors.empty());
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[0].key, Key::Escape);
+    EXPECT_EQ(script.actions[1].key, Key::Back);
+}
+
+}  // namespace
+}  // namespace rg

@@ -1,0 +1,155 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputInjector.h"
+
+namespace rg {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Input::reset(); }
+    void TearDown() override { Input::reset(); }
+
+    static const Touch& only() {
+        EXPECT_EQ(Input::touchCount(), 1);
+        return Input::touches().front();
+    }
+};
+
+TEST_F(InputTest, ATapBeginsInOneFrameAndEndsInTheNext) {
+    InputInjector::tap({100, 200});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+    EXPECT_EQ(only().position, glm::vec2(100, 200));
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, MovesWithinAFrameAddUpToOneDelta) {
+    Input::pointerDown(1, {0, 0});
+    Input::beginFrame(kFrame);
+    Input::pointerMove(1, {5, 0});
+    Input::pointerMove(1, {12, 4});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Moved);
+    EXPECT_EQ(only().deltaPosition, glm::vec2(12, 4));
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Stationary);
+    EXPECT_EQ(only().deltaPosition, glm::vec2(0, 0));
+}
+
+TEST_F(InputTest, ALiftAfterAMoveInTheSameFrameEndsWithThatMove) {
+    Input::pointerDown(1, {0, 0});
+    Input::beginFrame(kFrame);
+    Input::pointerMove(1, {30, 0});
+    Input::pointerUp(1, {40, 0});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    EXPECT_EQ(only().deltaPosition, glm::vec2(40, 0));
+}
+
+TEST_F(InputTest, TheMouseLeftButtonIsOneFinger) {
+    Input::mouseButtonDown(MouseButton::Left, {10, 10});
+    Input::beginFrame(kFrame);
+    ASSERT_NE(Input::findTouch(Input::kMouseFingerId), nullptr);
+    EXPECT_TRUE(Input::getMouseButtonDown(MouseButton::Left));
+    Input::mouseMove({20, 10});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->phase, TouchPhase::Moved);
+    EXPECT_TRUE(Input::getMouseButton(MouseButton::Left));
+    EXPECT_FALSE(Input::getMouseButtonDown(MouseButton::Left));
+    Input::mouseButtonUp(MouseButton::Left, {20, 10});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::getMouseButtonUp(MouseButton::Left));
+}
+
+TEST_F(InputTest, TheRightMouseButtonIsNoFinger) {
+    Input::mouseButtonDown(MouseButton::Right, {10, 10});
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getMouseButton(MouseButton::Right));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, AKeyPressIsSeenDownThenUpAcrossTwoFrames) {
+    InputInjector::pressKey(Key::Escape);
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+    EXPECT_TRUE(Input::getKey(Key::Escape));
+    EXPECT_FALSE(Input::getKeyUp(Key::Escape));
+    Input::beginFrame(kFrame);
+    EXPECT_FALSE(Input::getKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::getKey(Key::Escape));
+    EXPECT_TRUE(Input::getKeyUp(Key::Escape));
+    Input::beginFrame(kFrame);
+    EXPECT_FALSE(Input::getKeyUp(Key::Escape));
+}
+
+TEST_F(InputTest, AHeldKeyRepeatingDownIsOnePress) {
+    Input::keyDown(Key::W);
+    Input::beginFrame(kFrame);
+    Input::keyDown(Key::W);
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getKey(Key::W));
+    EXPECT_FALSE(Input::getKeyDown(Key::W));
+}
+
+TEST_F(InputTest, ADragMovesEveryFrameAndLiftsAtTheEnd) {
+    InputInjector::drag({0, 0}, {60, 0}, 0.1f);  // six frames of movement
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+    EXPECT_EQ(only().position, glm::vec2(0, 0));
+    float lastX = 0.0f;
+    int movedFrames = 0;
+    while (true) {
+        Input::beginFrame(kFrame);
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_GT(only().position.x, lastX);
+        lastX = only().position.x;
+        if (only().phase == TouchPhase::Ended) break;
+        EXPECT_EQ(only().phase, TouchPhase::Moved);
+        ASSERT_LT(++movedFrames, 20);
+    }
+    EXPECT_FLOAT_EQ(lastX, 60.0f);
+    EXPECT_FALSE(InputInjector::busy());
+}
+
+TEST_F(InputTest, AZeroLengthDragStillTouchesAndLifts) {
+    InputInjector::drag({5, 5}, {50, 5}, 0.0f);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    EXPECT_EQ(only().position, glm::vec2(50, 5));
+}
+
+TEST_F(InputTest, HeldFingersStayDownForTheDuration) {
+    InputInjector::hold({{100, 100}, {300, 100}}, 0.5f);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::touchCount(), 2);
+    for (int frame = 0; frame < 25; ++frame) Input::beginFrame(kFrame);
+    ASSERT_EQ(Input::touchCount(), 2);
+    for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, TouchPhase::Stationary);
+    EXPECT_TRUE(InputInjector::busy());
+    for (int frame = 0; frame < 10 && InputInjector::busy(); ++frame) Input::beginFrame(kFrame);
+    for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, ACancelledTouchReadsCanceledAndIsGoneAfter) {
+    Input::pointerDown(3, {1, 1});
+    Input::beginFrame(kFrame);
+    Input::pointerCancel(3);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Canceled);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace rg
