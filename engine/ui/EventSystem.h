@@ -1,0 +1,36 @@
+// EventSystem: the scene's keeper of the selected UI object. A press on a button selects it; a
+// press anywhere else clears the selection. Touch routing itself works without one (PointerRouter).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rg {
+
+class GameObject;
+
+class EventSystem : public Component {
+  public:
+    // The most recently enabled event system of the current engine; null when there is none.
+    static EventSystem* current();
+
+    // --- Selection (a destroyed or deactivated object reads as none)
+    GameObject* currentSelectedGameObject() const;
+    void setSelectedGameObject(GameObject* object);  // null clears
+
+    // Drag threshold in reference pixels (scaled with the canvas).
+    float dragThreshold() const { return dragThreshold_; }
+    void setDragThreshold(float referencePixels) { dragThreshold_ = referencePixels; }
+
+    // `selected="Canvas/Menu/Play"` or `selected=none`
+    std::string describe() const override;
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    Ref<GameObject> selected_;
+    float dragThreshold_ = 10.0f;
+};
+
+}  // namespace rg

@@ -1,0 +1,132 @@
+#include "engine/ui/InputScriptPlayer.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rg {
+
+namespace {
+
+// An object path may start with its scene's name ("MainMenu/Canvas/Play") or at a root.
+GameObject* findObject(Engine& engine, std::string_view path) {
+    const auto scenes = engine.loadedScenes();
+    for (Scene* scene : scenes) {
+        const std::string& name = scene->name();
+        if (path.size() > name.size() && path.starts_with(name) && path[name.size()] == '/') {
+            if (GameObject* found = scene->find(path.substr(name.size() + 1))) return found;
+        }
+    }
+    for (Scene* scene : scenes) {
+        if (GameObject* found = scene->find(path)) return found;
+    }
+    return nullptr;
+}
+
+// Fingers of a hold stand in a row across the screen's centre, a thumb's width apart.
+std::vector<glm::vec2> holdPoints(int fingers) {
+    constexpr float kSpacing = 150.0f;
+    std::vector<glm::vec2> points;
+    const float first = Canvas::kReferenceWidth * 0.5f - kSpacing * static_cast<float>(fingers - 1) * 0.5f;
+    for (int i = 0; i < fingers; ++i) {
+        points.push_back(
+            referenceToWindow({first + kSpacing * static_cast<float>(i), Canvas::kReferenceHeight * 0.5f}));
+    }
+    return points;
+}
+
+}  // namespace
+
+glm::vec2 referenceToWindow(glm::vec2 reference) {
+    return {reference.x * static_cast<float>(Screen::width()) / Canvas::kReferenceWidth,
+            reference.y * static_cast<float>(Screen::height()) / Canvas::kReferenceHeight};
+}
+
+InputScriptPlayer::InputScriptPlayer(InputScript script, std::string sourceName)
+    : script_(std::move(script)), source_(std::move(sourceName)) {
+    for (const InputScriptError& error : script_.errors) report(error.line, error.message);
+}
+
+std::shared_ptr<InputScriptPlayer> InputScriptPlayer::fromText(std::string_view text,
+                                                               std::string sourceName) {
+    return std::shared_ptr<InputScriptPlayer>(
+        new InputScriptPlayer(parseInputScript(text), std::move(sourceName)));
+}
+
+std::shared_ptr<InputScriptPlayer> InputScriptPlayer::load(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::string problem;
+    std::string text;
+    if (ec) {
+        problem = "cannot read the input script: " + ec.message();
+    } else if (size > kMaxScriptBytes) {
+        problem = "input script larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) problem = "cannot read the input script";
+        text = bytes.str();
+    }
+    auto player = fromText(problem.empty() ? std::string_view(text) : std::string_view(), file.string());
+    if (!problem.empty()) player->report(0, problem);
+    return player;
+}
+
+void InputScriptPlayer::report(int line, const std::string& message) {
+    std::string where = source_;
+    if (line > 0) where += ":" + std::to_string(line);
+    errors_.push_back(where + ": " + message);
+    log::error("{}", errors_.back());
+}
+
+void InputScriptPlayer::attach(Engine& engine) {
+    std::shared_ptr<InputScriptPlayer> self = shared_from_this();
+    engine.addPhaseHook(FramePhase::Input, [self, &engine] { self->runDue(engine.time().unscaledTime); });
+}
+
+void InputScriptPlayer::runDue(double now) {
+    while (next_ < script_.actions.size() && script_.actions[next_].time <= now)
+        perform(script_.actions[next_++]);
+}
+
+void InputScriptPlayer::perform(const InputAction& action) {
+    switch (action.kind) {
+        case InputActionKind::TapObject: {
+            Engine* engine = Engine::currentOrNull();
+            GameObject* object = engine ? findObject(*engine, action.path) : nullptr;
+            if (!object) return report(action.line, "no object \"" + action.path + "\" to tap");
+            if (!object->activeInHierarchy())
+                return report(action.line, "object \"" + action.path + "\" is inactive");
+            const auto* rt = dynamic_cast<const RectTransform*>(&object->transform());
+            if (!rt) return report(action.line, "object \"" + action.path + "\" is not a UI object");
+            InputInjector::tap(rt->windowCenter());
+            return;
+        }
+        case InputActionKind::TapPoint:
+            InputInjector::tap(referenceToWindow(action.from));
+            return;
+        case InputActionKind::Drag:
+            InputInjector::drag(referenceToWindow(action.from), referenceToWindow(action.to),
+                                static_cast<float>(action.duration));
+            return;
+        case InputActionKind::KeyPress:
+            InputInjector::pressKey(action.key);
+            return;
+        case InputActionKind::Hold:
+            InputInjector::hold(holdPoints(action.fingers), static_cast<float>(action.duration));
+            return;
+    }
+}
+
+}  // namespace rg

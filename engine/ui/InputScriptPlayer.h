@@ -1,0 +1,55 @@
+// InputScriptPlayer: plays an input script (see engine/input/InputScript.h) into a running engine.
+// Actions run in the Input phase of the first frame at or after their time (seconds of real,
+// unscaled time since the engine started). A tap on an object path that is missing, inactive or
+// not a UI object is reported with its line number and skipped; so is a script line that did not
+// parse. Reports go to the log and to errors(); the app exits non-zero when there are any.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+
+namespace rg {
+
+class Engine;
+
+class InputScriptPlayer : public std::enable_shared_from_this<InputScriptPlayer> {
+  public:
+    inline static constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+    // Reads and parses the file. Unreadable files and bad lines become errors at once (logged as
+    // "FILE:LINE: message"); the good lines still play.
+    static std::shared_ptr<InputScriptPlayer> load(const std::filesystem::path& file);
+    // The same for a script already in memory; `sourceName` prefixes the reports.
+    static std::shared_ptr<InputScriptPlayer> fromText(std::string_view text, std::string sourceName);
+
+    // Plays on `engine` from its next frame; the engine's hook keeps the player alive.
+    void attach(Engine& engine);
+
+    // Performs every action due at `now` (real seconds); attach() calls this each frame.
+    void runDue(double now);
+
+    bool finished() const { return next_ >= script_.actions.size(); }
+    bool failed() const { return !errors_.empty(); }
+    const std::vector<std::string>& errors() const { return errors_; }
+
+  private:
+    InputScriptPlayer(InputScript script, std::string sourceName);
+    void report(int line, const std::string& message);
+    void perform(const InputAction& action);
+
+    InputScript script_;
+    std::string source_;
+    std::size_t next_ = 0;
+    std::vector<std::string> errors_;
+};
+
+// A point in reference-canvas pixels (1920x1080, y down) as window pixels, each axis scaled.
+glm::vec2 referenceToWindow(glm::vec2 reference);
+
+}  // namespace rg

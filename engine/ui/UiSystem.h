@@ -1,0 +1,13 @@
+// Hooks input and the UI into an engine's frame loop: in the Input phase, the queued input is
+// applied and this frame's touches are routed to the UI. The app calls this once; tests call it
+// on their own engine. The UI's draw list is built separately (buildUiDrawList, UiDrawList.h).
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace rg {
+
+// Also forgets any input and touch routing left from an earlier engine.
+PhaseHookHandle installUi(Engine& engine);
+
+}  // namespace rg

@@ -1,0 +1,62 @@
+#include "engine/ui/UiTraversal.h"
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace rg {
+
+namespace {
+
+using Visitor = std::function<void(GameObject&, const UiClip&)>;
+
+UiClip narrowed(const UiClip& clip, const GameObject& object) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
+    if (!rt) return clip;
+    const UiRect r = rt->windowRect();
+    return {true, clip.clipped ? intersect(clip.rect, r) : r};
+}
+
+// `viewports` holds the clipping viewports met so far that lie below the object being visited.
+void visitTree(GameObject& object, const UiClip& clip, std::vector<const GameObject*>& viewports,
+               const Visitor& visit) {
+    if (!object.activeInHierarchy()) return;
+    visit(object, clip);
+    for (const ScrollRect* scroll : object.getComponents<ScrollRect>()) {
+        if (!scroll->enabled() || !scroll->clipsContent) continue;
+        if (const RectTransform* view = scroll->viewport()) viewports.push_back(&view->gameObject());
+    }
+    const bool clipsChildren = std::find(viewports.begin(), viewports.end(), &object) != viewports.end();
+    const UiClip childClip = clipsChildren ? narrowed(clip, object) : clip;
+    for (GameObject& child : object.children()) visitTree(child, childClip, viewports, visit);
+}
+
+}  // namespace
+
+void forEachUiObject(const Visitor& visit) {
+    for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) {
+        canvas->refreshScreen();
+        std::vector<const GameObject*> viewports;
+        visitTree(canvas->gameObject(), UiClip{}, viewports, visit);
+    }
+}
+
+UiRect intersect(const UiRect& a, const UiRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0.0f, 0.0f};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float uiScale(const GameObject& object) {
+    return glm::length(glm::vec3(object.transform().localToWorldMatrix()[1]));
+}
+
+}  // namespace rg
