@@ -1,0 +1,104 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenState.h"
+
+namespace rg {
+namespace {
+
+// The runners of every live engine; an entry reads empty once its engine has torn it down.
+std::vector<Ref<TweenRunner>>& runners() {
+    static std::vector<Ref<TweenRunner>> all;
+    return all;
+}
+
+// Whether the runner still drives the tween: a sequence takes over the tweens put into it.
+bool isAlive(const detail::TweenState& tween) {
+    return !tween.finished && !tween.inSequence;
+}
+
+}  // namespace
+
+TweenRunner* TweenRunner::existing(Engine& engine) {
+    auto& all = runners();
+    std::erase_if(all, [](const Ref<TweenRunner>& runner) { return !runner; });
+    for (const Ref<TweenRunner>& runner : all) {
+        if (&runner->gameObject().engine() == &engine) return runner.get();
+    }
+    return nullptr;
+}
+
+TweenRunner& TweenRunner::of(Engine& engine) {
+    if (TweenRunner* runner = existing(engine)) return *runner;
+    GameObject& holder = engine.persistentScene().createGameObject("[Tweens]");
+    holder.setHiddenFromDump(true);
+    TweenRunner& runner = holder.addComponent<TweenRunner>();
+    runners().emplace_back(runner);
+    return runner;
+}
+
+void TweenRunner::awake() {
+    Engine& engine = gameObject().engine();
+    hook_ = engine.addPhaseHook(FramePhase::Tweens, [this, &engine] {
+        tick(engine.time().deltaTime, engine.time().unscaledDeltaTime);
+    });
+}
+
+void TweenRunner::onDestroy() {
+    gameObject().engine().removePhaseHook(hook_);
+    tweens_.clear();
+}
+
+void TweenRunner::add(std::shared_ptr<detail::TweenState> tween) {
+    if (tween) tweens_.push_back(std::move(tween));
+}
+
+void TweenRunner::tick(float gameSeconds, float realSeconds) {
+    // Tweens started by a callback during this tick wait for the next frame.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<detail::TweenState> tween = tweens_[i];
+        if (!isAlive(*tween)) continue;
+        if (tween->targetLost()) tween->finished = true;
+        if (tween->finished || tween->paused) continue;
+        tween->elapsed += tween->unscaled ? realSeconds : gameSeconds;
+        tween->step(tween->elapsed);
+        if (tween->reachedEnd()) tween->finish();
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenState>& tween) { return !isAlive(*tween); });
+}
+
+int TweenRunner::kill(const Object* target, bool complete) {
+    int killed = 0;
+    // Completion calls may start or kill other tweens, so work on a copy.
+    const auto snapshot = tweens_;
+    for (const std::shared_ptr<detail::TweenState>& tween : snapshot) {
+        if (!isAlive(*tween)) continue;
+        if (tween->targetLost()) {
+            tween->finished = true;
+            continue;
+        }
+        if (target && (!tween->hasTarget || tween->target.get() != target)) continue;
+        if (complete) {
+            tween->complete();
+        } else {
+            tween->finished = true;
+        }
+        ++killed;
+    }
+    return killed;
+}
+
+std::size_t TweenRunner::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) { return isAlive(*tween); }));
+}
+
+std::string TweenRunner::describe() const {
+    return "tweens=" + std::to_string(activeCount());
+}
+
+}  // namespace rg
