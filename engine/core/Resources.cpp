@@ -40,7 +40,9 @@ void Resources::registerErased(std::type_index type, ErasedLoader loader) {
     r.loaders[type] = std::move(loader);
 }
 
-bool Resources::hasErasedLoader(std::type_index type) { return registry().loaders.contains(type); }
+bool Resources::hasErasedLoader(std::type_index type) {
+    return registry().loaders.contains(type);
+}
 
 std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_view path) {
     Registry& r = registry();
@@ -56,7 +58,9 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_vi
     return resource;
 }
 
-std::string Resources::root() { return joinPath(Folders::dataPath(), "Resources"); }
+std::string Resources::root() {
+    return joinPath(Folders::dataPath(), "Resources");
+}
 
 std::optional<Resources::File> Resources::readFile(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {

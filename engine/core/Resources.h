@@ -16,7 +16,7 @@
 namespace rg {
 
 class Resources {
-public:
+  public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(std::string_view path)>;
 
@@ -48,7 +48,8 @@ public:
         std::string location;  // the full path or URL that was read
         std::string bytes;
     };
-    static std::optional<File> readFile(std::string_view path, std::initializer_list<std::string_view> extensions);
+    static std::optional<File> readFile(std::string_view path,
+                                        std::initializer_list<std::string_view> extensions);
     // A resource path is relative, non-empty and stays inside the resources folder (no "..").
     static bool isValidPath(std::string_view path);
 
@@ -58,7 +59,7 @@ public:
     // Also forgets the loaders.
     static void reset();
 
-private:
+  private:
     using ErasedLoader = std::function<std::shared_ptr<void>(std::string_view)>;
     static void registerErased(std::type_index type, ErasedLoader loader);
     static bool hasErasedLoader(std::type_index type);
