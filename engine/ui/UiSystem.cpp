@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace rg {
@@ -10,6 +11,7 @@ PhaseHookHandle installUi(Engine& engine) {
     PointerRouter::reset();
     return engine.addPhaseHook(FramePhase::Input, [&engine] {
         Input::beginFrame(engine.time().unscaledDeltaTime);
+        for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) canvas->refreshScreen();
         PointerRouter::process();
     });
 }

@@ -1,6 +1,7 @@
 // Hooks input and the UI into an engine's frame loop: in the Input phase, the queued input is
-// applied and this frame's touches are routed to the UI. The app calls this once; tests call it
-// on their own engine. The UI's draw list is built separately (buildUiDrawList, UiDrawList.h).
+// applied, canvases are fitted to a changed screen size and this frame's touches are routed. The app calls
+// this once; tests call it on their own engine. The UI's draw list is built separately (buildUiDrawList,
+// UiDrawList.h).
 #pragma once
 
 #include "engine/core/Engine.h"
