@@ -7,6 +7,7 @@ namespace rg {
 namespace {
 
 // A second record under the same key would silently hide the first, so it is a fault of the file.
+// The key is passed apart from the record because the record is moved into the table.
 template <typename T>
 void addRecord(RecordTable<T>& table, const std::string& key, T record, const RecordReader& dic,
                std::string_view keyName) {
@@ -28,7 +29,8 @@ void StaticData::parseCarModels(const RecordReader& section) {
         const RecordReader dic = section.element(*cars, i, "allCars", "carKey");
         CarModel car;
         car.initWithDic(dic);
-        addRecord(m_carsTable, car.carKey, std::move(car), dic, "carKey");
+        const std::string key = car.carKey;
+        addRecord(m_carsTable, key, std::move(car), dic, "carKey");
     }
 }
 
@@ -38,7 +40,8 @@ void StaticData::parseWeaponModels(const RecordReader& section) {
         const RecordReader dic = section.element(*weapons, i, "allWeapons", "gunKey");
         WeaponModel weapon;
         weapon.initWithDic(dic);
-        addRecord(m_weaponTable, weapon.gunKey, std::move(weapon), dic, "gunKey");
+        const std::string key = weapon.gunKey;
+        addRecord(m_weaponTable, key, std::move(weapon), dic, "gunKey");
     }
 }
 
@@ -65,13 +68,15 @@ void StaticData::parseLevelModel(const RecordReader& section) {
 void StaticData::parsePlayerModel(const RecordReader& section) {
     PlayerModel player;
     player.initWithDic(section);
-    addRecord(m_playerTable, player.playerKey, std::move(player), section, "");
+    const std::string key = player.playerKey;
+    addRecord(m_playerTable, key, std::move(player), section, "");
 }
 
 void StaticData::parseMiscModel(const RecordReader& section) {
     MiscModel misc;
     misc.initWithDic(section);
-    addRecord(m_miscTable, misc.miscModelKey, std::move(misc), section, "");
+    const std::string key = misc.miscModelKey;
+    addRecord(m_miscTable, key, std::move(misc), section, "");
 }
 
 const std::array<StaticData::Section, 5>& StaticData::sections() {

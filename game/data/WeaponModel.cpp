@@ -51,7 +51,8 @@ void WeaponModel::parseUpgradeList(const RecordReader& upgrades, std::string_vie
         if (upgradesHashTable.contains(step.key)) {
             dic.fail("uniqueName", "a second upgrade step named \"" + step.key + "\" in this rifle");
         }
-        upgradesHashTable.emplace(step.key, std::move(step));
+        std::string key = step.key;
+        upgradesHashTable.emplace(std::move(key), std::move(step));
     }
 }
 

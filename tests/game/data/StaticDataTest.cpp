@@ -1,0 +1,284 @@
+// The record readers, the section builders and the lookups over small static-data trees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "DataFixtures.h"
+#include "engine/core/LogCapture.h"
+#include "game/data/DataLoadError.h"
+#include "game/data/StaticData.h"
+
+namespace rg {
+namespace {
+
+using testing::list;
+using testing::table;
+
+RecordReader readerOf(plist::TablePtr root) {
+    return RecordReader(std::move(root), "StaticData.plist", "");
+}
+
+StaticData built(plist::TablePtr root) {
+    StaticData data;
+    data.buildAll(readerOf(std::move(root)));
+    return data;
+}
+
+// The load error a build throws, or an empty message when it throws none.
+std::string buildError(plist::TablePtr root) {
+    try {
+        built(std::move(root));
+    } catch (const DataLoadError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(StaticDataBuild, KeysMissionsByRegionRecordTypeAndNumber) {
+    const StaticData data = built(testing::staticRoot());
+    std::vector<std::string> keys;
+    for (const auto& entry : data.levelTable()) keys.push_back(entry.first);
+    EXPECT_EQ(keys, (std::vector<std::string>{"1-boss-1", "1-standard-1", "1-standard-2", "1-standard-3",
+                                              "2-boss-1", "2-standard-1", "2-standard-2", "2-standard-3"}));
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("standard", 1), 3);
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("boss", 2), 1);
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("driving", 1), 0);
+    EXPECT_NE(data.getCarModelForKey("taxi"), nullptr);
+    EXPECT_EQ(data.getCarModelForKey("Taxi"), nullptr);
+    EXPECT_NE(data.getWeaponModelForKey("M24"), nullptr);
+    EXPECT_NE(data.getPlayerModel(), nullptr);
+    EXPECT_NE(data.getMiscModel(), nullptr);  // an absent "Misc" still yields its record
+}
+
+TEST(StaticDataBuild, TheRecordsTypeFieldNotTheListNameFormsTheKey) {
+    plist::TablePtr root = testing::staticRoot();
+    plist::TablePtr region = table({{"extras", list({testing::mission("support")})}});
+    root->at("Levels").table()->at("allLevels").list()->at(0) = region;
+    const StaticData data = built(root);
+    EXPECT_NE(data.getLevelForKey("1-support-1"), nullptr);
+    EXPECT_EQ(data.getLevelForKey("1-extras-1"), nullptr);
+}
+
+TEST(StaticDataBuild, CountsOnlyTheRegionAndTypeAsked) {
+    plist::TablePtr root = testing::staticRoot();
+    plist::ListPtr regions = list({});
+    for (int r = 1; r <= 12; ++r) regions->push_back(testing::region(r == 11 ? 5 : 2, 0));
+    root->at("Levels").table()->insert_or_assign("allLevels", regions);
+    const StaticData data = built(root);
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("standard", 1), 2);
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("standard", 11), 5);
+    EXPECT_EQ(data.getTotalNumberOfPlistLevels("standar", 1), 0);
+    EXPECT_EQ(StaticData().getTotalNumberOfPlistLevels("standard", 1), 0);
+}
+
+TEST(CarModelRead, ReadsFieldsAndDefaultsGoldPrice) {
+    const auto car = built(testing::staticRoot()).getCarModelForKey("sedan");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->carName, "sedan");
+    EXPECT_EQ(car->price, 5000);
+    EXPECT_EQ(car->goldPrice, 0);
+    EXPECT_EQ(car->durability, 50);
+    EXPECT_EQ(car->speed, 60);
+    EXPECT_EQ(car->steering, 70);
+    EXPECT_EQ(car->acceleration, 80);
+}
+
+TEST(LevelModelRead, AppliesDefaultsAndThePresenceFlag) {
+    plist::TablePtr bare = testing::mission("standard");
+    plist::TablePtr full = testing::mission("standard");
+    full->insert_or_assign("isCarLevel", false);  // only presence counts
+    full->insert_or_assign("wind", 4);
+    full->insert_or_assign("distance", 7);
+    full->insert_or_assign("criminalHp", 30);
+    full->insert_or_assign("zombiesToKill", "12");
+    LevelModel defaults;
+    defaults.initWithDic(RecordReader(bare, "StaticData.plist", "m"));
+    LevelModel given;
+    given.initWithDic(RecordReader(full, "StaticData.plist", "m"));
+
+    EXPECT_FALSE(defaults.isCarLevel);
+    EXPECT_EQ(defaults.windNumber, 1);
+    EXPECT_EQ(defaults.distance, 1);
+    EXPECT_EQ(defaults.criminalHp, 10);
+    EXPECT_EQ(defaults.zombiesToKill, 20);
+    EXPECT_TRUE(given.isCarLevel);
+    EXPECT_EQ(given.windNumber, 4);
+    EXPECT_EQ(given.distance, 7);
+    EXPECT_EQ(given.criminalHp, 30);
+    EXPECT_EQ(given.zombiesToKill, 12);
+
+    EXPECT_EQ(defaults.levelKey, "standard");
+    EXPECT_EQ(defaults.levelMoneyReward, 500);
+    EXPECT_EQ(defaults.energyRequired, 2);
+    EXPECT_TRUE(defaults.isNightMission);
+    EXPECT_FLOAT_EQ(defaults.myStats.stability, 30.5f);
+    EXPECT_EQ(defaults.myStats.zoomValue, 2);
+    EXPECT_EQ(defaults.myStats.clipSize, 4);
+    EXPECT_FLOAT_EQ(defaults.myStats.fireRate, 0.0f);
+}
+
+TEST(UpgradeStepRead, AddsStatsTruncatesWholeOnesAndSkipsUnknownNames) {
+    log::LogCapture captured;
+    GenericUpgradeModel step;
+    step.initWithHashTable(RecordReader(
+        table({{"name", "Long Mag"},
+               {"uniqueName", "cu1"},
+               {"price", "250.5"},
+               {"stats", table({{"clip", "2.9"}, {"zoom", "-1.5"}, {"damage", "7.25"}, {"speed", "3"}})}}),
+        "StaticData.plist", "step"));
+    EXPECT_EQ(step.upgradModelStats.clipSize, 2);
+    EXPECT_EQ(step.upgradModelStats.zoomValue, -1);
+    EXPECT_FLOAT_EQ(step.upgradModelStats.damage, 7.25f);
+    EXPECT_FLOAT_EQ(step.price, 250.5f);
+    EXPECT_EQ(step.goldPrice, 0);
+    EXPECT_TRUE(captured.contains("An erronneous value in one of the stats has been found : speed Long Mag"));
+}
+
+TEST(WeaponModelRead, CountsAndFindsStepsByCodeAndNumber) {
+    log::LogCapture captured;
+    const auto rifle = built(testing::staticRoot()).getWeaponModelForKey("M24");
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_FLOAT_EQ(rifle->modelWeaponStats.damage, 100.0f);
+    EXPECT_FLOAT_EQ(rifle->modelWeaponStats.reloadTime, 2.5f);
+    EXPECT_EQ(rifle->modelWeaponStats.zoomValue, 4);
+    EXPECT_FLOAT_EQ(rifle->modelWeaponStats.silencerValue, 0.0f);
+    EXPECT_EQ(rifle->goldPrice, 0);
+
+    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Muzzle), 3);
+    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Scope), 1);
+    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Clip), 0);
+    EXPECT_TRUE(rifle->isUpgradeValid(UpgradeType::Muzzle, 0));
+    EXPECT_TRUE(rifle->isUpgradeValid(UpgradeType::Muzzle, 3));
+    EXPECT_FALSE(rifle->isUpgradeValid(UpgradeType::Muzzle, 4));
+
+    ASSERT_NE(rifle->getUpgradeModelForKey(UpgradeType::Muzzle, 2), nullptr);
+    EXPECT_FLOAT_EQ(rifle->getUpgradeModelForKey(UpgradeType::Muzzle, 2)->upgradModelStats.damage, 20.0f);
+    EXPECT_EQ(rifle->getUpgradeModelForKey(UpgradeType::Muzzle, 4), nullptr);
+    EXPECT_TRUE(captured.contains("A Generic Model for an upgrade was not found  Muzzle4"));
+}
+
+TEST(WeaponModelRead, CountsStepNamesOfExactlyCodeAndDigits) {
+    // "subu1" contains "bu" and "su"; "bux" and "bu" carry no step number.
+    plist::TablePtr root = testing::staticRoot();
+    plist::TablePtr upgrades =
+        root->at("Weapons").table()->at("allWeapons").list()->at(0).table()->at("Upgrades").table();
+    upgrades->insert_or_assign(
+        "StockUpgrade", list({testing::step("subu1", "damage", "1"), testing::step("su12", "damage", "1"),
+                              testing::step("bux", "damage", "1"), testing::step("bu", "damage", "1")}));
+    const auto rifle = built(root).getWeaponModelForKey("M24");
+    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Muzzle), 3);
+    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Body), 1);
+}
+
+// Each case damages a copy of the good tree and names what the error must say.
+TEST(StaticDataFaults, NameFileRecordAndKey) {
+    using Damage = std::function<void(plist::Table & root)>;
+    const auto firstRifle = [](plist::Table& root) {
+        return root.at("Weapons").table()->at("allWeapons").list()->at(0).table();
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"vehicle without a price",
+         [](plist::Table& root) {
+             root.at("Cars").table()->at("allCars").list()->at(1).table()->erase("price");
+         },
+         "StaticData.plist, Cars/allCars[1] \"taxi\", key \"price\": missing; expected an integer"},
+        {"rifle reload time as an integer",
+         [&](plist::Table& root) { firstRifle(root)->insert_or_assign("reloadTime", 2); },
+         "StaticData.plist, Weapons/allWeapons[0] \"M24\", key \"reloadTime\": expected a decimal number as "
+         "text, "
+         "found an integer"},
+        {"rifle without one of the eight upgrade lists",
+         [&](plist::Table& root) { firstRifle(root)->at("Upgrades").table()->erase("PistolGrip"); },
+         "StaticData.plist, Weapons/allWeapons[0] \"M24\"/Upgrades, key \"PistolGrip\": missing; expected a "
+         "list"},
+        {"two steps with one unique name",
+         [&](plist::Table& root) {
+             firstRifle(root)
+                 ->at("Upgrades")
+                 .table()
+                 ->insert_or_assign("AmmoUpgrade", list({testing::step("bu2", "damage", "1")}));
+         },
+         "StaticData.plist, Weapons/allWeapons[0] \"M24\"/Upgrades/BarrelUpgrade[1] \"bu2\", key "
+         "\"uniqueName\": a "
+         "second upgrade step named \"bu2\" in this rifle"},
+        {"step stat that is no number",
+         [&](plist::Table& root) {
+             firstRifle(root)
+                 ->at("Upgrades")
+                 .table()
+                 ->insert_or_assign("ClipUpgrade", list({testing::step("cu1", "clip", "lots")}));
+         },
+         "StaticData.plist, Weapons/allWeapons[0] \"M24\"/Upgrades/ClipUpgrade[0] \"cu1\"/stats, key "
+         "\"clip\": "
+         "expected a decimal number as text, found text \"lots\""},
+        {"two vehicles with one key",
+         [](plist::Table& root) {
+             root.at("Cars").table()->at("allCars").list()->push_back(testing::car("sedan"));
+         },
+         "StaticData.plist, Cars/allCars[2] \"sedan\", key \"carKey\": a second record with the key "
+         "\"sedan\""},
+        {"two mission lists of one type in a region",
+         [](plist::Table& root) {
+             root.at("Levels")
+                 .table()
+                 ->at("allLevels")
+                 .list()
+                 ->at(1)
+                 .table()
+                 ->insert_or_assign("moreBosses", list({testing::mission("boss")}));
+         },
+         "StaticData.plist, Levels/allLevels[1]/moreBosses[0] \"2-boss-1\", key \"levelKey\": a second "
+         "record with "
+         "the key \"2-boss-1\""},
+        {"mission without isNightMission",
+         [](plist::Table& root) {
+             root.at("Levels")
+                 .table()
+                 ->at("allLevels")
+                 .list()
+                 ->at(0)
+                 .table()
+                 ->at("standard")
+                 .list()
+                 ->at(2)
+                 .table()
+                 ->erase("isNightMission");
+         },
+         "StaticData.plist, Levels/allLevels[0]/standard[2] \"1-standard-3\", key \"isNightMission\": "
+         "missing; "
+         "expected a boolean"},
+        {"no vehicle section", [](plist::Table& root) { root.erase("Cars"); },
+         "StaticData.plist, key \"Cars\": missing; expected a table"},
+        {"player section of the wrong kind",
+         [](plist::Table& root) { root.insert_or_assign("Player", "none"); },
+         "StaticData.plist, key \"Player\": expected a table, found text \"none\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist::TablePtr root = testing::staticRoot();
+        c.damage(*root);
+        EXPECT_EQ(buildError(root), c.message);
+    }
+    EXPECT_EQ(buildError(testing::staticRoot()), "");
+}
+
+TEST(StaticDataFaults, StopAtTheFaultySectionLeavingLaterOnesUnbuilt) {
+    plist::TablePtr root = testing::staticRoot();
+    root->at("Weapons").table()->at("allWeapons").list()->at(0).table()->erase("damage");
+    StaticData data;
+    const RecordReader reader = readerOf(root);
+    EXPECT_THROW(data.buildAll(reader), DataLoadError);
+    EXPECT_EQ(data.carsTable().size(), 2u);
+    EXPECT_TRUE(data.weaponTable().empty());
+    EXPECT_TRUE(data.levelTable().empty());
+    EXPECT_EQ(data.getPlayerModel(), nullptr);
+}
+
+}  // namespace
+}  // namespace rg
