@@ -23,6 +23,10 @@ std::string demangledTypeName(const char* mangled) {
     std::string out;
     for (std::size_t i = 0; i < full.size(); ++i) {
         if (full.compare(i, 2, "::") == 0) {
+            const std::string anonymous = "(anonymous namespace)";
+            if (out.size() >= anonymous.size() &&
+                out.compare(out.size() - anonymous.size(), anonymous.size(), anonymous) == 0)
+                out.resize(out.size() - anonymous.size());
             while (!out.empty() &&
                    (std::isalnum(static_cast<unsigned char>(out.back())) || out.back() == '_'))
                 out.pop_back();
