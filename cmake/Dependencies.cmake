@@ -16,4 +16,6 @@ if(RAILGUARD_BUILD_TESTS)
 endif()
 if(RAILGUARD_BUILD_BENCH)
   find_package(benchmark REQUIRED)
+  # libplist is only a yardstick for our property-list reader in bench_plist_load; optional.
+  pkg_check_modules(libplist IMPORTED_TARGET libplist-2.0)
 endif()
