@@ -17,6 +17,21 @@ struct AppOptions {
     std::optional<std::filesystem::path> logFile;  // --log-file: also log to this file
     std::optional<std::string> scene;              // --scene: start here instead of build position 0
     std::vector<double> dumpSceneAt;               // --dump-scene-at: game times to print the scene dump
+    bool checkData = false;                        // --check-data: check the shipped data and quit
+
+    // Window and rendering.
+    int windowWidth = 1280;  // --window WxH: the window's client size in pixels
+    int windowHeight = 720;
+    bool fullscreen = false;  // --fullscreen
+    bool noRender = false;    // --no-render: no window and no drawing at all
+    // --screenshot FILE --at SECONDS (repeatable pairs): the frame at that game time as a PNG.
+    struct Screenshot {
+        std::filesystem::path file;
+        double at = 0.0;
+    };
+    std::vector<Screenshot> screenshots;
+    std::optional<std::filesystem::path> framesDir;  // --frames-dir: a numbered PNG sequence here
+    double frameEvery = 1.0;                         // --every: game seconds between sequence frames
 };
 
 }  // namespace rg

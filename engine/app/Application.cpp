@@ -66,7 +66,7 @@ int Application::run(std::ostream& out) {
         printDueDumps();
     }
     platform_->close();
-    return 0;
+    return platform_->failed() ? 1 : 0;
 }
 
 }  // namespace rg

@@ -1,12 +1,59 @@
 #include "engine/app/CommandLine.h"
 
+#include <cstdio>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 namespace rg {
 
 namespace {
+// The window, rendering and picture flags. --screenshot and --at pair up in the order given.
+void addWindowOptions(CLI::App& app, AppOptions& o) {
+    app.add_option_function<std::string>(
+           "--window",
+           [&o](const std::string& size) {
+               int w = 0, h = 0;
+               char x = 0, extra = 0;
+               if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+                   w < 1 || h < 1 || w > 16384 || h > 16384) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 1280x720, got '" +
+                                                              size + "'");
+               }
+               o.windowWidth = w;
+               o.windowHeight = h;
+           },
+           "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    app.add_flag("--no-render", o.noRender, "Draw nothing (no window, no GL context)");
+    auto files = std::make_shared<std::vector<std::string>>();
+    auto times = std::make_shared<std::vector<double>>();
+    app.add_option("--screenshot", *files, "Write the frame as a PNG; pair each with --at (repeatable)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--at", *times, "Game time in seconds of the matching --screenshot")
+        ->check(CLI::NonNegativeNumber)
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option_function<std::string>(
+        "--frames-dir", [&o](const std::string& d) { o.framesDir = d; }, "Write a numbered PNG sequence here");
+    auto every = app.add_option("--every", o.frameEvery, "Game seconds between sequence frames (default 1)")
+                     ->check(CLI::PositiveNumber);
+    app.callback([&o, files, times, every] {
+        if (files->size() != times->size()) {
+            throw CLI::ValidationError("--screenshot", "each --screenshot FILE needs one --at SECONDS (got " +
+                                                           std::to_string(files->size()) + " files and " +
+                                                           std::to_string(times->size()) + " times)");
+        }
+        if (every->count() > 0 && !o.framesDir) throw CLI::ValidationError("--every", "needs --frames-dir");
+        for (std::size_t i = 0; i < files->size(); ++i) o.screenshots.push_back({(*files)[i], (*times)[i]});
+    });
+}
+
 // Every flag of the executable, each writing straight into the options. Modules add theirs here.
 void addOptions(CLI::App& app, AppOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames, as fast as possible");
@@ -27,6 +74,9 @@ void addOptions(CLI::App& app, AppOptions& o) {
         ->check(CLI::NonNegativeNumber)
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--check-data", o.checkData,
+                 "Load the shipped data and the saved-state template, print a summary and quit (1 on a fault)");
+    addWindowOptions(app, o);
 }
 }  // namespace
 

@@ -30,6 +30,9 @@ class Platform {
     // Called after each frame's Render phase hooks, e.g. to swap buffers or pace the frame.
     virtual void present() = 0;
     virtual void close() {}
+    // True when something the run was asked to produce failed (a screenshot not written); the
+    // run then ends with exit code 1.
+    virtual bool failed() const { return false; }
 };
 
 class HeadlessPlatform final : public Platform {
@@ -40,7 +43,7 @@ class HeadlessPlatform final : public Platform {
     void present() override {}
 };
 
-// The platform for these options (headless unless a windowed one is linked in and asked for).
+// The platform for these options: SdlPlatform (window, offscreen or no rendering, see SdlPlatform.h).
 std::unique_ptr<Platform> makePlatform(const AppOptions& options);
 
 }  // namespace rg

@@ -1,0 +1,249 @@
+#include "engine/app/SdlPlatform.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemActions.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneCollector.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace rg {
+
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.25f;  // after a stall, the game slows down rather than jumps
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    switch (code) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<MouseButton> buttonOf(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return MouseButton::Left;
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+    renderer_.reset();
+    window_.reset();
+}
+
+bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
+    capture_ = FrameCapture(options);
+    fixedSteps_ = options.headless || options.noRender;
+
+    // Read in the Input phase, so scripted and real presses alike reach the game, once each.
+    engine.addPhaseHook(FramePhase::Input, [] {
+        if (Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Back)) backAction().invoke();
+    });
+
+    if (!options.noRender) {
+        WindowOptions windowOptions;
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+        windowOptions.fullscreen = options.fullscreen;
+        windowOptions.offscreen = options.headless;
+        // Touches and the mouse are told apart by us; SDL must not dress one up as the other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        std::string error;
+        window_ = GlWindow::open(windowOptions, error);
+        if (window_) renderer_ = Renderer::create(error);
+        if (!renderer_) {
+            renderer_.reset();
+            window_.reset();
+            if (!options.headless) {
+                log::error("cannot open the game window: {}", error);
+                return false;
+            }
+            log::error("no OpenGL ES 3 context for headless rendering ({}); running as with --no-render",
+                       error);
+        }
+    }
+    if (renderer_) {
+        updateScreenSize();
+        engine.addPhaseHook(FramePhase::Render, [this] { renderFrame(); });
+        if (!window_->offscreen()) {
+            setOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        }
+    } else if (capture_.pending()) {
+        log::error("screenshots and frame sequences need rendering; none will be written");
+        failed_ = true;
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlPlatform::updateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
+    Screen::setSize(w, h);
+}
+
+int SdlPlatform::fingerFor(long long sdlFinger, bool create) {
+    const auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    for (int id = 1; id < 100; ++id) {
+        const bool used = std::any_of(fingers_.begin(), fingers_.end(),
+                                      [id](const auto& entry) { return entry.second == id; });
+        if (!used) return fingers_[sdlFinger] = id;
+    }
+    return -1;
+}
+
+PlatformEvents SdlPlatform::pollEvents() {
+    PlatformEvents events;
+    if (!window_) return events;
+    const auto windowPoint = [](float x, float y) { return glm::vec2(x, y); };
+    const auto touchPoint = [](float x, float y) {
+        return glm::vec2(x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()));
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                events.paused = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events.paused = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.paused = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.paused = false;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat != 0) break;
+                if (const auto key = keyOf(e.key.keysym.sym)) {
+                    e.type == SDL_KEYDOWN ? Input::keyDown(*key) : Input::keyUp(*key);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Input::mouseMove(
+                        windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (const auto button = buttonOf(e.button.button)) {
+                    const glm::vec2 p =
+                        windowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    e.type == SDL_MOUSEBUTTONDOWN ? Input::mouseButtonDown(*button, p)
+                                                  : Input::mouseButtonUp(*button, p);
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (const int id = fingerFor(e.tfinger.fingerId, true); id > 0) {
+                    Input::pointerDown(id, touchPoint(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (const int id = fingerFor(e.tfinger.fingerId, false); id > 0) {
+                    Input::pointerMove(id, touchPoint(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERUP:
+                if (const int id = fingerFor(e.tfinger.fingerId, false); id > 0) {
+                    Input::pointerUp(id, touchPoint(e.tfinger.x, e.tfinger.y));
+                    fingers_.erase(e.tfinger.fingerId);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+float SdlPlatform::nextFrameSeconds() {
+    if (fixedSteps_) return kFixedFrame;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrame);
+}
+
+void SdlPlatform::renderFrame() {
+    const glm::ivec2 size = window_->drawableSize();
+    const std::optional<SceneView> view =
+        collectSceneView(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
+    renderer_->render(view ? &*view : nullptr, &buildUiDrawList(), size);
+
+    const auto files = capture_.due(Time::time());
+    if (files.empty()) return;
+    const PixelImage image = renderer_->readPixels(size);
+    for (const auto& file : files) {
+        std::string error;
+        if (writePng(file, image, error)) {
+            log::info("wrote {} at {:.3f} s", file.string(), Time::time());
+        } else {
+            log::error("{}", error);
+            failed_ = true;
+        }
+    }
+}
+
+void SdlPlatform::present() {
+    if (window_) window_->present();
+}
+
+void SdlPlatform::close() {
+    for (const auto& shot : capture_.missed()) {
+        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s", shot.file.string(),
+                   shot.at, Time::time());
+        failed_ = true;
+    }
+    setOpenUrlHandler(nullptr);
+    renderer_.reset();
+    window_.reset();
+}
+
+}  // namespace rg

@@ -1,0 +1,29 @@
+// SystemActions: what the game asks of the device — open a link, react to the back action.
+// The app wires them to the platform; in tests and headless runs they only log or are invoked by hand.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace rg {
+
+// --- Links
+// Opens `url` in the device's browser or store. Only http, https and app-store links
+// ("market:", "itms-apps:") without spaces or control characters are passed on; anything else
+// is refused and logged, since links come from data files and must not start other programs.
+// Returns whether the link was handed to the device.
+bool openUrl(std::string_view url);
+// Whether openUrl would pass this link on.
+bool isOpenableUrl(std::string_view url);
+// What opening means on this platform (the app sets it; by default the link is only logged).
+// The handler returns false when the device could not open it.
+void setOpenUrlHandler(std::function<bool(const std::string& url)> handler);
+
+// --- Back
+// Escape on desktop and the system back key on Android, once per press.
+Event<>& backAction();
+
+}  // namespace rg
