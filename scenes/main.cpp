@@ -3,11 +3,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/core/Folders.h"
+#include "game/data/DataCheck.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
     rg::ParsedCommandLine parsed = rg::CommandLine::parse(argc, argv, std::cout, std::cerr);
     if (parsed.exitCode) return *parsed.exitCode;
+    if (parsed.options.checkData) {
+        return rg::runDataCheck(parsed.options.dataDir.value_or(rg::Folders::defaultDataDir(argv[0])), std::cout,
+                                std::cerr);
+    }
     rg::Application app(std::move(parsed.options), argv[0]);
     rg::registerGameScenes();
     return app.run();
