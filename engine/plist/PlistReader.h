@@ -13,7 +13,9 @@ namespace rg::plist {
 //   <integer> (signed 32-bit, decimal, optional sign), <true/> and <false/> below it.
 //   Text inside <string> and <key> is kept exactly, including surrounding whitespace; CDATA
 //   sections and the five predefined entities and numeric character references are understood.
-//   Line ends are normalised to "\n" as XML requires.
+//   Line ends are normalised to "\n" as XML requires. One limit, for speed: a run of pure
+//   whitespace between a CDATA section or comment and the rest of a string is dropped (our writer
+//   never writes either, so saves are unaffected).
 // What it rejects, with an error naming the line and the fault:
 //   malformed XML, text that is not a property list, a root that is not a dict, unknown
 //   elements, <real>, <date> and <data> (our files never hold them, so we do not carry them),
