@@ -1,0 +1,81 @@
+// The data check: the shipped data loads with the game's own builders, and a fault is reported.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../../engine/core/TempFolder.h"
+#include "DataFixtures.h"
+#include "engine/plist/PlistWriter.h"
+#include "game/data/DataCheck.h"
+
+namespace rg {
+namespace {
+
+using testing::TempFolder;
+
+struct CheckRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CheckRun check(const std::filesystem::path& dataDir) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runDataCheck(dataDir, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(DataCheck, TheShippedDataPasses) {
+    const auto content = std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
+    if (!std::filesystem::exists(content / "StaticData.plist")) GTEST_SKIP() << "no shipped data";
+    const CheckRun run = check(content);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Rifles: 7"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Vehicles: 7"), std::string::npos) << run.out;
+}
+
+TEST(DataCheck, SummarisesOrNamesTheFault) {
+    TempFolder folder;
+    TempFolder::write(folder / "GameStateData.plist", plist::writeDocument(*testing::gameStateRoot()));
+    plist::TablePtr staticRoot = testing::staticRoot();
+    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*staticRoot));
+
+    const CheckRun good = check(folder.path());
+    EXPECT_EQ(good.code, 0) << good.err;
+    EXPECT_NE(good.out.find("M24 \"M24 rifle\": upgrade steps Muzzle 3 Ammo 0 Body 0 Grip 0 Scope 1 Clip 0"),
+              std::string::npos)
+        << good.out;
+    EXPECT_NE(good.out.find("region 2: boss 1 standard 3"), std::string::npos) << good.out;
+
+    staticRoot->at("Cars").table()->at("allCars").list()->at(0).table()->erase("speed");
+    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*staticRoot));
+    const CheckRun missingKey = check(folder.path());
+    EXPECT_EQ(missingKey.code, 1);
+    EXPECT_NE(missingKey.err.find("StaticData.plist, Cars/allCars[0] \"sedan\", key \"speed\": missing"),
+              std::string::npos)
+        << missingKey.err;
+
+    TempFolder::write(folder / "StaticData.plist",
+                      "<plist version=\"1.0\"><dict><key>a</key></dict></plist>");
+    const CheckRun broken = check(folder.path());
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_NE(broken.err.find("StaticData.plist: not a readable property list: line 1"), std::string::npos)
+        << broken.err;
+}
+
+TEST(DataCheck, ChecksTheTemplateToo) {
+    TempFolder folder;
+    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*testing::staticRoot()));
+    plist::TablePtr state = testing::gameStateRoot();
+    state->erase("levelStatus");
+    TempFolder::write(folder / "GameStateData.plist", plist::writeDocument(*state));
+    const CheckRun run = check(folder.path());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("GameStateData.plist, key \"levelStatus\": missing; expected a list"),
+              std::string::npos)
+        << run.err;
+}
+
+}  // namespace
+}  // namespace rg
