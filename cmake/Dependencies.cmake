@@ -13,6 +13,8 @@ find_package(CLI11 REQUIRED CONFIG)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 if(RAILGUARD_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Audio tests encode their own small Ogg clips.
+  pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 endif()
 if(RAILGUARD_BUILD_BENCH)
   find_package(benchmark REQUIRED)
