@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
@@ -40,6 +42,8 @@ int Application::run(std::ostream& out) {
         return 1;
     }
     if (!platform_->open(options_, engine_)) return 1;
+    // Headless runs keep the simulated sound, which tests and scene dumps can ask about.
+    if (!options_.headless) audio::openDevice();
     engine_.applyPendingLoad();
 
     std::vector<double> dumps = options_.dumpSceneAt;
@@ -60,11 +64,15 @@ int Application::run(std::ostream& out) {
         if (options_.seconds && time.time + kTimeSlack >= *options_.seconds) break;
         const PlatformEvents events = platform_->pollEvents();
         if (events.quit) break;
-        if (events.paused) engine_.broadcastApplicationPause(*events.paused);
+        if (events.paused) {
+            AudioListener::setPaused(*events.paused);
+            engine_.broadcastApplicationPause(*events.paused);
+        }
         engine_.frame(platform_->nextFrameSeconds());
         platform_->present();
         printDueDumps();
     }
+    audio::closeDevice();
     platform_->close();
     return platform_->failed() ? 1 : 0;
 }
