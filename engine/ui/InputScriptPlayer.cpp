@@ -105,7 +105,7 @@ void InputScriptPlayer::perform(const InputAction& action) {
         case InputActionKind::TapObject: {
             Engine* engine = Engine::currentOrNull();
             GameObject* object = engine ? findObject(*engine, action.path) : nullptr;
-            if (!object) return report(action.line, "no object \"" + action.path + "\" to tap");
+            if (!object) return report(action.line, "object \"" + action.path + "\" does not exist");
             if (!object->activeInHierarchy())
                 return report(action.line, "object \"" + action.path + "\" is inactive");
             const auto* rt = dynamic_cast<const RectTransform*>(&object->transform());

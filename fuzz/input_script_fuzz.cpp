@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the input-script parser: it must never crash, and what it reports must
+// hold together (every action and error on a real line, actions in time order, values in range).
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/input/InputScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const rg::InputScript script = rg::parseInputScript(text);
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    double previous = 0.0;
+    for (const rg::InputAction& action : script.actions) {
+        if (action.line < 1 || action.line > lines) std::abort();
+        if (!(action.time >= previous) || action.time > rg::kMaxScriptSeconds) std::abort();
+        if (!(action.duration >= 0.0) || action.duration > rg::kMaxScriptSeconds) std::abort();
+        if (!std::isfinite(action.from.x) || !std::isfinite(action.to.y)) std::abort();
+        if (action.fingers < 1 || action.fingers > rg::kMaxScriptFingers) std::abort();
+        previous = action.time;
+    }
+    for (const rg::InputScriptError& error : script.errors) {
+        if (error.line < 1 || error.line > lines || error.message.empty()) std::abort();
+    }
+    return 0;
+}

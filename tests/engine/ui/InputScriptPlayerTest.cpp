@@ -1,0 +1,120 @@
+#include "engine/ui/InputScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "UiTestScene.h"
+#include "engine/core/LogCapture.h"
+#include "engine/input/Input.h"
+
+namespace rg {
+namespace {
+
+// A menu whose Play button writes "Playing" into its status label.
+class ScriptedMenu : public UiSceneTest {
+  protected:
+    void SetUp() override {
+        load([this](Scene&) {
+            GameObject& canvas = createCanvas("Canvas");
+            GameObject& menu = createUiObject("Main Menu", canvas);
+            rectTransformOf(menu)->setAnchors({0, 0}, {1, 1});
+            rectTransformOf(menu)->setSizeDelta({0, 0});
+            GameObject& status = createUiObject("Status", menu);
+            status.addComponent<Text>("Ready");
+            GameObject& play = addButton(menu, "Play Button", {400, -200}, {240, 120}, clicks);
+            Text* label = status.getComponent<Text>();
+            play.getComponent<Button>()->onClick().add([label] { label->setText("Playing"); });
+            addButton(menu, "Gone", {-400, 0}, {100, 100}, clicks).setActive(false);
+        });
+    }
+    std::shared_ptr<InputScriptPlayer> play(std::string_view script) {
+        auto player = InputScriptPlayer::fromText(script, "test.script");
+        player->attach(run.engine());
+        return player;
+    }
+    std::string status() { return get<Text>("Canvas/Main Menu/Status").text(); }
+    int clicks = 0;
+};
+
+TEST_F(ScriptedMenu, TapsAButtonByPathAtItsTime) {
+    auto player = play("# start the game\n0.5 tap \"Test/Canvas/Main Menu/Play Button\"\n");
+    run.advanceSeconds(0.4, TimeBase::Real);
+    EXPECT_EQ(status(), "Ready");
+    run.advanceSeconds(0.3, TimeBase::Real);
+    EXPECT_EQ(status(), "Playing");
+    EXPECT_TRUE(player->finished());
+    EXPECT_FALSE(player->failed());
+}
+
+TEST_F(ScriptedMenu, PathsMayStartAtARootAndPointsAreReferencePixels) {
+    Screen::setSize(2400, 1080);
+    run.step();
+    auto player = play("0 tap \"Canvas/Main Menu/Play Button\"\n1 tap 1360,740\n");
+    run.advanceSeconds(1.2, TimeBase::Real);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(player->failed());
+}
+
+TEST_F(ScriptedMenu, AMalformedLineIsReportedWithItsLineNumberAndTheRestStillPlays) {
+    log::LogCapture logged;
+    auto player = play("0.1 tap \"Canvas/Main Menu/Play Button\"\n0.2 tapp 3,4\n");
+    ASSERT_EQ(player->errors().size(), 1u);
+    EXPECT_EQ(player->errors()[0], "test.script:2: unknown action 'tapp' (expected tap, drag, key or hold)");
+    EXPECT_TRUE(logged.contains("test.script:2:"));
+    run.advanceSeconds(0.5, TimeBase::Real);
+    EXPECT_EQ(status(), "Playing");
+    EXPECT_TRUE(player->failed());
+}
+
+struct MissingTarget {
+    const char* path;
+    const char* message;
+};
+
+class ScriptedMenuMissing : public ScriptedMenu, public ::testing::WithParamInterface<MissingTarget> {};
+
+TEST_P(ScriptedMenuMissing, ATapOnAnAbsentObjectIsReportedWhenItsTimeComes) {
+    auto player = play(std::string("\n\n1 tap \"") + GetParam().path + "\"\n");
+    run.advanceSeconds(0.5, TimeBase::Real);
+    EXPECT_FALSE(player->failed());
+    run.advanceSeconds(1.0, TimeBase::Real);
+    ASSERT_EQ(player->errors().size(), 1u);
+    EXPECT_EQ(player->errors()[0],
+              std::string("test.script:3: object \"") + GetParam().path + "\" " + GetParam().message);
+    EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedMenuMissing,
+                         ::testing::Values(MissingTarget{"Canvas/Main Menu/Quit", "does not exist"},
+                                           MissingTarget{"Canvas/Main Menu/Gone", "is inactive"},
+                                           MissingTarget{"EventSystemless/Nowhere", "does not exist"}));
+
+TEST_F(ScriptedMenu, KeysAndHoldsReachTheInput) {
+    auto player = play("0 key Escape\n0.2 hold 3 fingers 0.5\n");
+    run.step(2);
+    EXPECT_TRUE(Input::getKeyDown(Key::Escape) || Input::getKeyUp(Key::Escape));
+    run.advanceSeconds(0.4, TimeBase::Real);
+    EXPECT_EQ(Input::touchCount(), 3);
+    run.advanceSeconds(0.6, TimeBase::Real);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(InputScriptFile, AnUnreadableFileIsAnError) {
+    auto player = InputScriptPlayer::load(std::filesystem::path(RAILGUARD_BINARY_DIR) / "no-such-script.txt");
+    ASSERT_EQ(player->errors().size(), 1u);
+    EXPECT_NE(player->errors()[0].find("cannot read the input script"), std::string::npos);
+}
+
+TEST(InputScriptFile, ReadsAScriptFromDisk) {
+    const auto file = std::filesystem::path(RAILGUARD_BINARY_DIR) / "input-script-test.txt";
+    std::ofstream(file) << "1 key A\nbad\n";
+    auto player = InputScriptPlayer::load(file);
+    ASSERT_EQ(player->errors().size(), 1u);
+    EXPECT_EQ(player->errors()[0].rfind(file.string() + ":2: bad time", 0), 0u) << player->errors()[0];
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace rg
