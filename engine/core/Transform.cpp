@@ -293,8 +293,12 @@ std::string Transform::describe() const {
 }
 
 glm::quat Transform::euler(glm::vec3 degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+    // Most turns are about one axis; skipping the zero ones saves sine/cosine pairs and products.
+    glm::quat q(1, 0, 0, 0);
+    if (degrees.y != 0) q = glm::angleAxis(glm::radians(degrees.y), kUp);
+    if (degrees.x != 0) q = q * glm::angleAxis(glm::radians(degrees.x), kRight);
+    if (degrees.z != 0) q = q * glm::angleAxis(glm::radians(degrees.z), kForward);
+    return q;
 }
 
 glm::vec3 Transform::toEuler(glm::quat q) {
