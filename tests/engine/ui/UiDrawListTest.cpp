@@ -1,0 +1,122 @@
+#include "engine/ui/UiDrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "UiTestScene.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shine.h"
+
+namespace rg {
+namespace {
+
+class DrawList : public UiSceneTest {
+  protected:
+    void SetUp() override {
+        load([](Scene&) {
+            createGameObject("EventSystem").addComponent<EventSystem>();
+            GameObject& top = createCanvas("Top", 5);
+            addPanel(top, "Popup", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+
+            GameObject& canvas = createCanvas("Canvas");
+            GameObject& panel = addPanel(canvas, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            panel.getComponent<Image>()->setShape(ImageShape::RoundedRectangle);
+            panel.getComponent<Image>()->setCornerRadius(16);
+            panel.addComponent<Outline>(glm::vec4(0, 0, 0, 1), 3.0f);
+            panel.addComponent<Gradient>(glm::vec4(1.0f), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+            GameObject& label = createUiObject("Label", panel);
+            label.addComponent<Text>("Gold <color=#FFD23F>120</color>", 40);
+            GameObject& bar =
+                addPanel(panel, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {100, 100});
+            bar.getComponent<Image>()->setFillMethod(FillMethod::Radial);
+            bar.getComponent<Image>()->setFillOrigin(FillOrigin::Top);
+            bar.getComponent<Image>()->setFillAmount(0.25f);
+            addPanel(panel, "Hidden", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10}).setActive(false);
+            addPanel(panel, "Undrawn", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10})
+                .getComponent<Image>()
+                ->setDrawn(false);
+
+            GameObject& view =
+                addPanel(panel, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {600, 100});
+            GameObject& content = createUiObject("Content", view);
+            view.addComponent<ScrollRect>().setContent(rectTransformOf(content));
+            addPanel(content, "Item", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+        });
+    }
+    static const UiShapeCommand& shape(const UiDrawList& list, std::size_t i) {
+        return std::get<UiShapeCommand>(list.commands.at(i));
+    }
+};
+
+TEST_F(DrawList, ListsDrawnElementsInOrderWithTheirLook) {
+    const UiDrawList& list = buildUiDrawList();
+    // Canvas: Panel, Label, Bar, View, Item; then the higher-sorted Top canvas's Popup.
+    ASSERT_EQ(list.commands.size(), 6u);
+    EXPECT_EQ(list.screenWidth, 1920);
+
+    const UiShapeCommand& panel = shape(list, 0);
+    EXPECT_EQ(panel.rect, (UiRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(panel.shape, ImageShape::RoundedRectangle);
+    EXPECT_FLOAT_EQ(panel.cornerRadius, 16.0f);
+    EXPECT_FLOAT_EQ(panel.effects.outlineWidth, 3.0f);
+    EXPECT_EQ(panel.effects.gradient, GradientDirection::Vertical);
+    EXPECT_FLOAT_EQ(panel.effects.color2.r, 0.1f);  // image 0.2 x gradient 0.5
+    EXPECT_FALSE(panel.clipped);
+
+    const auto& label = std::get<UiTextCommand>(list.commands.at(1));
+    ASSERT_EQ(label.runs.size(), 2u);
+    EXPECT_EQ(label.runs[0].text, "Gold ");
+    EXPECT_EQ(label.runs[1].text, "120");
+    EXPECT_FLOAT_EQ(label.fontSize, 40.0f);
+
+    const UiShapeCommand& bar = shape(list, 2);
+    EXPECT_EQ(bar.fillMethod, FillMethod::Radial);
+    EXPECT_EQ(bar.fillOrigin, FillOrigin::Top);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.25f);
+    EXPECT_EQ(bar.rect, (UiRect{910, 690, 100, 100}));
+
+    const UiShapeCommand& item = shape(list, 4);
+    ASSERT_TRUE(item.clipped);
+    EXPECT_EQ(item.clip, (UiRect{660, 190, 600, 100}));
+    EXPECT_EQ(shape(list, 5).rect, (UiRect{760, 390, 400, 300}));
+}
+
+TEST_F(DrawList, ScalesSizesWithTheCanvas) {
+    Screen::setSize(960, 540);
+    const UiDrawList& list = buildUiDrawList();
+    EXPECT_EQ(shape(list, 0).rect, (UiRect{0, 0, 960, 540}));
+    EXPECT_FLOAT_EQ(shape(list, 0).cornerRadius, 8.0f);
+    EXPECT_FLOAT_EQ(std::get<UiTextCommand>(list.commands.at(1)).fontSize, 20.0f);
+}
+
+TEST_F(DrawList, AShineReportsItsBandOnlyWhileItCrosses) {
+    Shine& shine = object("Canvas/Panel").addComponent<Shine>(1.0f, 0.5f);
+    run.step();
+    EXPECT_FALSE(shape(buildUiDrawList(), 0).effects.shine);  // still in its delay
+    run.advanceSeconds(0.95, TimeBase::Real);                 // halfway across
+    const UiEffects& effects = shape(buildUiDrawList(), 0).effects;
+    ASSERT_TRUE(effects.shine);
+    EXPECT_NEAR(effects.shinePosition, 0.5f, 0.05f);
+    shine.stop();
+    EXPECT_FALSE(shape(buildUiDrawList(), 0).effects.shine);
+}
+
+TEST_F(DrawList, TheSceneDumpShowsTextFillColourDrawnInteractableAndSelection) {
+    int clicks = 0;
+    GameObject& button = addButton(object("Canvas"), "Play", {0, 0}, {10, 10}, clicks);
+    get<EventSystem>("EventSystem").setSelectedGameObject(&button);
+    std::ostringstream out;
+    run.dump(out);
+    const std::string dump = out.str();
+    EXPECT_NE(dump.find("text=\"Gold <color=#FFD23F>120</color>\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("fill=0.25 color=(0.2,0.2,0.2,1) drawn=true"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("drawn=false"), std::string::npos);
+    EXPECT_NE(dump.find("interactable=true"), std::string::npos);
+    EXPECT_NE(dump.find("selected=\"Canvas/Play\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rg
