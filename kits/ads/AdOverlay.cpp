@@ -38,7 +38,7 @@ Text& addLabel(GameObject& parent, std::string name, std::string text, glm::vec2
     Text& t = centred(parent, std::move(name), position, size)
                   .addComponent<Text>(std::move(text), fontSize, color, TextAlignment::MiddleCenter);
     t.setBold(bold);
-    t;
+    t.setRaycastTarget(false);
     return t;
 }
 
