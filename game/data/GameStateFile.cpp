@@ -31,8 +31,8 @@ std::string timestampNow() {
 std::filesystem::path moveAside(const std::filesystem::path& livePath) {
     const std::string stem = livePath.string() + ".damaged-" + timestampNow();
     std::filesystem::path aside = stem;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = stem + "-" + std::to_string(n);
     std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = stem + "-" + std::to_string(n);
     std::filesystem::rename(livePath, aside, ec);
     if (ec) {
         throw DataLoadError(livePath.string(), "", "",
@@ -85,7 +85,8 @@ LoadedGameState readGameState(const GameStatePaths& paths) {
         "The saved game was damaged (" + damage + "). It was kept as " + aside.filename().string() + ". ";
 
     const std::string backup = paths.backupPath().string();
-    if (std::filesystem::exists(paths.backupPath())) {
+    std::error_code ec;
+    if (std::filesystem::exists(paths.backupPath(), ec)) {
         try {
             const std::string bytes = readDataBytes(backup);
             loaded.table = parseGameState(bytes, backup);
