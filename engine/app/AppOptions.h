@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<std::string> scene;              // --scene: start here instead of build position 0
     std::vector<double> dumpSceneAt;               // --dump-scene-at: game times to print the scene dump
     bool checkData = false;                        // --check-data: check the shipped data and quit
+    // --input-script FILE: timed taps, drags, keys and holds to play (engine/input/InputScript.h).
+    std::optional<std::filesystem::path> inputScript;
 
     // Window and rendering.
     int windowWidth = 1280;  // --window WxH: the window's client size in pixels

@@ -8,6 +8,8 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
+#include "engine/ui/InputScriptPlayer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace rg {
 
@@ -40,6 +42,13 @@ int Application::run(std::ostream& out) {
     } else if (!engine_.requestLoad(0)) {
         log::error("no start scene: register a scene at build position 0 or pass --scene NAME");
         return 1;
+    }
+    // Input first in the frame, so every later Input-phase hook reads this frame's touches and keys.
+    installUi(engine_);
+    std::shared_ptr<InputScriptPlayer> script;
+    if (options_.inputScript) {
+        script = InputScriptPlayer::load(*options_.inputScript);
+        script->attach(engine_);
     }
     if (!platform_->open(options_, engine_)) return 1;
     // Headless runs keep the simulated sound, which tests and scene dumps can ask about.
@@ -74,6 +83,10 @@ int Application::run(std::ostream& out) {
     }
     audio::closeDevice();
     platform_->close();
+    if (script && script->failed()) {
+        log::error("the input script had {} problem(s); exiting with failure", script->errors().size());
+        return 1;
+    }
     return platform_->failed() ? 1 : 0;
 }
 

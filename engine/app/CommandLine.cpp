@@ -76,6 +76,10 @@ void addOptions(CLI::App& app, AppOptions& o) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--check-data", o.checkData,
                  "Load the shipped data and the saved-state template, print a summary and quit (1 on a fault)");
+    app.add_option_function<std::string>(
+        "--input-script", [&o](const std::string& f) { o.inputScript = f; },
+        "Play the taps, drags and keys of this script (points in 1920x1080 reference pixels); "
+        "bad lines and missing tap targets make the run exit 1");
     addWindowOptions(app, o);
 }
 }  // namespace
