@@ -50,8 +50,11 @@ Routine GlobalDataHandler::loadingRoutine() {
     log::info("1988: {}", paths.livePath.string());
     gameStateTable = plist::makeTable();
 
+    // A save we cannot even look at counts as present: the read then reports it, and the
+    // template never replaces a file that may hold the player's progress.
     std::error_code ec;
-    if (!std::filesystem::exists(paths.livePath, ec)) {
+    const bool livePresent = std::filesystem::exists(paths.livePath, ec) || ec;
+    if (!livePresent) {
         if (!attempt([&] { copyTemplateToLive(paths); })) co_return;
         co_await nextFrame();
     }
