@@ -169,7 +169,7 @@ TEST_F(AdsServiceTest, RewardedVideoCountsDownThenClosesAndIsUsedUp) {
     EXPECT_TRUE(overlayPart("Panel/Close")->activeSelf());
     tapClose();
     EXPECT_EQ(ads().overlay(), nullptr);
-    EXPECT_EQ(run.find("DontDestroyOnLoad/AdOverlay"), nullptr);
+    EXPECT_EQ(run.find("AdOverlay"), nullptr);
 
     ads().requestRewardedVideo(0);
     runReal(AdsService::kLoadSeconds + 0.05);
