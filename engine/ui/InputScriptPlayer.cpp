@@ -5,32 +5,15 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/TapObject.h"
 
 namespace rg {
 
 namespace {
-
-// An object path may start with its scene's name ("MainMenu/Canvas/Play") or at a root.
-GameObject* findObject(Engine& engine, std::string_view path) {
-    const auto scenes = engine.loadedScenes();
-    for (Scene* scene : scenes) {
-        const std::string& name = scene->name();
-        if (path.size() > name.size() && path.starts_with(name) && path[name.size()] == '/') {
-            if (GameObject* found = scene->find(path.substr(name.size() + 1))) return found;
-        }
-    }
-    for (Scene* scene : scenes) {
-        if (GameObject* found = scene->find(path)) return found;
-    }
-    return nullptr;
-}
 
 // Fingers of a hold stand in a row across the screen's centre, a thumb's width apart.
 std::vector<glm::vec2> holdPoints(int fingers) {
@@ -102,17 +85,10 @@ void InputScriptPlayer::runDue(double now) {
 
 void InputScriptPlayer::perform(const InputAction& action) {
     switch (action.kind) {
-        case InputActionKind::TapObject: {
-            Engine* engine = Engine::currentOrNull();
-            GameObject* object = engine ? findObject(*engine, action.path) : nullptr;
-            if (!object) return report(action.line, "object \"" + action.path + "\" does not exist");
-            if (!object->activeInHierarchy())
-                return report(action.line, "object \"" + action.path + "\" is inactive");
-            const auto* rt = dynamic_cast<const RectTransform*>(&object->transform());
-            if (!rt) return report(action.line, "object \"" + action.path + "\" is not a UI object");
-            InputInjector::tap(rt->windowCenter());
+        case InputActionKind::TapObject:
+            if (const std::string problem = tapObject(action.path); !problem.empty())
+                report(action.line, problem);
             return;
-        }
         case InputActionKind::TapPoint:
             InputInjector::tap(referenceToWindow(action.from));
             return;

@@ -17,6 +17,7 @@ class ScriptedMenu : public UiSceneTest {
   protected:
     void SetUp() override {
         load([this](Scene&) {
+            createGameObject("Camera");
             GameObject& canvas = createCanvas("Canvas");
             GameObject& menu = createUiObject("Main Menu", canvas);
             rectTransformOf(menu)->setAnchors({0, 0}, {1, 1});
@@ -89,7 +90,8 @@ TEST_P(ScriptedMenuMissing, ATapOnAnAbsentObjectIsReportedWhenItsTimeComes) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptedMenuMissing,
                          ::testing::Values(MissingTarget{"Canvas/Main Menu/Quit", "does not exist"},
                                            MissingTarget{"Canvas/Main Menu/Gone", "is inactive"},
-                                           MissingTarget{"EventSystemless/Nowhere", "does not exist"}));
+                                           MissingTarget{"Test/Nowhere", "does not exist"},
+                                           MissingTarget{"Test/Camera", "is not a UI object"}));
 
 TEST_F(ScriptedMenu, KeysAndHoldsReachTheInput) {
     auto player = play("0 key Escape\n0.2 hold 3 fingers 0.5\n");

@@ -5,6 +5,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TapObject.h"
 
 namespace rg {
 namespace {
@@ -54,6 +55,16 @@ TEST_F(PointerRouting, TheTopMostTargetGetsTheClick) {
     EXPECT_EQ(backClicks, 0);
     tap(at(-120, 0));  // Back alone
     EXPECT_EQ(backClicks, 1);
+}
+
+TEST_F(PointerRouting, TappingAnObjectByPathTapsWhatLiesOnTopAtItsCentre) {
+    EXPECT_EQ(tapObject("Test/Canvas/Front"), "");
+    run.step(3);
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(tapObject("Canvas/Back"), "");  // its centre lies under Front
+    run.step(3);
+    EXPECT_EQ(frontClicks, 2);
+    EXPECT_EQ(backClicks, 0);
 }
 
 TEST_F(PointerRouting, ANonInteractableButtonSwallowsTheTapWithoutClicking) {
