@@ -1,33 +1,13 @@
 #include "engine/audio/AudioDriver.h"
 
-#include <vector>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/EngineService.h"
 #include "engine/core/GameObject.h"
 
 namespace rg {
-namespace {
 
-std::vector<Ref<AudioDriver>>& drivers() {
-    static std::vector<Ref<AudioDriver>> all;
-    return all;
-}
-
-}  // namespace
-
-AudioDriver& AudioDriver::of(Engine& engine) {
-    auto& all = drivers();
-    std::erase_if(all, [](const Ref<AudioDriver>& driver) { return !driver; });
-    for (const Ref<AudioDriver>& driver : all) {
-        if (&driver->gameObject().engine() == &engine) return *driver;
-    }
-    GameObject& holder = engine.persistentScene().createGameObject("[Audio]");
-    holder.setHiddenFromDump(true);
-    AudioDriver& driver = holder.addComponent<AudioDriver>();
-    all.emplace_back(driver);
-    return driver;
-}
+AudioDriver& AudioDriver::of(Engine& engine) { return engineService<AudioDriver>(engine, "[Audio]"); }
 
 void AudioDriver::awake() {
     Engine& engine = gameObject().engine();

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/EngineService.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenState.h"
 
 namespace rg {
 namespace {
-
-// The runners of every live engine; an entry reads empty once its engine has torn it down.
-std::vector<Ref<TweenRunner>>& runners() {
-    static std::vector<Ref<TweenRunner>> all;
-    return all;
-}
 
 // Whether the runner still drives the tween: a sequence takes over the tweens put into it.
 bool isAlive(const detail::TweenState& tween) {
@@ -22,23 +17,9 @@ bool isAlive(const detail::TweenState& tween) {
 
 }  // namespace
 
-TweenRunner* TweenRunner::existing(Engine& engine) {
-    auto& all = runners();
-    std::erase_if(all, [](const Ref<TweenRunner>& runner) { return !runner; });
-    for (const Ref<TweenRunner>& runner : all) {
-        if (&runner->gameObject().engine() == &engine) return runner.get();
-    }
-    return nullptr;
-}
+TweenRunner* TweenRunner::existing(Engine& engine) { return findEngineService<TweenRunner>(engine); }
 
-TweenRunner& TweenRunner::of(Engine& engine) {
-    if (TweenRunner* runner = existing(engine)) return *runner;
-    GameObject& holder = engine.persistentScene().createGameObject("[Tweens]");
-    holder.setHiddenFromDump(true);
-    TweenRunner& runner = holder.addComponent<TweenRunner>();
-    runners().emplace_back(runner);
-    return runner;
-}
+TweenRunner& TweenRunner::of(Engine& engine) { return engineService<TweenRunner>(engine, "[Tweens]"); }
 
 void TweenRunner::awake() {
     Engine& engine = gameObject().engine();
