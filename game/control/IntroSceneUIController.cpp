@@ -1,0 +1,66 @@
+#include "game/control/IntroSceneUIController.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/GlobalDataHandler.h"
+
+namespace rg {
+
+namespace {
+const glm::vec4 kDangerRed{0.878f, 0.278f, 0.227f, 1.0f};  // #E0473A
+}  // namespace
+
+void IntroSceneUIController::loadScene() {
+    startRoutine(announceAfterAFrame());
+}
+
+Routine IntroSceneUIController::announceAfterAFrame() {
+    co_await nextFrame();
+    m_announced = true;
+    if (Text* status = statusText.get(); status && !m_showsError) status->setText("Ready");
+}
+
+void IntroSceneUIController::update() {
+    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    trackProgress(data.loadingBarValue);
+    showLoadState(data);
+}
+
+void IntroSceneUIController::trackProgress(float progress) {
+    if (progress == previousProgressValue) return;
+    Ref<Image> bar = myFillImage;
+    tween::to(previousProgressValue, progress, kBarTweenSeconds, [bar](float fill) {
+        if (Image* image = bar.get()) image->setFillAmount(fill);
+    }).setTarget(*this);
+    previousProgressValue = progress;
+}
+
+void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {
+    if (!m_showsError) {
+        if (const DataLoadError* fault = data.loadError()) {
+            m_showsError = true;
+            if (Text* status = statusText.get()) {
+                status->setText(std::string("The game data could not be read: ") + fault->what());
+                status->setColor(kDangerRed);
+            }
+            if (Image* bar = myFillImage.get()) bar->setColor(kDangerRed);
+        }
+    }
+    if (!m_showsNotice && data.recoveredSave()) {
+        m_showsNotice = true;
+        if (Text* notice = noticeText.get()) {
+            notice->setText(data.recoveryNote().empty() ? "Your saved game was damaged and has been restored."
+                                                        : data.recoveryNote());
+            notice->gameObject().setActive(true);
+        }
+    }
+}
+
+std::string IntroSceneUIController::describe() const {
+    return "progress=" + std::to_string(previousProgressValue) +
+           " announced=" + (m_announced ? "true" : "false") +
+           " loadError=" + (m_showsError ? "true" : "false");
+}
+
+}  // namespace rg
