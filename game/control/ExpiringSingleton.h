@@ -9,10 +9,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "game/control/SingletonSlot.h"
 
 namespace rg {
 
@@ -21,20 +19,13 @@ class ExpiringSingleton : public Component {
   public:
     // The registered instance, else the first active T in the loaded scenes, else null.
     static T* Instance() {
-        if (T* live = instance_.get()) return live;
-        instance_.reset(SceneManager::findObjectOfType<T>());
-        return instance_.get();
+        if (T* live = Slot::instance.get()) return live;
+        Slot::instance.reset(SceneManager::findObjectOfType<T>());
+        return Slot::instance.get();
     }
 
     void awake() final {
-        T* registered = instance_.get();
-        if (registered && registered != static_cast<T*>(this)) {
-            setEnabled(false);
-            destroy(gameObject());
-            return;
-        }
-        instance_.reset(static_cast<T*>(this));
-        onSingletonAwake();
+        if (Slot::claim(static_cast<T&>(*this))) onSingletonAwake();
     }
 
   protected:
@@ -42,7 +33,7 @@ class ExpiringSingleton : public Component {
     virtual void onSingletonAwake() {}
 
   private:
-    static inline Ref<T> instance_;
+    using Slot = SingletonSlot<T>;
 };
 
 }  // namespace rg

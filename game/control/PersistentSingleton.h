@@ -18,9 +18,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneManager.h"
+#include "game/control/SingletonSlot.h"
 
 namespace rg {
 
@@ -30,32 +30,25 @@ class PersistentSingleton : public Component {
     // The instance: the registered one, else the first active T in the loaded scenes, else a new
     // hidden holder object (kept across loads) with a new T, whose awake runs before this returns.
     static T& Instance() {
-        if (T* live = instance_.get()) return *live;
+        if (T* live = Slot::instance.get()) return *live;
         if (T* found = SceneManager::findObjectOfType<T>()) {
-            instance_.reset(found);
+            Slot::instance.reset(found);
             return *found;
         }
         GameObject& holder = createGameObject(typeName());
         holder.setHiddenFromDump(true);
         dontDestroyOnLoad(holder);
         T& created = holder.addComponent<T>();
-        instance_.reset(&created);
+        Slot::instance.reset(&created);
         return created;
     }
 
     // Whether some live instance is registered (no search, nothing created).
-    static bool hasInstance() { return static_cast<bool>(instance_); }
+    static bool hasInstance() { return static_cast<bool>(Slot::instance); }
 
     void awake() final {
         dontDestroyOnLoad(gameObject());
-        T* registered = instance_.get();
-        if (registered && registered != static_cast<T*>(this)) {
-            setEnabled(false);
-            destroy(gameObject());
-            return;
-        }
-        instance_.reset(static_cast<T*>(this));
-        onSingletonAwake();
+        if (Slot::claim(static_cast<T&>(*this))) onSingletonAwake();
     }
 
   protected:
@@ -63,9 +56,9 @@ class PersistentSingleton : public Component {
     virtual void onSingletonAwake() {}
 
   private:
-    static std::string typeName() { return demangledTypeName(typeid(T).name()); }
+    using Slot = SingletonSlot<T>;
 
-    static inline Ref<T> instance_;
+    static std::string typeName() { return demangledTypeName(typeid(T).name()); }
 };
 
 }  // namespace rg
