@@ -1,0 +1,19 @@
+// MaterialLibrary: materials defined in code under resource paths ("Materials/sniper8"), served
+// through Resources::load<Material>, so game code loads them like any other content.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Material.h"
+
+namespace rg {
+
+// Defines (or redefines) the material at `path`. The first call registers the Material loader
+// with Resources; a material loaded before a redefinition keeps its old look until
+// Resources::clear().
+void defineMaterial(const std::string& path, Material material);
+
+// Whether a material is defined at `path`.
+bool hasMaterial(const std::string& path);
+
+}  // namespace rg
