@@ -1,11 +1,15 @@
 #include "scenes/SceneCatalog.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/SampleScene.h"
 
 namespace rg {
 
 const std::vector<SceneEntry>& gameScenes() {
-    static const std::vector<SceneEntry> scenes = {};
+    static const std::vector<SceneEntry> scenes = {
+        // The visual test bed, loaded by name only; kept at the end of the build order.
+        {"SampleScene", 99, buildSampleScene},
+    };
     return scenes;
 }
 

@@ -1,0 +1,49 @@
+// Palette: the colours of the game's world and models, in one place so every scene agrees.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Material.h"
+
+namespace rg::palette {
+
+inline const glm::vec4 skyDayTop = rgb(0x8EC9F0);
+inline const glm::vec4 skyDayHorizon = rgb(0xF6E7C1);
+inline const glm::vec4 skyNightTop = rgb(0x0B1330);
+inline const glm::vec4 skyNightHorizon = rgb(0x2A3B66);
+inline const glm::vec4 grass = rgb(0x6FA34A);
+inline const glm::vec4 grassDark = rgb(0x4E7D35);
+inline const glm::vec4 rock = rgb(0x8A8172);
+inline const glm::vec4 water = rgb(0x3F8FBF);
+inline const glm::vec4 railSteel = rgb(0x6B6F76);
+inline const glm::vec4 sleeperWood = rgb(0x6B4A2F);
+inline const glm::vec4 ballast = rgb(0x857B6E);
+inline const glm::vec4 locomotiveRed = rgb(0xB33A2E);
+inline const glm::vec4 black = rgb(0x1E1E1E);
+inline const glm::vec4 brass = rgb(0xC9A227);
+inline const glm::vec4 wagonWood = rgb(0x8B5A2B);
+inline const glm::vec4 wagonWoodDark = rgb(0x6A4220);
+inline const glm::vec4 raptorGreen = rgb(0x5E8C31);
+inline const glm::vec4 raptorStripe = rgb(0x436824);
+inline const glm::vec4 cream = rgb(0xE9DDB8);
+inline const glm::vec4 triceratopsTan = rgb(0xC2A16B);
+inline const glm::vec4 rexOlive = rgb(0x556B2F);
+inline const glm::vec4 eyeRed = rgb(0xC8261E);
+inline const glm::vec4 glass = rgb(0x2A3B4C);
+inline const glm::vec4 barkBrown = rgb(0x5B4230);
+inline const glm::vec4 pine = rgb(0x2F5D2E);
+inline const glm::vec4 pineLight = rgb(0x3E7437);
+
+// Interface.
+inline const glm::vec4 panel = rgb(0x101820, 0.88f);
+inline const glm::vec4 accentOrange = rgb(0xF29F05);
+inline const glm::vec4 slate = rgb(0x2E3A46);
+inline const glm::vec4 gold = rgb(0xFFD23F);
+inline const glm::vec4 moneyGreen = rgb(0x6BD46B);
+inline const glm::vec4 energyCyan = rgb(0x35C4F0);
+inline const glm::vec4 dangerRed = rgb(0xE0473A);
+inline const glm::vec4 tickGreen = rgb(0x3CCB5A);
+inline const glm::vec4 warningYellow = rgb(0xF2C200);
+inline const glm::vec4 darkText = rgb(0x1A1A1A);
+
+}  // namespace rg::palette

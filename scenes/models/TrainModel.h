@@ -1,0 +1,19 @@
+// TrainModel: the red locomotive and its two wooden wagons, on the track along +Z.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace rg {
+
+// Heights and spacing shared with the track: the rails' top and the distance between their centres.
+inline constexpr float kRailTop = 0.42f;
+inline constexpr float kTrackGauge = 1.3f;
+// Length of one car from buffer to buffer.
+inline constexpr float kLocomotiveLength = 7.6f;
+inline constexpr float kWagonLength = 6.6f;
+
+// "Train" (tagged "Train") under `parent`, its front at local z = 0 and the cars behind it:
+// "locomotive", "wagon1", "wagon2". Each car has "wheels" (the parts that turn).
+GameObject& buildTrain(Transform* parent = nullptr);
+
+}  // namespace rg
