@@ -15,6 +15,20 @@ void addRecord(RecordTable<T>& table, const std::string& key, T record, const Re
     table.emplace(key, std::make_shared<const T>(std::move(record)));
 }
 
+// Builds one record from each table of the section's list listKey, keyed by its field keyField.
+template <typename T>
+void addRecordList(RecordTable<T>& table, const RecordReader& section, const char* listKey, const char* keyField,
+                   std::string T::*keyOf) {
+    const plist::ListPtr list = section.list(listKey);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const RecordReader dic = section.element(*list, i, listKey, keyField);
+        T record;
+        record.initWithDic(dic);
+        const std::string key = record.*keyOf;
+        addRecord(table, key, std::move(record), dic, keyField);
+    }
+}
+
 template <typename T>
 std::shared_ptr<const T> lookup(const RecordTable<T>& table, std::string_view key) {
     const auto found = table.find(key);
@@ -24,25 +38,11 @@ std::shared_ptr<const T> lookup(const RecordTable<T>& table, std::string_view ke
 }  // namespace
 
 void StaticData::parseCarModels(const RecordReader& section) {
-    const plist::ListPtr cars = section.list("allCars");
-    for (std::size_t i = 0; i < cars->size(); ++i) {
-        const RecordReader dic = section.element(*cars, i, "allCars", "carKey");
-        CarModel car;
-        car.initWithDic(dic);
-        const std::string key = car.carKey;
-        addRecord(m_carsTable, key, std::move(car), dic, "carKey");
-    }
+    addRecordList(m_carsTable, section, "allCars", "carKey", &CarModel::carKey);
 }
 
 void StaticData::parseWeaponModels(const RecordReader& section) {
-    const plist::ListPtr weapons = section.list("allWeapons");
-    for (std::size_t i = 0; i < weapons->size(); ++i) {
-        const RecordReader dic = section.element(*weapons, i, "allWeapons", "gunKey");
-        WeaponModel weapon;
-        weapon.initWithDic(dic);
-        const std::string key = weapon.gunKey;
-        addRecord(m_weaponTable, key, std::move(weapon), dic, "gunKey");
-    }
+    addRecordList(m_weaponTable, section, "allWeapons", "gunKey", &WeaponModel::gunKey);
 }
 
 void StaticData::parseLevelModel(const RecordReader& section) {
