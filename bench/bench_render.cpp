@@ -16,6 +16,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
+#include "engine/render/ScenePass.h"
 #include "engine/ui/UiDrawList.h"
 #include "scenes/SampleScene.h"
 
@@ -75,11 +76,13 @@ int main(int argc, char** argv) {
     run.step();
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     std::size_t items = 0;
+    int drawn = 0;
     const Result sample = measure(frames, *window, [&] {
         run.step();
         const auto view = rg::collectSceneView(aspect);
         items = view ? view->items.size() : 0;
         renderer->render(view ? &*view : nullptr, &rg::buildUiDrawList(), size);
+        drawn = renderer->scenePass().drawnItems();
     });
 
     rusage usage{};
@@ -88,8 +91,9 @@ int main(int argc, char** argv) {
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("  clear-only frame   %8.1f fps   cpu %6.3f ms/frame\n", clear.framesPerSecond,
                 clear.cpuMillisecondsPerFrame);
-    std::printf("  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %zu meshes, UI)\n",
-                sample.framesPerSecond, sample.cpuMillisecondsPerFrame, items);
+    std::printf(
+        "  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %d of %zu meshes in view, UI)\n",
+        sample.framesPerSecond, sample.cpuMillisecondsPerFrame, drawn, items);
     std::printf("  peak memory        %8.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

@@ -27,9 +27,6 @@ class SdlPlatform final : public Platform {
     void close() override;
     bool failed() const override { return failed_; }
 
-    // Whether frames are being drawn (false in no-render mode).
-    bool rendering() const { return renderer_ != nullptr; }
-
   private:
     void renderFrame();
     void updateScreenSize();

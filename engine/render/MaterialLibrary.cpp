@@ -27,8 +27,4 @@ void defineMaterial(const std::string& path, Material material) {
     }
 }
 
-bool hasMaterial(const std::string& path) {
-    return library().count(path) > 0;
-}
-
 }  // namespace rg

@@ -13,7 +13,4 @@ namespace rg {
 // Resources::clear().
 void defineMaterial(const std::string& path, Material material);
 
-// Whether a material is defined at `path`.
-bool hasMaterial(const std::string& path);
-
 }  // namespace rg

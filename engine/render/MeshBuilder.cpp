@@ -178,15 +178,6 @@ MeshBuilder& MeshBuilder::extrusion(std::span<const glm::vec2> outline, float de
     return *this;
 }
 
-MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Place& at) {
-    const glm::mat4 m = at.matrix();
-    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
-        face(m, mesh.vertices[i].position, mesh.vertices[i + 1].position, mesh.vertices[i + 2].position,
-             mesh.vertices[i].color);
-    }
-    return *this;
-}
-
 MeshPtr MeshBuilder::share() const {
     return std::make_shared<const Mesh>(mesh_);
 }

@@ -50,9 +50,6 @@ class MeshBuilder {
     MeshBuilder& triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
     MeshBuilder& quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
 
-    // Another mesh's faces, moved by `at` (their colors kept).
-    MeshBuilder& append(const Mesh& mesh, const Place& at = {});
-
     // Results.
     std::size_t triangleCount() const { return mesh_.triangleCount(); }
     Mesh build() const { return mesh_; }

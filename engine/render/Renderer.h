@@ -29,9 +29,8 @@ class Renderer {
     // The finished frame, read back before it is presented; top row first.
     PixelImage readPixels(glm::ivec2 framebuffer) const;
 
-    // Parts, for statistics and text measuring.
-    ScenePass& scenePass() { return *scene_; }
-    UiPass& uiPass() { return *ui_; }
+    // The 3D pass, for its statistics.
+    const ScenePass& scenePass() const { return *scene_; }
 
   private:
     Renderer() = default;

@@ -25,9 +25,8 @@ class ScenePass {
     // first sight and released once no one holds them any more.
     void draw(const SceneView& view, glm::ivec2 framebuffer);
 
-    // Statistics of the last draw.
+    // Items drawn by the last draw, after those outside the view were left out.
     int drawnItems() const { return drawnItems_; }
-    std::size_t uploadedMeshes() const { return meshes_.size(); }
 
   private:
     struct GpuMesh;

@@ -25,9 +25,6 @@ class UiPass {
     // Draws every command in list order, scaled from the list's screen size to `framebuffer`.
     void draw(const UiDrawList& list, glm::ivec2 framebuffer);
 
-    // The fonts and glyphs it draws text with (for measuring in tests and tools).
-    FontLibrary& fonts() { return fonts_; }
-
   private:
     UiPass() = default;
     void drawShape(const UiShapeCommand& shape, float scale);
