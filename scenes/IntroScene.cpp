@@ -1,0 +1,95 @@
+#include "scenes/IntroScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/audio/AdsManager.h"
+#include "game/control/GDPRDialogue.h"
+#include "game/control/GlobalEnergyHandler.h"
+#include "game/control/GlobalGameController.h"
+#include "game/control/IntroSceneUIController.h"
+#include "game/data/GlobalDataHandler.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/models/Palette.h"
+
+namespace rg {
+
+namespace {
+
+template <class Service>
+void addService(const char* name) {
+    createGameObject(name).addComponent<Service>();
+}
+
+GameObject& addConsentPanel(GameObject& canvas, GDPRDialogue& dialogue) {
+    Image& panel = addPanel(canvas, "Consent Panel", glm::vec2(0.0f, -10.0f), glm::vec2(1160.0f, 520.0f));
+    GameObject& o = panel.gameObject();
+    addLabel(o, "Title", "Adverts and your privacy", glm::vec2(0.0f, 190.0f), glm::vec2(1040.0f, 70.0f),
+             typeSize::title, palette::accentOrange, TextAlignment::MiddleCenter, true);
+    addLabel(o, "Body",
+             "Railguard is free to play and shows adverts. If you agree, the adverts may be personalised "
+             "to your interests. If you decline, you still see adverts, but they are not personalised. "
+             "You can change your answer later in the options.",
+             glm::vec2(0.0f, 40.0f), glm::vec2(1040.0f, 200.0f), typeSize::body, glm::vec4(1.0f),
+             TextAlignment::MiddleCenter);
+    // Declining is as easy to reach as agreeing: same size, side by side.
+    addTextButton(o, "Decline", "Decline", glm::vec2(-230.0f, -160.0f), glm::vec2(400.0f, 120.0f), false)
+        .onClick()
+        .add([&dialogue] { dialogue.ButtonPressed(false); }, &dialogue);
+    addTextButton(o, "Agree", "Agree", glm::vec2(230.0f, -160.0f), glm::vec2(400.0f, 120.0f), true)
+        .onClick()
+        .add([&dialogue] { dialogue.ButtonPressed(true); }, &dialogue);
+    return o;
+}
+
+}  // namespace
+
+void buildIntroScene(Scene&) {
+    // Each service exists before anything asks for it: the controller subscribes to the data
+    // service's loaded notification when it is created, the energy timer reads both.
+    addService<GlobalDataHandler>("GlobalDataHandler");
+    addService<GlobalGameController>("GlobalGameController");
+    addService<GlobalEnergyHandler>("GlobalEnergyHandler");
+    addService<AdsManager>("AdsManager");
+    createGameObject("EventSystem").addComponent<EventSystem>();
+
+    GameObject& canvas = createCanvas("Canvas");
+    addValley(canvas, duskValley());
+
+    Text& title = addLabel(canvas, "Title", "RAILGUARD", glm::vec2(0.0f, 405.0f), glm::vec2(1400.0f, 170.0f),
+                           150, palette::skyDayHorizon, TextAlignment::MiddleCenter, true);
+    title.gameObject().addComponent<Outline>(rgb(0x0C0A12, 0.8f), 4.0f);
+    addLabel(canvas, "Tagline", "Guard the train. Stop the dinosaurs.", glm::vec2(0.0f, 305.0f),
+             glm::vec2(1400.0f, 50.0f), typeSize::body, palette::skyDayHorizon, TextAlignment::MiddleCenter);
+
+    Text& notice = addLabel(canvas, "Save Notice", "", glm::vec2(0.0f, -330.0f), glm::vec2(1500.0f, 40.0f),
+                            typeSize::label, palette::warningYellow, TextAlignment::MiddleCenter);
+    notice.gameObject().setActive(false);
+
+    GameObject& bar = addShape(canvas, "Loading Bar", palette::panel, ImageShape::RoundedRectangle,
+                               glm::vec2(0.0f, -400.0f), glm::vec2(960.0f, 36.0f), 18.0f)
+                          .gameObject();
+    Image& fill = addShape(bar, "Fill", palette::accentOrange, ImageShape::RoundedRectangle, glm::vec2(0.0f),
+                           glm::vec2(944.0f, 22.0f), 11.0f);
+    fill.setFillMethod(FillMethod::Horizontal);
+    fill.setFillOrigin(FillOrigin::Left);
+    fill.setFillAmount(0.0f);
+    Text& status =
+        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f, -455.0f), glm::vec2(1700.0f, 60.0f),
+                 typeSize::label, palette::skyDayHorizon, TextAlignment::MiddleCenter);
+
+    IntroSceneUIController& progress = canvas.addComponent<IntroSceneUIController>();
+    progress.myFillImage = fill;
+    progress.statusText = status;
+    progress.noticeText = notice;
+
+    GDPRDialogue& dialogue = canvas.addComponent<GDPRDialogue>();
+    dialogue.panel = addConsentPanel(canvas, dialogue);
+}
+
+}  // namespace rg

@@ -1,0 +1,68 @@
+#include "tests/scenes/BootFixture.h"
+
+#include <random>
+
+#include "engine/core/Folders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/TapObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/SceneCatalog.h"
+
+namespace rg {
+
+BootFixture::BootFixture() {
+    std::random_device seed;
+    root_ = std::filesystem::temp_directory_path() / ("railguard-boot-" + std::to_string(seed()));
+    saveDir_ = root_ / "save";
+    dataDir_ = std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
+    std::filesystem::create_directories(saveDir_);
+    Screen::setSize(1920, 1080);
+}
+
+BootFixture::~BootFixture() {
+    run_.reset();
+    Settings::instance().reopen({});
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+HeadlessRunner& BootFixture::startGame() {
+    run_.reset();
+    run_ = std::make_unique<HeadlessRunner>();
+    std::string error;
+    EXPECT_TRUE(Folders::configure(dataDir_.string(), saveDir_, &error)) << error;
+    Settings::instance().reopen(saveDir_ / Settings::kFileName);
+    installUi(run_->engine());
+    registerGameScenes();
+    run_->loadScene(0);
+    run_->step();
+    return *run_;
+}
+
+std::filesystem::path BootFixture::useContentCopy() {
+    const std::filesystem::path copy = root_ / "content";
+    std::filesystem::copy(dataDir_, copy, std::filesystem::copy_options::recursive);
+    dataDir_ = copy;
+    return copy;
+}
+
+void BootFixture::tap(const std::string& path) {
+    ASSERT_EQ(tapObject(path), "");
+    run_->step(3);
+}
+
+GameObject& BootFixture::object(const std::string& path) {
+    GameObject* found = findObjectByPath(path);
+    if (!found) throw std::runtime_error("no object " + path);
+    return *found;
+}
+
+std::string BootFixture::textAt(const std::string& path) {
+    Text* text = object(path).getComponent<Text>();
+    return text ? text->text() : "(no text at " + path + ")";
+}
+
+}  // namespace rg

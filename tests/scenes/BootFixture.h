@@ -1,0 +1,45 @@
+// BootFixture: the game started headless from its first scene, on a save folder of its own, with
+// the UI hooked in so tests tap buttons as the player does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/HeadlessRunner.h"
+
+namespace rg {
+
+class Text;
+
+class BootFixture : public ::testing::Test {
+  protected:
+    BootFixture();
+    ~BootFixture() override;
+
+    // A fresh run of the game (as after closing and reopening it) on the same folders; the
+    // previous run, if any, ends first.
+    HeadlessRunner& startGame();
+    HeadlessRunner& run() { return *run_; }
+
+    // A copy of the shipped data to damage; the next startGame() reads it instead of content/.
+    std::filesystem::path useContentCopy();
+
+    void advance(double seconds) { run_->advanceSeconds(seconds); }
+    // Taps the object at `path` (scene name first) and runs the frames the tap takes.
+    void tap(const std::string& path);
+    std::string activeSceneName() { return run_->activeScene().name(); }
+    GameObject& object(const std::string& path);
+    std::string textAt(const std::string& path);
+
+    std::filesystem::path root_;
+    std::filesystem::path saveDir_;
+    std::filesystem::path dataDir_;
+
+  private:
+    std::unique_ptr<HeadlessRunner> run_;
+};
+
+}  // namespace rg

@@ -1,0 +1,147 @@
+// The game's boot as the player sees it: the start-up screen, the consent question, the move to
+// the main menu with the new player's balances, and what the screen says when the data is bad.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Culture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/control/GDPRDialogue.h"
+#include "game/data/DataDocument.h"
+#include "game/data/GlobalDataHandler.h"
+#include "kits/ads/AdsService.h"
+#include "tests/scenes/BootFixture.h"
+
+namespace rg {
+namespace {
+
+constexpr const char* kPanel = "IntroScene/Canvas/Consent Panel";
+constexpr double kSceneChange = GDPRDialogue::kSceneChangeDelay;
+
+class BootTest : public BootFixture {
+  protected:
+    bool panelShown() { return object(kPanel).activeInHierarchy(); }
+    AdsService& ads() { return *AdsService::sharedInstance(); }
+
+    // The new player's balances as the template holds them, in the menu's number format.
+    std::string templateNumber(const char* key) {
+        const plist::TablePtr state = readDataDocument((dataDir_ / "GameStateData.plist").string());
+        const int32_t* value = state->at(key).integer();
+        return value ? format(*value, "N0") : "(no integer " + std::string(key) + ")";
+    }
+
+    // Answers the consent question and checks the menu opens exactly kSceneChange seconds later.
+    void answerAndReachTheMenu(const char* button) {
+        tap(std::string(kPanel) + "/" + button);
+        EXPECT_FALSE(panelShown());
+        advance(kSceneChange - 0.1);
+        EXPECT_EQ(activeSceneName(), "IntroScene");
+        advance(0.2);
+        EXPECT_EQ(activeSceneName(), "MainMenu");
+    }
+};
+
+TEST_F(BootTest, AgreeingIsRememberedStartsPersonalisedAdvertsAndOpensTheMenuWithTheBalances) {
+    startGame();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(ads().initialised());
+    advance(0.5);
+    EXPECT_TRUE(panelShown()) << "the question waits for an answer";
+
+    answerAndReachTheMenu("Agree");
+    EXPECT_TRUE(Settings::instance().hasKey("GDPRShown"));
+    EXPECT_EQ(Settings::instance().getString("GDPRShown", "absent"), "");
+    EXPECT_TRUE(ads().personalised());
+
+    const std::string bar = "MainMenu/Canvas/Top Bar/";
+    EXPECT_EQ(textAt(bar + "Money/Value"), templateNumber("money"));
+    EXPECT_EQ(textAt(bar + "Gold/Value"), templateNumber("gold"));
+    EXPECT_EQ(textAt(bar + "Energy/Value"), templateNumber("energy") + " / 10");
+    EXPECT_EQ(textAt(bar + "Level/Value"), "1");
+    EXPECT_EQ(textAt("MainMenu/Canvas/Main Menu/Rifle/Value"),
+              GlobalDataHandler::Instance().getWeaponModelForKey("M24")->nameOfGun);
+
+    // The next run remembers the answer: no question, and the menu follows 10 s after the start.
+    startGame();
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(ads().personalised());
+    advance(kSceneChange - 0.1);
+    EXPECT_EQ(activeSceneName(), "IntroScene");
+    advance(0.2);
+    EXPECT_EQ(activeSceneName(), "MainMenu");
+}
+
+TEST_F(BootTest, DecliningStartsNonPersonalisedAdvertsAndAsksAgainNextRun) {
+    startGame();
+    answerAndReachTheMenu("Decline");
+    EXPECT_FALSE(Settings::instance().hasKey("GDPRShown"));
+    EXPECT_TRUE(ads().initialised());
+    EXPECT_FALSE(ads().personalised());
+
+    startGame();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(ads().initialised());
+    advance(kSceneChange + 5.0);
+    EXPECT_EQ(activeSceneName(), "IntroScene") << "no answer, no scene change";
+}
+
+TEST_F(BootTest, BrokenStaticDataIsShownOnTheStartUpScreenAndTheMenuNeverOpens) {
+    const std::filesystem::path file = useContentCopy() / "StaticData.plist";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string xml = text.str();
+    const std::string key = "<key>reloadTime</key>";
+    const std::size_t at = xml.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
+    xml.erase(at, valueEnd - at);  // the key and its value line
+    std::ofstream(file, std::ios::trunc) << xml;
+
+    startGame();
+    tap(std::string(kPanel) + "/Agree");
+    advance(kSceneChange * 3);
+    EXPECT_EQ(activeSceneName(), "IntroScene");
+
+    const DataLoadError* fault = GlobalDataHandler::Instance().loadError();
+    ASSERT_NE(fault, nullptr);
+    const std::string status = textAt("IntroScene/Canvas/Status");
+    EXPECT_NE(status.find("StaticData.plist"), std::string::npos) << status;
+    EXPECT_NE(status.find(fault->record()), std::string::npos) << status;
+    EXPECT_NE(status.find("\"reloadTime\""), std::string::npos) << status;
+}
+
+TEST_F(BootTest, ADamagedSaveIsToldToThePlayer) {
+    startGame();
+    advance(1.0);
+    EXPECT_FALSE(object("IntroScene/Canvas/Save Notice").activeSelf());
+
+    std::ofstream(saveDir_ / "GameStateData.plist", std::ios::trunc) << "<plist version=\"1.0\"><dict><key>";
+    startGame();
+    advance(1.0);
+    EXPECT_TRUE(object("IntroScene/Canvas/Save Notice").activeSelf());
+    EXPECT_EQ(textAt("IntroScene/Canvas/Save Notice"), GlobalDataHandler::Instance().recoveryNote());
+    EXPECT_FALSE(GlobalDataHandler::Instance().recoveryNote().empty());
+}
+
+TEST_F(BootTest, TheProgressBarTweensOnlyWhenTheProgressChanges) {
+    startGame();
+    advance(7.0);  // loading has announced the data and the bar has settled at 1
+    const Image& fill = *object("IntroScene/Canvas/Loading Bar/Fill").getComponent<Image>();
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
+    run().step(5);
+    EXPECT_EQ(tween::activeCount(), 0) << "an unchanged value starts nothing";
+
+    GlobalDataHandler::Instance().loadingBarValue = 0.5f;
+    run().step();
+    EXPECT_EQ(tween::activeCount(), 1);
+    advance(0.25);
+    EXPECT_EQ(tween::activeCount(), 0);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.5f);
+}
+
+}  // namespace
+}  // namespace rg
