@@ -1,0 +1,246 @@
+#include "game/control/GlobalGameController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "game/control/DeviceMemory.h"
+#include "game/control/GlobalEnergyHandler.h"
+#include "game/control/IntroSceneUIController.h"
+#include "game/data/GlobalDataHandler.h"
+#include "game/data/TextNumber.h"
+#include "game/data/Utilities.h"
+
+namespace rg {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kOptionKeys = {"music", "audio", "notifs", "blood", "graphics"};
+constexpr std::int32_t kHighQualityRamMegabytes = 1400;  // above this the device rates high
+// Driving and support missions beyond 19 replay the scenes of the first nineteen.
+constexpr std::int32_t kSharedSceneCount = 20;
+
+// Wide, so that adding to the energy can never overflow before the clamp.
+std::int32_t clampEnergy(std::int64_t energy) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(energy, 0, GlobalGameController::kMaxEnergy));
+}
+
+GlobalDataHandler& data() {
+    return GlobalDataHandler::Instance();
+}
+
+}  // namespace
+
+void GlobalGameController::onSingletonAwake() {
+    data().myDelegate.add([this] { dataLoadedFromFiles(); }, this);
+    tween::init();
+}
+
+void GlobalGameController::start() {
+    Settings& settings = Settings::instance();
+    for (std::string_view key : kOptionKeys) {
+        if (!settings.hasKey(key)) settings.setInt(key, 1);
+    }
+    rateDevice();
+}
+
+void GlobalGameController::rateDevice() {
+    const DeviceMemory memory = readDeviceMemory();
+    log::info("RAM {} MB", memory.installedMegabytes);
+    log::info("Graphics memory: {} MB", memory.graphicsMegabytes);
+    highQualitySettings = memory.installedMegabytes > kHighQualityRamMegabytes;
+    if (highQualitySettings) {
+        log::info("High quality set.");
+    } else {
+        log::info("Low quality set.");
+    }
+}
+
+void GlobalGameController::dataLoadedFromFiles() {
+    log::debug("1988:data loaded from files");
+    log::info("1988:data loaded from files");
+    GlobalDataHandler& state = data();
+    currentGold = state.getCurrentGold();
+    currentMoney = state.getCurrentMoney();
+    currentEnergy = state.getCurrentEnergy();
+    currentXp = state.getCurrentXP();
+    equippedWeaponState.emplace();
+    setLevels();
+    // The save always holds both keys (loading checks its layout); the defaults stay otherwise.
+    if (auto key = state.getEquippedWeapnKey()) equippedWeaponKey = *key;
+    if (auto key = state.getEquippedCarKey()) equippedCarKey = *key;
+    equipThisWeapon(equippedWeaponKey);
+    equipThisCar(equippedCarKey);
+    setThisLevel(selectedLevelKey);
+    GlobalEnergyHandler::Instance().init();
+    if (IntroSceneUIController* intro = IntroSceneUIController::Instance()) intro->loadScene();
+    spotterPowerUp = state.getPowerupValue("spotter");
+    slowmoPowerUp = state.getPowerupValue("slowmo");
+    stablePowerUp = state.getPowerupValue("stable");
+}
+
+// ---- Economy ----
+
+void GlobalGameController::saveEconomy() {
+    GlobalDataHandler& state = data();
+    state.setCurrentEnergy(currentEnergy);
+    state.setCurrentMoney(currentMoney);
+    state.setCurrentGold(currentGold);
+    state.setCurrentXP(currentXp);
+    state.saveGameState();
+}
+
+void GlobalGameController::setGold(std::int32_t value) {
+    currentGold += value;
+    saveEconomy();
+}
+
+void GlobalGameController::setMoney(std::int32_t value) {
+    currentMoney += value;
+    saveEconomy();
+}
+
+bool GlobalGameController::isEnoughGold(std::int32_t value) const {
+    return std::int64_t{currentGold} - value >= 0;
+}
+
+bool GlobalGameController::isEnoughMoneyFor(std::int32_t value) const {
+    return std::int64_t{currentMoney} - value >= 0;
+}
+
+bool GlobalGameController::isEnoughEnergy(std::int32_t energy) const {
+    return std::int64_t{currentEnergy} - energy >= 0;
+}
+
+void GlobalGameController::changeEnergy(std::int32_t energy) {
+    currentEnergy = clampEnergy(std::int64_t{currentEnergy} + energy);
+    saveEconomy();
+}
+
+void GlobalGameController::forceSetEnergy(std::int32_t energy) {
+    currentEnergy = clampEnergy(energy);
+    saveEconomy();
+}
+
+void GlobalGameController::addToXp(std::int32_t value) {
+    currentXp += value;
+    setLevels();
+    saveEconomy();
+}
+
+void GlobalGameController::setLevels() {
+    const auto required = [this](std::int32_t level) {
+        return xpRequiredForFirstLevel + xpPerLevelAdder * level;
+    };
+    std::int32_t level = 1;
+    std::int32_t rest = currentXp;
+    while (rest > required(level)) {
+        rest -= required(level);
+        ++level;
+    }
+    currentLevel = level;
+    currentLevelLeftOver = static_cast<float>(rest) / static_cast<float>(required(level));
+}
+
+// ---- Power-ups ----
+
+std::int32_t* GlobalGameController::powerUpCount(std::string_view pName) {
+    if (pName == "spotter") return &spotterPowerUp;
+    if (pName == "slowmo") return &slowmoPowerUp;
+    if (pName == "stable") return &stablePowerUp;
+    return nullptr;
+}
+
+void GlobalGameController::incrementPowerup(std::string_view pName, std::int32_t value) {
+    std::int32_t* count = powerUpCount(pName);
+    if (!count) return;
+    *count += value;
+    data().setPowerupValue(std::string(pName), *count);
+}
+
+bool GlobalGameController::usePowerUp(std::string_view pName) {
+    std::int32_t* count = powerUpCount(pName);
+    if (!count || *count <= 0) return false;
+    --*count;
+    data().setPowerupValue(std::string(pName), *count);
+    data().saveGameState();
+    return true;
+}
+
+// ---- Ownership and equipment ----
+
+bool GlobalGameController::isWeaponOwned(std::string_view weaponKey) const {
+    return data().isWeaponBought(weaponKey);
+}
+
+bool GlobalGameController::isCarOwned(std::string_view key) const {
+    return data().isCarBought(key);
+}
+
+void GlobalGameController::buyWeapon(const std::string& weaponKey) {
+    if (isWeaponOwned(weaponKey)) return;
+    data().buyThisWeapon(weaponKey);
+    data().saveGameState();
+}
+
+void GlobalGameController::buyCar(const std::string& key) {
+    data().buyThisCar(key);
+    data().saveGameState();
+}
+
+void GlobalGameController::equipThisWeapon(const std::string& key) {
+    equippedWeaponKey = key;
+    if (!equippedWeaponState) equippedWeaponState.emplace();
+    equippedWeaponState->initWeaponStateWithKey(key);
+    data().saveEquippedWeapon(key);
+}
+
+void GlobalGameController::equipThisCar(const std::string& key) {
+    equippedCarModel = data().getCarModelForKey(key);
+    equippedCarKey = key;
+    data().saveEquippedCar(key);
+}
+
+// ---- Mission selection ----
+
+void GlobalGameController::setThisLevel(const std::string& levelKey) {
+    selectedLevelKey = levelKey;
+    levelNameStruct = Utilities::getMeLevelStruct(levelKey).value_or(LevelName{});
+    selectedLevel = data().getLevelForKey(levelKey);
+}
+
+std::int32_t GlobalGameController::getSelectedLevelInInt() const {
+    const std::string_view key = selectedLevelKey;
+    const std::size_t dash = key.rfind('-');
+    return parseTextInt32(dash == std::string_view::npos ? key : key.substr(dash + 1)).value_or(0);
+}
+
+bool GlobalGameController::isLevelStartable() const {
+    return CurrentLevelIsTutorial() || (selectedLevel && currentEnergy >= selectedLevel->energyRequired);
+}
+
+bool GlobalGameController::CurrentLevelIsTutorial() const {
+    const std::string& scene = SceneManager::activeScene().name();
+    return scene == "1-tutorial-1" || scene == "1-tutorial-2" || scene == "1-tutorial-3";
+}
+
+void GlobalGameController::loadCurrentlySelectedLevel() {
+    if (levelNameStruct.levelType == "driving" || levelNameStruct.levelType == "support") {
+        const std::int32_t shared = levelNameStruct.levelNumber % kSharedSceneCount;
+        levelNameStruct.levelNumber = shared == 0 ? 1 : shared;
+        selectedLevelKey = Utilities::getLevelNameForStruct(levelNameStruct);
+    }
+    SceneManager::loadScene(selectedLevelKey);
+}
+
+std::string GlobalGameController::describe() const {
+    return "gold=" + std::to_string(currentGold) + " money=" + std::to_string(currentMoney) +
+           " energy=" + std::to_string(currentEnergy) + " xp=" + std::to_string(currentXp) +
+           " level=" + std::to_string(currentLevel) + " selected=" + selectedLevelKey;
+}
+
+}  // namespace rg
