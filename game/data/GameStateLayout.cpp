@@ -1,7 +1,5 @@
 #include "game/data/GameStateLayout.h"
 
-#include "game/data/TextNumber.h"
-
 namespace rg {
 
 namespace {
@@ -35,9 +33,9 @@ void checkLevelStatus(const RecordReader& root) {
 
 void checkGameStateLayout(const RecordReader& root) {
     for (const auto key : {"gold", "money", "xp", "energy"}) root.integer(key);
-    if (!parseTextInt64(requiredText(root, "energyTimer"))) {
-        root.fail("energyTimer", "expected a whole number as text");
-    }
+    // Only the kind: a timer text that is no number reads as "never paused", which must not cost
+    // the player the whole save.
+    requiredText(root, "energyTimer");
     requiredText(root, "equippedGun");
     requiredText(root, "equippedCar");
     checkEachEntry(root, "powerups",

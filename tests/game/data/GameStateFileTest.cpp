@@ -44,9 +44,9 @@ TEST(GameStateLayoutCheck, AcceptsTheFixtureAndNamesEachFault) {
          "save, key \"gold\": missing; expected an integer"},
         {"energy as text", [](plist::Table& root) { root.insert_or_assign("energy", "10"); },
          "save, key \"energy\": expected an integer, found text \"10\""},
-        {"energy timer that is no number",
-         [](plist::Table& root) { root.insert_or_assign("energyTimer", "soon"); },
-         "save, key \"energyTimer\": expected a whole number as text"},
+        {"energy timer as an integer",
+         [](plist::Table& root) { root.insert_or_assign("energyTimer", 0); },
+         "save, key \"energyTimer\": expected text, found an integer"},
         {"no equipped rifle", [](plist::Table& root) { root.erase("equippedGun"); },
          "save, key \"equippedGun\": missing; expected text"},
         {"a power-up count as text",
@@ -78,6 +78,14 @@ TEST(GameStateLayoutCheck, AcceptsTheFixtureAndNamesEachFault) {
         }
     }
     EXPECT_NO_THROW(checkGameStateLayout(RecordReader(testing::gameStateRoot(), "save", "")));
+}
+
+// The energy service reads a timer text that is no number as "never paused"; the save around it
+// must not be thrown away for it.
+TEST(GameStateLayoutCheck, AcceptsAnEnergyTimerTextThatIsNoNumber) {
+    plist::TablePtr root = testing::gameStateRoot();
+    root->insert_or_assign("energyTimer", "soon");
+    EXPECT_NO_THROW(checkGameStateLayout(RecordReader(root, "save", "")));
 }
 
 // A shipped-data folder with the fixture template and an empty persistent folder.
