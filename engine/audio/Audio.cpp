@@ -36,5 +36,21 @@ SimulatedAudioBackend* simulated() {
     return dynamic_cast<SimulatedAudioBackend*>(&backend());
 }
 
+bool openDevice() {
+    std::string error;
+    std::unique_ptr<MixerAudioBackend> device = MixerAudioBackend::open(&error);
+    if (!device) {
+        log::warn("No sound device ({}); sound is simulated", error);
+        return false;
+    }
+    log::info("Sound plays on {}", device->name());
+    useBackend(std::move(device));
+    return true;
+}
+
+void closeDevice() {
+    useBackend(std::make_unique<SimulatedAudioBackend>());
+}
+
 }  // namespace audio
 }  // namespace rg
