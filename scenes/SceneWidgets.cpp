@@ -29,7 +29,7 @@ Image& addStanding(GameObject& parent, std::string name, glm::vec4 color, ImageS
 }
 
 // A car of the train: body, roof and two wheels, its rear at `x`.
-void addCar(GameObject& train, std::string name, float x, float length, float height, const ValleyColors& c) {
+void addCar(GameObject& train, std::string name, float x, float length, float height, const ValleyLook& c) {
     constexpr float kAxle = 212.0f;  // wheels stand on the rail at 200
     GameObject& car = addPlaced(train, std::move(name), kBottom, kBottom, kBottom, glm::vec2(x, 0.0f),
                                 glm::vec2(length, 420.0f));
@@ -41,7 +41,7 @@ void addCar(GameObject& train, std::string name, float x, float length, float he
         addStanding(car, "wheel", c.trainDark, ImageShape::Circle, wheel, kAxle - 18.0f, glm::vec2(52.0f));
 }
 
-void addTrain(GameObject& valley, const ValleyColors& c) {
+void addTrain(GameObject& valley, const ValleyLook& c) {
     GameObject& train = addPlaced(valley, "Train", kBottom, kBottom, kBottom, glm::vec2(-380.0f, 0.0f),
                                   glm::vec2(1100.0f, 420.0f));
     addCar(train, "wagon2", -360.0f, 250.0f, 96.0f, c);
@@ -110,25 +110,44 @@ Button& addTextButton(GameObject& parent, std::string name, std::string caption,
     return button;
 }
 
-ValleyColors duskValley() {
-    return {rgb(0x1B2452), rgb(0xF28C4B), rgb(0xFFD27A), rgb(0x6B4C7A),
-            rgb(0x3A2C4F), rgb(0x1F1A2E), rgb(0x16121F), rgb(0x0C0A12)};
+ValleyLook duskValley() {
+    ValleyLook look;
+    look.skyTop = rgb(0x1B2452);
+    look.skyHorizon = rgb(0xF28C4B);
+    look.sun = rgb(0xFFD27A);
+    look.farHills = rgb(0x6B4C7A);
+    look.nearHills = rgb(0x3A2C4F);
+    look.ground = rgb(0x1F1A2E);
+    look.trainBody = rgb(0x16121F);  // a silhouette against the sunset
+    look.trainDark = rgb(0x0C0A12);
+    look.sunPosition = glm::vec2(700.0f, 500.0f);
+    return look;
 }
 
-ValleyColors dayValley() {
-    return {palette::skyDayTop, palette::skyDayHorizon, rgb(0xFFF3C4),          rgb(0x8DB87A),
-            palette::grassDark, palette::grass,         palette::locomotiveRed, palette::black};
+ValleyLook dayValley() {
+    ValleyLook look;
+    look.skyTop = palette::skyDayTop;
+    look.skyHorizon = palette::skyDayHorizon;
+    look.sun = rgb(0xFFF3C4);
+    look.farHills = rgb(0x8DB87A);
+    look.nearHills = palette::grassDark;
+    look.ground = palette::grass;
+    look.trainBody = palette::locomotiveRed;
+    look.trainDark = palette::black;
+    look.sunPosition = glm::vec2(-300.0f, 690.0f);
+    return look;
 }
 
-GameObject& addValley(GameObject& parent, const ValleyColors& c) {
+GameObject& addValley(GameObject& parent, const ValleyLook& c) {
     GameObject& valley = addStretched(parent, "Valley");
     GameObject& sky = addStretched(valley, "Sky");
     sky.addComponent<Image>(glm::vec4(1.0f)).setRaycastTarget(false);
     sky.addComponent<Gradient>(c.skyTop, c.skyHorizon);
 
-    addStanding(valley, "Sun Glow", glm::vec4(glm::vec3(c.sun), 0.22f), ImageShape::Circle, 430.0f, 230.0f,
-                glm::vec2(560.0f));
-    addStanding(valley, "Sun", c.sun, ImageShape::Circle, 430.0f, 370.0f, glm::vec2(280.0f));
+    const glm::vec2 sun = c.sunPosition;
+    addStanding(valley, "Sun Glow", glm::vec4(glm::vec3(c.sun), 0.22f), ImageShape::Circle, sun.x,
+                sun.y - 280.0f, glm::vec2(560.0f));
+    addStanding(valley, "Sun", c.sun, ImageShape::Circle, sun.x, sun.y - 140.0f, glm::vec2(280.0f));
 
     // Hills are the tops of wide ellipses sunk into the ground; the far range is paler.
     struct Hill {

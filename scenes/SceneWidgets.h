@@ -50,14 +50,17 @@ Button& addTextButton(GameObject& parent, std::string name, std::string caption,
                       glm::vec2 size, bool primary);
 
 // --- Backdrop
-// The colours of a valley view: a sky gradient, the sun, two ranges of hills and the ground.
-struct ValleyColors {
+// The look of a valley view: a sky gradient, the sun, two ranges of hills and the ground.
+struct ValleyLook {
     glm::vec4 skyTop, skyHorizon, sun, farHills, nearHills, ground;
     glm::vec4 trainBody, trainDark;  // cars; wheels, roofs and rails
+    glm::vec2 sunPosition;           // the sun's centre from the bottom centre, reference pixels
 };
-ValleyColors duskValley();
-ValleyColors dayValley();
+// Sunset behind the hills, the sun to the right (the start-up screen).
+ValleyLook duskValley();
+// Midday, the sun high on the left (the menu, whose windows stand on the right).
+ValleyLook dayValley();
 // The valley seen from the line side, filling the parent: sky, sun, hills, the railway and a train.
-GameObject& addValley(GameObject& parent, const ValleyColors& colors);
+GameObject& addValley(GameObject& parent, const ValleyLook& look);
 
 }  // namespace rg

@@ -1,5 +1,6 @@
 #include "game/control/IntroSceneUIController.h"
 
+#include "engine/core/Culture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,7 @@ void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {
 }
 
 std::string IntroSceneUIController::describe() const {
-    return "progress=" + std::to_string(previousProgressValue) +
+    return "progress=" + formatReal(previousProgressValue) +
            " announced=" + (m_announced ? "true" : "false") +
            " loadError=" + (m_showsError ? "true" : "false");
 }
