@@ -147,7 +147,7 @@ void buildWorld() {
     train.transform().setPosition({0, 0, 12.0f});
 
     GameObject& raptor = buildRaptor("Raptor");
-    raptor.transform().setPosition({4.4f, 0.0f, -0.5f});
+    raptor.transform().setPosition({4.6f, 0.0f, 2.5f});
     raptor.getComponent<DinoGait>()->setStrideRate(kPaces[0].strideRate);
     raptor.addComponent<Chase>();
 
