@@ -1,6 +1,7 @@
 #include "tests/scenes/BootFixture.h"
 
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/Folders.h"
 #include "engine/core/GameObject.h"
