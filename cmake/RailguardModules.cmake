@@ -19,7 +19,7 @@ function(railguard_test name)
       RAILGUARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAILGUARD_BINARY_DIR="${CMAKE_BINARY_DIR}")
   railguard_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 240)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 240)
 endfunction()
 
 function(railguard_warnings target)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct SolidCase {
     std::function<void(MeshBuilder&, const Place&)> build;
     glm::vec3 expectedSize;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const SolidCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Closed convex solids: every face must point away from the solid's centre, or it is culled
 // from the outside and lit from the inside.
