@@ -51,8 +51,9 @@ void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {
     if (!m_showsNotice && data.recoveredSave()) {
         m_showsNotice = true;
         if (Text* notice = noticeText.get()) {
-            notice->setText(data.recoveryNote().empty() ? "Your saved game was damaged and has been restored."
-                                                        : data.recoveryNote());
+            notice->setText(data.restoredFromBackup()
+                                ? "Your saved game was damaged, so your last good save was restored."
+                                : "Your saved game was damaged and could not be restored: a new game begins.");
             notice->gameObject().setActive(true);
         }
     }

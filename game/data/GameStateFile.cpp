@@ -75,11 +75,11 @@ LoadedGameState readGameState(const GameStatePaths& paths) {
     const std::string liveBytes = readDataBytes(live);  // an unreadable file is not damage we can repair
     std::string damage;
     try {
-        return {parseGameState(liveBytes, live), false, {}};
+        return {parseGameState(liveBytes, live), false, false, {}};
     } catch (const DataLoadError& error) {
         damage = error.what();
     }
-    LoadedGameState loaded{nullptr, true, {}};
+    LoadedGameState loaded{nullptr, true, false, {}};
     const auto aside = moveAside(paths.livePath);
     loaded.recoveryNote =
         "The saved game was damaged (" + damage + "). It was kept as " + aside.filename().string() + ". ";
@@ -91,6 +91,7 @@ LoadedGameState readGameState(const GameStatePaths& paths) {
             const std::string bytes = readDataBytes(backup);
             loaded.table = parseGameState(bytes, backup);
             restoreLive(paths, bytes);
+            loaded.restoredFromBackup = true;
             loaded.recoveryNote += "The last good copy was restored.";
         } catch (const DataLoadError& error) {
             loaded.recoveryNote +=

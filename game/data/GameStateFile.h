@@ -22,6 +22,7 @@ struct GameStatePaths {
 struct LoadedGameState {
     plist::TablePtr table;
     bool recovered = false;
+    bool restoredFromBackup = false;  // the last good copy took the damaged file's place, not the template
     std::string recoveryNote;
 };
 

@@ -63,6 +63,7 @@ Routine GlobalDataHandler::loadingRoutine() {
             LoadedGameState loaded = readGameState(paths);
             gameStateTable = loaded.table;
             m_recoveredSave = loaded.recovered;
+            m_restoredFromBackup = loaded.restoredFromBackup;
             m_recoveryNote = loaded.recoveryNote;
             m_stateLoaded = true;
         })) {

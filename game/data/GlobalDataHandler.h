@@ -40,8 +40,10 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
 
     // What stopped loading, or null while none did.
     const DataLoadError* loadError() const { return m_loadError ? &*m_loadError : nullptr; }
-    // Whether a damaged save was replaced during loading, and the player-facing account of it.
+    // Whether a damaged save was replaced during loading; whether the last good copy replaced it
+    // (else the template did); and the full account of it for the log (file names, the fault).
     bool recoveredSave() const { return m_recoveredSave; }
+    bool restoredFromBackup() const { return m_restoredFromBackup; }
     const std::string& recoveryNote() const { return m_recoveryNote; }
 
     // --- Record lookups: null before isReady or for an unknown key ---
@@ -124,6 +126,7 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     bool m_stateLoaded = false;
     std::optional<DataLoadError> m_loadError;
     bool m_recoveredSave = false;
+    bool m_restoredFromBackup = false;
     std::string m_recoveryNote;
 };
 

@@ -123,7 +123,9 @@ TEST_F(BootTest, ADamagedSaveIsToldToThePlayer) {
     startGame();
     advance(1.0);
     EXPECT_TRUE(object("IntroScene/Canvas/Save Notice").activeSelf());
-    EXPECT_EQ(textAt("IntroScene/Canvas/Save Notice"), GlobalDataHandler::Instance().recoveryNote());
+    // The first run stopped before its first save, so no last good copy exists: a new game begins.
+    EXPECT_EQ(textAt("IntroScene/Canvas/Save Notice"),
+              "Your saved game was damaged and could not be restored: a new game begins.");
     EXPECT_FALSE(GlobalDataHandler::Instance().recoveryNote().empty());
 }
 

@@ -44,8 +44,7 @@ TEST(GameStateLayoutCheck, AcceptsTheFixtureAndNamesEachFault) {
          "save, key \"gold\": missing; expected an integer"},
         {"energy as text", [](plist::Table& root) { root.insert_or_assign("energy", "10"); },
          "save, key \"energy\": expected an integer, found text \"10\""},
-        {"energy timer as an integer",
-         [](plist::Table& root) { root.insert_or_assign("energyTimer", 0); },
+        {"energy timer as an integer", [](plist::Table& root) { root.insert_or_assign("energyTimer", 0); },
          "save, key \"energyTimer\": expected text, found an integer"},
         {"no equipped rifle", [](plist::Table& root) { root.erase("equippedGun"); },
          "save, key \"equippedGun\": missing; expected text"},
@@ -143,17 +142,19 @@ TEST_F(GameStateFiles, ADamagedSaveIsKeptAsideAndReplaced) {
         std::string damaged;
         std::string backup;  // empty: no last good copy
         int expectedGold;
+        bool fromBackup;
         const char* noteEnd;
     };
     plist::TablePtr faulty = testing::gameStateRoot();
     faulty->erase("money");
     const Case cases[] = {
-        {"not a property list, with a good copy", "<plist><dict><key>gold", stateWithGold(40), 40,
+        {"not a property list, with a good copy", "<plist><dict><key>gold", stateWithGold(40), 40, true,
          "The last good copy was restored."},
-        {"a layout fault, with a good copy", plist::writeDocument(*faulty), stateWithGold(41), 41,
+        {"a layout fault, with a good copy", plist::writeDocument(*faulty), stateWithGold(41), 41, true,
          "The last good copy was restored."},
-        {"not a property list, no copy", "\x01\x02garbage", "", 25, "The game starts again from a new save."},
-        {"damaged copy too", "garbage", "also garbage", 25, "The game starts again from a new save."},
+        {"not a property list, no copy", "\x01\x02garbage", "", 25, false,
+         "The game starts again from a new save."},
+        {"damaged copy too", "garbage", "also garbage", 25, false, "The game starts again from a new save."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +168,7 @@ TEST_F(GameStateFiles, ADamagedSaveIsKeptAsideAndReplaced) {
 
         EXPECT_TRUE(loaded.recovered);
         EXPECT_EQ(*loaded.table->at("gold").integer(), c.expectedGold);
+        EXPECT_EQ(loaded.restoredFromBackup, c.fromBackup);
         EXPECT_TRUE(loaded.recoveryNote.ends_with(c.noteEnd)) << loaded.recoveryNote;
         EXPECT_NE(loaded.recoveryNote.find(asideName), std::string::npos) << loaded.recoveryNote;
         EXPECT_EQ(TempFolder::read(saves / asideName), c.damaged);  // kept, byte for byte
