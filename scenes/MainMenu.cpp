@@ -11,12 +11,25 @@
 #include "game/data/GlobalDataHandler.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/models/Palette.h"
+#include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {
 
 namespace {
 
 const glm::vec4 kMuted = rgb(0xA8B3BD);
+
+// The windows stand on the right, so the camera stands just off the line ahead of the locomotive
+// and looks back along it: the whole train sits on the left, below the top bar. The swing is kept
+// small so the wagons never drift under the window.
+const BackdropOptions kMenuView{
+    .cameraPosition = {6.0f, 5.5f, 22.0f},
+    .cameraTarget = {-8.0f, 2.0f, 6.0f},
+    .fieldOfView = 45.0f,
+    .panDegrees = 3.0f,
+    .panSeconds = 40.0f,
+    .trainFrontZ = 12.0f,
+};
 
 void setText(const Ref<Text>& text, std::string value) {
     if (Text* t = text.get()) t->setText(std::move(value));
@@ -62,9 +75,9 @@ void MainMenuReadout::update() {
 }
 
 void buildMainMenu(Scene&) {
+    buildValleyBackdrop(kMenuView);
     createGameObject("EventSystem").addComponent<EventSystem>();
     GameObject& canvas = createCanvas("Canvas");
-    addValley(canvas, dayValley());
     MainMenuReadout& readout = canvas.addComponent<MainMenuReadout>();
 
     GameObject& bar = addPlaced(canvas, "Top Bar", glm::vec2(0.0f, 1.0f), glm::vec2(1.0f),

@@ -1,10 +1,11 @@
-// MainMenu: the menu scene — the top bar with energy, player level, money and gold over the valley,
-// and the "Main Menu" window with the equipped rifle and vehicle and the selected mission.
+// MainMenu: the menu scene — the train standing in the valley with the camera drifting slowly, the
+// top bar with energy, player level, money and gold over it, and the "Main Menu" window with the
+// equipped rifle and vehicle and the selected mission.
 //
 //   MainMenu
+//     Main Camera, Sun, Environment, Valley, Train      the backdrop (see ValleyBackdrop)
 //     EventSystem
 //     Canvas
-//       Valley
 //       Top Bar/Energy, Level, Money, Gold      each with "Icon", "Value" and "Caption"
 //       Main Menu/Title, Rifle, Vehicle, Mission, Level Progress/Fill
 #pragma once

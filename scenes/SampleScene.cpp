@@ -8,25 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "scenes/models/CameraPan.h"
 #include "scenes/models/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/RifleModel.h"
-#include "scenes/models/SceneryModels.h"
-#include "scenes/models/TrackModel.h"
-#include "scenes/models/TrainModel.h"
+#include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {
 
@@ -90,61 +83,7 @@ Text& addLabel(GameObject& parent, std::string name, std::string text, int size,
 
 void buildWorld() {
     using namespace palette;
-    GameObject& cameraObject = createGameObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    Camera& camera = cameraObject.addComponent<Camera>();
-    camera.setFieldOfView(50.0f);
-    camera.setClipPlanes(0.3f, 400.0f);
-    camera.setSky(skyDayTop, skyDayHorizon);
-    cameraObject.transform().setPosition({14.5f, 4.4f, 14.0f});
-    cameraObject.transform().lookAt({-1.0f, 2.2f, 0.0f});
-    cameraObject.addComponent<CameraPan>();
-
-    GameObject& sun = createGameObject("Sun");
-    Light& light = sun.addComponent<Light>();
-    light.setColor(rgb(0xFFF1D6));
-    light.setIntensity(0.95f);
-    sun.transform().setEulerAngles({48.0f, -40.0f, 0.0f});
-
-    GameObject& environment = createGameObject("Environment");
-    Environment& env = environment.addComponent<Environment>();
-    env.setAmbientColor(rgb(0x7F8FA6));
-    env.setFog(true);
-    env.setFogColor(skyDayHorizon);
-    env.setFogDistances(45.0f, 190.0f);
-
-    GameObject& valley = createGameObject("Valley");
-    valley.addComponent<MeshRenderer>(groundMesh(420.0f, 70, 4.0f, 7u));
-    buildTrack("Track", 300.0f, &valley.transform()).transform().setLocalPosition({0, 0, -150.0f});
-
-    MeshBuilder trees, rocks, hills;
-    SceneryRandom random(11u);
-    for (int i = 0; i < 150; ++i) {
-        const float side = random.next() < 0.5f ? -1.0f : 1.0f;
-        const float x = side * random.range(9.0f, 120.0f);
-        const float z = random.range(-160.0f, 160.0f);
-        // Keep the foreground open between the camera and the train.
-        if (x > 6.0f && x < 30.0f && z > -12.0f && z < 30.0f) continue;
-        addPine(trees, {x, 0.6f, z}, random.range(5.0f, 10.0f), random.range(0.0f, 360.0f));
-    }
-    for (int i = 0; i < 40; ++i) {
-        const float x = (random.next() < 0.5f ? -1.0f : 1.0f) * random.range(4.0f, 60.0f);
-        addRock(rocks, {x, 0.0f, random.range(-90.0f, 90.0f)}, random.range(0.6f, 2.4f),
-                random.range(0.0f, 360.0f));
-    }
-    addRock(rocks, {7.6f, 0.0f, 5.2f}, 1.8f, 20.0f);
-    for (int i = 0; i < 9; ++i) {
-        const float angle = glm::radians(-70.0f + 30.0f * static_cast<float>(i) + random.range(-8.0f, 8.0f));
-        const glm::vec3 at{-190.0f * std::cos(angle) * 0.8f, -4.0f, 170.0f * std::sin(angle)};
-        addHill(hills, at, random.range(45.0f, 80.0f), random.range(22.0f, 40.0f),
-                i % 2 == 0 ? rgb(0x5F8A4C) : rgb(0x6D9657));
-    }
-    addPart(valley, "Trees", trees);
-    addPart(valley, "Rocks", rocks);
-    addPart(valley, "Hills", hills);
-
-    GameObject& train = buildTrain();
-    train.transform().setPosition({0, 0, 12.0f});
+    buildValleyBackdrop();
 
     GameObject& raptor = buildRaptor("Raptor");
     raptor.transform().setPosition({4.6f, 0.0f, 2.5f});

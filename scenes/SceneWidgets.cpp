@@ -124,20 +124,6 @@ ValleyLook duskValley() {
     return look;
 }
 
-ValleyLook dayValley() {
-    ValleyLook look;
-    look.skyTop = palette::skyDayTop;
-    look.skyHorizon = palette::skyDayHorizon;
-    look.sun = rgb(0xFFF3C4);
-    look.farHills = rgb(0x8DB87A);
-    look.nearHills = palette::grassDark;
-    look.ground = palette::grass;
-    look.trainBody = palette::locomotiveRed;
-    look.trainDark = palette::black;
-    look.sunPosition = glm::vec2(-300.0f, 690.0f);
-    return look;
-}
-
 GameObject& addValley(GameObject& parent, const ValleyLook& c) {
     GameObject& valley = addStretched(parent, "Valley");
     GameObject& sky = addStretched(valley, "Sky");

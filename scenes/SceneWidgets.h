@@ -58,8 +58,6 @@ struct ValleyLook {
 };
 // Sunset behind the hills, the sun to the right (the start-up screen).
 ValleyLook duskValley();
-// Midday, the sun high on the left (the menu, whose windows stand on the right).
-ValleyLook dayValley();
 // The valley seen from the line side, filling the parent: sky, sun, hills, the railway and a train.
 GameObject& addValley(GameObject& parent, const ValleyLook& look);
 
