@@ -73,6 +73,7 @@ GameObject& buildLocomotive(GameObject& train) {
     const glm::vec2 catcher[] = {{3.75f, deck - 0.2f}, {3.75f, kRailTop + 0.12f}, {4.45f, kRailTop + 0.12f}};
     wedge(body, catcher, 2.0f, black);
     addPart(loco, "body", body);
+    addGroup(loco, "chimney", {0, boilerY + 1.92f, 2.85f});  // its mouth, where the steam leaves
 
     MeshBuilder wheels;
     for (float z : {-1.9f, -0.4f, 1.1f}) wheelPair(wheels, z, 0.62f, locomotiveRed, brass);

@@ -13,7 +13,8 @@ inline constexpr float kLocomotiveLength = 7.6f;
 inline constexpr float kWagonLength = 6.6f;
 
 // "Train" (tagged "Train") under `parent`, its front at local z = 0 and the cars behind it:
-// "locomotive", "wagon1", "wagon2". Each car has "wheels" (the parts that turn).
+// "locomotive", "wagon1", "wagon2". Each car has "wheels" (the parts that turn); the locomotive's
+// empty "chimney" marks the chimney's mouth.
 GameObject& buildTrain(Transform* parent = nullptr);
 
 }  // namespace rg

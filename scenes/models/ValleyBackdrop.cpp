@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/models/CameraPan.h"
+#include "scenes/models/ChimneySteam.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/SceneryModels.h"
@@ -107,6 +108,7 @@ ValleyBackdrop buildValleyBackdrop(const BackdropOptions& options) {
     buildValley(clearingFor(options));
     GameObject& train = buildTrain();
     train.transform().setPosition({0.0f, 0.0f, options.trainFrontZ});
+    if (GameObject* chimney = train.find("locomotive/chimney")) chimney->addComponent<ChimneySteam>();
     return {camera, train};
 }
 

@@ -1,6 +1,6 @@
 // ValleyBackdrop: the valley line in daylight — rolling ground, far hills, pines and rocks, the
-// railway with the train standing on it, the sky, the sun, ambient light and fog, and a camera
-// drifting slowly over it all. Scenes that show the world behind their UI start from this.
+// railway with the train standing on it, steam rising from its chimney, the sky, the sun, ambient light and
+// fog, and a camera drifting slowly over it all. Scenes that show the world behind their UI start from this.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -23,7 +23,7 @@ struct BackdropOptions {
 // The objects callers place things against.
 struct ValleyBackdrop {
     GameObject& camera;  // "Main Camera", tagged "MainCamera", with its CameraPan
-    GameObject& train;   // "Train" (see TrainModel)
+    GameObject& train;   // "Train" (see TrainModel), its chimney steaming (see ChimneySteam)
 };
 
 // Builds, at the root of the scene being built: "Main Camera", "Sun", "Environment", "Valley"

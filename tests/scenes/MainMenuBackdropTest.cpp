@@ -29,16 +29,20 @@ class MainMenuBackdrop : public BootFixture {
         ASSERT_EQ(activeSceneName(), "MainMenu");
     }
 
-    // The corners of every drawn part of the train, in world space.
+    // The corners of the cars' bodies and wheels, in world space (the steam may drift where it likes).
     std::vector<glm::vec3> trainCorners() {
         std::vector<glm::vec3> corners;
-        for (const MeshRenderer* part : object("MainMenu/Train").getComponentsInChildren<MeshRenderer>()) {
-            const Bounds b = part->mesh()->bounds();
-            const glm::mat4& toWorld = part->transform().localToWorldMatrix();
-            for (int i = 0; i < 8; ++i) {
-                const glm::vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
-                                       i & 4 ? b.max.z : b.min.z};
-                corners.push_back(glm::vec3(toWorld * glm::vec4(corner, 1.0f)));
+        for (const char* car : {"locomotive", "wagon1", "wagon2"}) {
+            for (const char* part : {"body", "wheels"}) {
+                const MeshRenderer* drawn =
+                    object(std::string("MainMenu/Train/") + car + "/" + part).getComponent<MeshRenderer>();
+                const Bounds b = drawn->mesh()->bounds();
+                const glm::mat4& toWorld = drawn->transform().localToWorldMatrix();
+                for (int i = 0; i < 8; ++i) {
+                    const glm::vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                           i & 4 ? b.max.z : b.min.z};
+                    corners.push_back(glm::vec3(toWorld * glm::vec4(corner, 1.0f)));
+                }
             }
         }
         return corners;

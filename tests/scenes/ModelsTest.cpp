@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/models/ChimneySteam.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/TrainModel.h"
@@ -100,6 +103,37 @@ TEST_F(Models, TrainCarsSitOnTheRailsOneBehindAnother) {
         EXPECT_NEAR(boundsOf(*wheels).min.y, kRailTop, 1e-3f) << car << " wheels must stand on the rails";
         EXPECT_LT(found->transform().position().z, previousZ) << car;
         previousZ = found->transform().position().z;
+    }
+}
+
+TEST_F(Models, SteamLeavesTheChimneyAndRisesSwellingAndFadingWithoutEverDrifting) {
+    GameObject& train = build([] { buildTrain(); });
+    GameObject* chimney = train.find("locomotive/chimney");
+    ASSERT_NE(chimney, nullptr);
+    chimney->addComponent<ChimneySteam>();
+    // Over several lives, every puff stays in its column above the mouth, and by height the puffs
+    // grow and fade, so the youngest is the smallest, most solid one at the bottom.
+    for (int sample = 0; sample < 12; ++sample) {
+        run_.advanceSeconds(0.77);
+        struct Seen {
+            float height, size, opacity;
+        };
+        std::vector<Seen> seen;
+        for (int n = 1; n <= ChimneySteam::kPuffs; ++n) {
+            GameObject* puff = chimney->find("puff" + std::to_string(n));
+            ASSERT_NE(puff, nullptr) << n;
+            const glm::vec3 at = puff->transform().localPosition();
+            EXPECT_GE(at.y, 0.0f) << n;
+            EXPECT_LT(glm::length(at), 4.0f) << "puff" << n << " has wandered off";
+            seen.push_back({at.y, puff->transform().localScale().x,
+                            puff->getComponent<MeshRenderer>()->material()->color.a});
+        }
+        std::sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.height < b.height; });
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            EXPECT_GT(seen[i].size, seen[i - 1].size) << "sample " << sample;
+            EXPECT_LE(seen[i].opacity, seen[i - 1].opacity) << "sample " << sample;
+        }
+        EXPECT_GT(seen.front().opacity, seen.back().opacity) << "sample " << sample;
     }
 }
 
