@@ -137,13 +137,8 @@ class ScrollRouting : public UiSceneTest {
   protected:
     void SetUp() override {
         load([this](Scene&) {
-            GameObject& canvas = createCanvas("Canvas");
-            GameObject& view =
-                addPanel(canvas, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 300});
-            GameObject& content = createUiObject("Content", view);
-            rectTransformOf(content)->place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {3000, 0});
-            ScrollRect& scroll = view.addComponent<ScrollRect>();
-            scroll.setContent(rectTransformOf(content));
+            ScrollRect& scroll = addScrollView(createCanvas("Canvas"));
+            GameObject& content = *scroll.gameObject().find("Content");
             scroll.onBeginDrag().add([this] { ++begins; });
             scroll.onEndDrag().add([this] { ++ends; });
             addButton(content, "Item", {0, 0}, {200, 200}, itemClicks);

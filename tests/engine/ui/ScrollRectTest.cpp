@@ -11,16 +11,7 @@ namespace {
 class ScrollView : public UiSceneTest {
   protected:
     void build(MovementType movement) {
-        load([movement](Scene&) {
-            GameObject& canvas = createCanvas("Canvas");
-            GameObject& view =
-                addPanel(canvas, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 300});
-            GameObject& content = createUiObject("Content", view);
-            rectTransformOf(content)->place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {3000, 0});
-            ScrollRect& scroll = view.addComponent<ScrollRect>();
-            scroll.setContent(rectTransformOf(content));
-            scroll.movementType = movement;
-        });
+        load([movement](Scene&) { addScrollView(createCanvas("Canvas")).movementType = movement; });
     }
     ScrollRect& scroll() { return get<ScrollRect>("Canvas/View"); }
     float contentX() { return rectTransformOf(object("Canvas/View/Content"))->anchoredPosition().x; }

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -63,6 +64,18 @@ inline GameObject& addButton(GameObject& parent, std::string name, glm::vec2 pos
         addPanel(parent, std::move(name), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
     o.addComponent<Button>().onClick().add([&clicks] { ++clicks; });
     return o;
+}
+
+// A 1000-wide viewport "View" (centred) over 3000-wide "Content" whose left edge starts at the
+// viewport's left edge; returns the scroll view.
+inline ScrollRect& addScrollView(GameObject& canvas) {
+    GameObject& view =
+        addPanel(canvas, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 300});
+    GameObject& content = createUiObject("Content", view);
+    rectTransformOf(content)->place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {3000, 0});
+    ScrollRect& scroll = view.addComponent<ScrollRect>();
+    scroll.setContent(rectTransformOf(content));
+    return scroll;
 }
 
 }  // namespace rg
