@@ -75,6 +75,12 @@ std::string_view kindName(Kind kind) {
 TablePtr makeTable() {
     return std::make_shared<Table>();
 }
+// The table and its shared count sit together in the arena, like make_shared puts them together
+// on the heap.
+TablePtr makeTable(const std::shared_ptr<TableArena>& arena) {
+    const TableAllocator<Table> allocator(arena);
+    return std::allocate_shared<Table>(allocator, allocator);
+}
 ListPtr makeList() {
     return std::make_shared<List>();
 }

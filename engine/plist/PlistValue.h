@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/plist/TableAllocator.h"
+
 namespace rg::plist {
 
 // The five kinds our data files hold. Reals, dates and binary data never occur in the game's
@@ -19,7 +21,9 @@ class Value;
 
 // Keys are exact, case-sensitive text. The map keeps them sorted, which gives the writer a stable
 // order for free; std::less<> lets callers look up with a string_view without building a string.
-using Table = std::map<std::string, Value, std::less<>>;
+// Tables read from a document keep their entries in that document's arena (see TableAllocator);
+// tables made here or copied from one use the heap. Either way they behave as a plain std::map.
+using Table = std::map<std::string, Value, std::less<>, TableAllocator<std::pair<const std::string, Value>>>;
 using List = std::vector<Value>;
 
 // Tables and lists are shared and mutable: a nested table taken out of the saved state and changed
@@ -58,9 +62,10 @@ class Value {
 };
 
 // --- Helpers ---
-std::string_view kindName(Kind kind);   // "text", "integer", "boolean", "table", "list"
-TablePtr makeTable();                   // a new empty table
-ListPtr makeList();                     // a new empty list
+std::string_view kindName(Kind kind);  // "text", "integer", "boolean", "table", "list"
+TablePtr makeTable();                  // a new empty table on the heap
+TablePtr makeTable(const std::shared_ptr<TableArena>& arena);  // a new empty table in an arena
+ListPtr makeList();                                            // a new empty list
 TablePtr deepCopy(const Table& table);  // an independent copy: no table or list is shared with the source
 
 }  // namespace rg::plist
