@@ -4,50 +4,21 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
-#include "engine/plist/XmlScanner.h"
+#include <pugixml.hpp>
+
 #include "engine/plist/XmlText.h"
 
 namespace rg::plist {
 
 namespace {
 
-// We read the text in one pass, building the tree as the scanner goes, rather than have an XML
-// library build its own tree for us to walk: walking such a tree alone cost as much as parsing,
-// and our documents use a small, fixed part of XML.
-
-using Piece = XmlScanner::Piece;
-using Token = XmlScanner::Token;
-
-enum class Tag { Dict, Array, Key, String, Integer, True, False, Real, Date, Data, Unknown };
-
-// One comparison per element: the length and first letter leave at most one candidate name.
-Tag tagOf(std::string_view name) {
-    switch (name.size()) {
-        case 3:
-            if (name == "key") return Tag::Key;
-            break;
-        case 4:
-            if (name == "dict") return Tag::Dict;
-            if (name == "true") return Tag::True;
-            if (name == "real") return Tag::Real;
-            if (name == "date") return Tag::Date;
-            if (name == "data") return Tag::Data;
-            break;
-        case 5:
-            if (name == "array") return Tag::Array;
-            if (name == "false") return Tag::False;
-            break;
-        case 6:
-            if (name == "string") return Tag::String;
-            break;
-        case 7:
-            if (name == "integer") return Tag::Integer;
-            break;
-    }
-    return Tag::Unknown;
-}
+// pugixml parses in place and iteratively, so even absurd nesting costs it no stack; we keep its
+// work to the minimum (no attribute handling, no entity decoding) and decode references ourselves,
+// because pugixml passes unknown entities through as text and cuts a string short at &#0;.
+constexpr unsigned kParseFlags = pugi::parse_eol | pugi::parse_cdata | pugi::parse_ws_pcdata_single;
 
 constexpr std::string_view kXmlSpaces = " \t\n\r";
 
@@ -55,8 +26,36 @@ bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-int lineAt(std::string_view source, size_t offset) {
-    const size_t end = std::min(offset, source.size());
+bool isBlank(const char* text) {
+    for (; *text; ++text) {
+        if (!isXmlSpace(*text)) return false;
+    }
+    return true;
+}
+
+// Element names are short; an inline compare beats a call to strcmp for each of them.
+bool sameName(const char* name, const char* expected) {
+    for (; *expected; ++name, ++expected) {
+        if (*name != *expected) return false;
+    }
+    return *name == '\0';
+}
+
+bool named(pugi::xml_node node, const char* name) {
+    return sameName(node.name(), name);
+}
+
+// Length of the leading run of printable ASCII other than '&': text that needs neither decoding
+// nor checking.
+size_t plainPrefixLength(const char* text) {
+    const char* at = text;
+    while (static_cast<unsigned char>(*at - 0x20) < 0x5F && *at != '&') ++at;
+    return static_cast<size_t>(at - text);
+}
+
+// Lines are counted in the original text: parsing in place rewrites the buffer's copy.
+int lineAt(std::string_view source, ptrdiff_t offset) {
+    const size_t end = std::min(static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)), source.size());
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + end, '\n'));
 }
 
@@ -67,267 +66,249 @@ std::string quoted(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-std::string element(std::string_view name) {
-    return "<" + std::string(name) + ">";
-}
-
-// Builds the tree from the scanner's pieces, stopping at the first fault. Every failure records
-// the byte offset it concerns so the message can name a line.
-class Reader {
+// Turns a pugixml tree into Values, stopping at the first fault. Every failure records the byte
+// offset it concerns so the message can name a line of the original text.
+class Converter {
   public:
-    explicit Reader(std::string_view source)
-        : m_source(source), m_scanner(source), m_token(m_scanner.token()) {}
+    explicit Converter(std::string_view source) : m_source(source) {}
 
-    ParseResult read();
+    TablePtr convertDocument(const pugi::xml_document& document);
+    std::string error() const {
+        return "line " + std::to_string(lineAt(m_source, m_errorOffset)) + ": " + m_error;
+    }
 
   private:
-    bool fail(size_t offset, std::string message);
-    bool advance(XmlScanner::Blanks blanks = XmlScanner::Blanks::Keep);
-    bool nextElement();
-    bool nextTopLevelElement();
-    bool strayText();
+    bool fail(pugi::xml_node at, std::string message);
+    bool fail(ptrdiff_t offset, std::string message);
 
-    bool readDocument(TablePtr& root);
-    bool readTable(Table& out, int depth);
-    bool readList(List& out, int depth);
-    bool readValue(Value& out, int depth);
-    bool readText(std::string& out);
-    bool readInteger(int32_t& out);
-    bool readEmpty();
-    bool checkDepth(int depth);
-    bool appendCharacterData(const Token& text, std::string& out);
+    bool readTable(pugi::xml_node dict, Table& out, int depth);
+    bool readList(pugi::xml_node array, List& out, int depth);
+    bool readValue(pugi::xml_node element, Value& out, int depth);
+    bool readText(pugi::xml_node element, std::string& out);
+    bool readInteger(pugi::xml_node element, int32_t& out);
+    bool readEmpty(pugi::xml_node element);
+    bool checkDepth(pugi::xml_node container, int depth);
+    bool unsupported(pugi::xml_node element);
+    bool appendDecoded(pugi::xml_node from, std::string& out);
+    bool nextElement(pugi::xml_node& node);
 
     std::string_view m_source;
-    XmlScanner m_scanner;
-    const Token& m_token;      // the piece being looked at
-    Tag m_tag = Tag::Unknown;  // which element the last start tag opened
-    std::shared_ptr<TableArena> m_arena = std::make_shared<TableArena>();
-    std::string m_key;      // reused for every key, so only new map entries allocate
-    std::string m_scratch;  // reused for integer text
     std::string m_error;
-    size_t m_errorOffset = 0;
-    bool m_malformed = false;
+    ptrdiff_t m_errorOffset = 0;
 };
 
-ParseResult Reader::read() {
-    TablePtr root;
-    if (readDocument(root)) return {std::move(root), {}};
-    // A document that is not well-formed XML is reported as such even when a fault in its content
-    // comes earlier: fixing the content would not make it readable.
-    while (!m_malformed && m_token.piece != Piece::End) advance(XmlScanner::Blanks::Skip);
-    return {nullptr, "line " + std::to_string(lineAt(m_source, m_errorOffset)) + ": " + m_error};
-}
-
-bool Reader::fail(size_t offset, std::string message) {
+bool Converter::fail(ptrdiff_t offset, std::string message) {
     m_errorOffset = offset;
     m_error = std::move(message);
     return false;
 }
 
-bool Reader::advance(XmlScanner::Blanks blanks) {
-    const Piece piece = m_scanner.next(blanks);
-    if (piece == Piece::StartTag) m_tag = tagOf(m_token.text);
-    if (piece != Piece::Malformed) return true;
-    m_malformed = true;
-    return fail(m_scanner.errorOffset(), "malformed XML: " + std::string(m_scanner.error()));
+bool Converter::fail(pugi::xml_node at, std::string message) {
+    return fail(at.offset_debug(), std::move(message));
 }
 
-// Moves to the next tag among an element's children, failing on anything but whitespace between.
-bool Reader::nextElement() {
-    while (advance(XmlScanner::Blanks::Skip)) {
-        if (m_token.piece != Piece::Text && m_token.piece != Piece::CData) return true;
-        if (!m_token.blank) return strayText();
+// Moves to the next element among siblings, failing on stray text. Blank text survives parsing
+// only as the sole child of an element, so it is skipped here.
+bool Converter::nextElement(pugi::xml_node& node) {
+    for (; node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element) return true;
+        if (isBlank(node.value())) continue;
+        // Point at the text itself rather than at the line end that usually precedes it.
+        std::string_view text = node.value();
+        text.remove_prefix(std::min(text.find_first_not_of(kXmlSpaces), text.size()));
+        text = text.substr(0, text.find_last_not_of(kXmlSpaces) + 1);
+        const size_t start =
+            std::min(static_cast<size_t>(std::max<ptrdiff_t>(node.offset_debug(), 0)), m_source.size());
+        const size_t at = m_source.find_first_not_of(kXmlSpaces, start);
+        return fail(static_cast<ptrdiff_t>(at == std::string_view::npos ? start : at),
+                    "unexpected text " + quoted(text) + " between elements");
     }
-    return false;
-}
-
-// Text around the root element is not part of the document, so it is passed over; a CDATA
-// section there is not text the parser may drop, so it counts as stray.
-bool Reader::nextTopLevelElement() {
-    while (advance(XmlScanner::Blanks::Skip)) {
-        if (m_token.piece == Piece::Text) continue;
-        if (m_token.piece != Piece::CData) return true;
-        if (!m_token.blank) return strayText();
-    }
-    return false;
-}
-
-// Points at the text itself rather than at the line end that usually precedes it.
-bool Reader::strayText() {
-    std::string_view text = m_token.text;
-    const size_t lead = text.find_first_not_of(kXmlSpaces);
-    text.remove_prefix(lead);
-    text = text.substr(0, text.find_last_not_of(kXmlSpaces) + 1);
-    return fail(m_token.offset + lead, "unexpected text " + quoted(text) + " between elements");
-}
-
-bool Reader::readDocument(TablePtr& root) {
-    if (!nextTopLevelElement()) return false;
-    if (m_token.piece == Piece::End) return fail(0, "not a property list: the document has no elements");
-    if (m_token.text != "plist") {
-        return fail(m_token.offset,
-                    "not a property list: the root element is " + element(m_token.text) + ", not <plist>");
-    }
-    const size_t plistOffset = m_token.offset;
-
-    if (!nextElement()) return false;
-    if (m_token.piece == Piece::EndTag)
-        return fail(plistOffset, "the property list is empty: it needs a <dict>");
-    if (m_tag != Tag::Dict)
-        return fail(m_token.offset, "the property list's root is " + element(m_token.text) + ", not <dict>");
-    root = makeTable(m_arena);
-    if (!readTable(*root, 1)) return false;
-
-    if (!nextElement()) return false;
-    if (m_token.piece == Piece::StartTag)
-        return fail(m_token.offset, "unexpected " + element(m_token.text) + " after the root <dict>");
-    if (!nextTopLevelElement()) return false;
-    if (m_token.piece == Piece::StartTag)
-        return fail(m_token.offset, "unexpected " + element(m_token.text) + " after the <plist> element");
     return true;
 }
 
-// On entry the current piece is the dict's start tag; on success it is the dict's end tag.
-bool Reader::readTable(Table& out, int depth) {
-    while (true) {
-        if (!nextElement()) return false;
-        if (m_token.piece == Piece::EndTag) return true;
-        if (m_tag != Tag::Key)
-            return fail(m_token.offset, element(m_token.text) + " in a dict has no <key> before it");
-        const size_t keyOffset = m_token.offset;
-        m_key.clear();
-        if (!readText(m_key)) return false;
+TablePtr Converter::convertDocument(const pugi::xml_document& document) {
+    pugi::xml_node plist = document.first_child();
+    if (!nextElement(plist)) return nullptr;
+    if (!plist) {
+        fail(0, "not a property list: the document has no elements");
+        return nullptr;
+    }
+    if (!named(plist, "plist")) {
+        fail(plist,
+             std::string("not a property list: the root element is <") + plist.name() + ">, not <plist>");
+        return nullptr;
+    }
+    pugi::xml_node extra = plist.next_sibling();
+    if (!nextElement(extra)) return nullptr;
+    if (extra) {
+        fail(extra, std::string("unexpected <") + extra.name() + "> after the <plist> element");
+        return nullptr;
+    }
 
-        if (!nextElement()) return false;
-        if (m_token.piece == Piece::EndTag || m_tag == Tag::Key)
-            return fail(keyOffset, "key " + quoted(m_key) + " has no value");
+    pugi::xml_node root = plist.first_child();
+    if (!nextElement(root)) return nullptr;
+    if (!root) {
+        fail(plist, "the property list is empty: it needs a <dict>");
+        return nullptr;
+    }
+    if (!named(root, "dict")) {
+        fail(root, std::string("the property list's root is <") + root.name() + ">, not <dict>");
+        return nullptr;
+    }
+    extra = root.next_sibling();
+    if (!nextElement(extra)) return nullptr;
+    if (extra) {
+        fail(extra, std::string("unexpected <") + extra.name() + "> after the root <dict>");
+        return nullptr;
+    }
+
+    TablePtr table = makeTable();
+    if (!readTable(root, *table, 1)) return nullptr;
+    return table;
+}
+
+bool Converter::readTable(pugi::xml_node dict, Table& out, int depth) {
+    std::string key;
+    for (pugi::xml_node node = dict.first_child();; node = node.next_sibling()) {
+        if (!nextElement(node)) return false;
+        if (!node) return true;
+        if (!named(node, "key")) {
+            return fail(node, std::string("<") + node.name() + "> in a dict has no <key> before it");
+        }
+        key.clear();
+        if (!readText(node, key)) return false;
+
+        pugi::xml_node valueNode = node.next_sibling();
+        if (!nextElement(valueNode)) return false;
+        if (!valueNode || named(valueNode, "key")) return fail(node, "key " + quoted(key) + " has no value");
 
         // Our writer emits keys in order, so the hint makes the common case a single comparison.
         // A duplicate leaves the map as it was and points at the entry already there.
         const size_t sizeBefore = out.size();
-        const Table::iterator slot = out.emplace_hint(out.end(), m_key, Value());
+        const Table::iterator slot = out.emplace_hint(out.end(), std::move(key), Value());
         if (out.size() == sizeBefore)
-            return fail(keyOffset, "duplicate key " + quoted(m_key) + " in one dict");
-        if (!readValue(slot->second, depth)) return false;
+            return fail(node, "duplicate key " + quoted(slot->first) + " in one dict");
+        if (!readValue(valueNode, slot->second, depth)) return false;
+        node = valueNode;
     }
 }
 
-bool Reader::readList(List& out, int depth) {
-    while (true) {
-        if (!nextElement()) return false;
-        if (m_token.piece == Piece::EndTag) return true;
-        if (m_tag == Tag::Key) return fail(m_token.offset, "<key> is only allowed in a dict");
-        if (!readValue(out.emplace_back(), depth)) return false;
+bool Converter::readList(pugi::xml_node array, List& out, int depth) {
+    size_t count = 0;
+    for (pugi::xml_node node = array.first_child(); node; node = node.next_sibling()) ++count;
+    out.reserve(count);
+    for (pugi::xml_node node = array.first_child();; node = node.next_sibling()) {
+        if (!nextElement(node)) return false;
+        if (!node) return true;
+        if (named(node, "key")) return fail(node, "<key> is only allowed in a dict");
+        if (!readValue(node, out.emplace_back(), depth)) return false;
     }
 }
 
-// On entry the current piece is the value's start tag; `depth` is that of the container holding
-// it. On success the current piece is the value's end tag.
-bool Reader::readValue(Value& out, int depth) {
-    switch (const Tag tag = m_tag) {
-        case Tag::String: {
-            std::string text;
-            if (!readText(text)) return false;
-            out = Value(std::move(text));
-            return true;
-        }
-        case Tag::Integer: {
-            int32_t integer = 0;
-            if (!readInteger(integer)) return false;
-            out = Value(integer);
-            return true;
-        }
-        case Tag::True:
-        case Tag::False:
-            if (!readEmpty()) return false;
-            out = Value(tag == Tag::True);
-            return true;
-        case Tag::Dict: {
-            if (!checkDepth(depth)) return false;
-            TablePtr table = makeTable(m_arena);
-            if (!readTable(*table, depth + 1)) return false;
-            out = Value(std::move(table));
-            return true;
-        }
-        case Tag::Array: {
-            if (!checkDepth(depth)) return false;
-            ListPtr list = makeList();
-            if (!readList(*list, depth + 1)) return false;
-            out = Value(std::move(list));
-            return true;
-        }
-        case Tag::Real:
-        case Tag::Date:
-        case Tag::Data:
-            return fail(m_token.offset, element(m_token.text) + " values are not supported");
-        case Tag::Key:
-        case Tag::Unknown:
+// `depth` is that of the container holding this element.
+bool Converter::readValue(pugi::xml_node element, Value& out, int depth) {
+    const char* name = element.name();
+    switch (name[0]) {
+        case 's':
+            if (sameName(name, "string")) {
+                std::string text;
+                if (!readText(element, text)) return false;
+                out = Value(std::move(text));
+                return true;
+            }
+            break;
+        case 'i':
+            if (sameName(name, "integer")) {
+                int32_t integer = 0;
+                if (!readInteger(element, integer)) return false;
+                out = Value(integer);
+                return true;
+            }
+            break;
+        case 't':
+        case 'f':
+            if (sameName(name, "true") || sameName(name, "false")) {
+                if (!readEmpty(element)) return false;
+                out = Value(name[0] == 't');
+                return true;
+            }
+            break;
+        case 'd':
+            if (sameName(name, "dict")) {
+                if (!checkDepth(element, depth)) return false;
+                TablePtr table = makeTable();
+                if (!readTable(element, *table, depth + 1)) return false;
+                out = Value(std::move(table));
+                return true;
+            }
+            if (sameName(name, "date") || sameName(name, "data")) return unsupported(element);
+            break;
+        case 'a':
+            if (sameName(name, "array")) {
+                if (!checkDepth(element, depth)) return false;
+                ListPtr list = makeList();
+                if (!readList(element, *list, depth + 1)) return false;
+                out = Value(std::move(list));
+                return true;
+            }
+            break;
+        case 'r':
+            if (sameName(name, "real")) return unsupported(element);
             break;
     }
-    return fail(m_token.offset, "unknown element " + element(m_token.text));
+    return fail(element, std::string("unknown element <") + name + ">");
 }
 
 // Checked before descending, so a hostile document cannot run the stack out.
-bool Reader::checkDepth(int depth) {
+bool Converter::checkDepth(pugi::xml_node container, int depth) {
     if (depth < kMaxDepth) return true;
-    return fail(m_token.offset, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    return fail(container, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
+bool Converter::unsupported(pugi::xml_node element) {
+    return fail(element, std::string("<") + element.name() + "> values are not supported");
 }
 
 // The text of a <string> or <key>: its character data and CDATA sections joined, exactly as written.
-bool Reader::readText(std::string& out) {
-    const std::string_view name = m_token.text;
-    const size_t offset = m_token.offset;
-    // Nearly all our text is plain ASCII, which is valid as it stands: only the rest is checked.
-    bool needsCheck = false;
-    while (advance()) {
-        switch (m_token.piece) {
-            case Piece::Text:
-            case Piece::CData:
-                if (m_token.plain) {
-                    out += m_token.text;
-                } else {
-                    if (!appendCharacterData(m_token, out)) return false;
-                    needsCheck = true;
-                }
-                break;
-            case Piece::StartTag:
-                return fail(m_token.offset,
-                            "unexpected " + element(m_token.text) + " inside " + element(name));
-            default: {
-                // The end tag: the scanner ends no document while an element is open.
-                std::string fault = needsCheck ? findXmlTextFault(out) : std::string();
-                if (!fault.empty()) return fail(offset, std::move(fault));
-                return true;
-            }
+bool Converter::readText(pugi::xml_node element, std::string& out) {
+    pugi::xml_node part = element.first_child();
+    if (!part) return true;
+    // Nearly all our text is one run of plain ASCII: copy it in a single pass, nothing to check.
+    if (part.type() == pugi::node_pcdata && !part.next_sibling()) {
+        const char* text = part.value();
+        const size_t plain = plainPrefixLength(text);
+        if (text[plain] == '\0') {
+            out.append(text, plain);
+            return true;
         }
     }
-    return false;
+    for (; part; part = part.next_sibling()) {
+        if (part.type() == pugi::node_element) {
+            return fail(part,
+                        std::string("unexpected <") + part.name() + "> inside <" + element.name() + ">");
+        }
+        if (part.type() == pugi::node_cdata) {
+            out += part.value();
+        } else if (!appendDecoded(part, out)) {
+            return false;
+        }
+    }
+    std::string fault = findXmlTextFault(out);
+    if (!fault.empty()) return fail(element, std::move(fault));
+    return true;
 }
 
-// Appends character data with line ends normalised to "\n", as XML requires; in text (not in a
-// CDATA section) the predefined entities and numeric character references are replaced too.
-bool Reader::appendCharacterData(const Token& text, std::string& out) {
-    const bool references = text.piece == Piece::Text;
-    const char* at = text.text.data();
-    const char* const end = at + text.text.size();
-    while (at < end) {
-        const char* run = at;
-        while (at < end && *at != '\r' && (*at != '&' || !references)) ++at;
-        out.append(run, static_cast<size_t>(at - run));
-        if (at == end) return true;
-        if (*at == '\r') {
-            out += '\n';
-            ++at;
-            if (at < end && *at == '\n') ++at;
-            continue;
-        }
-
-        const char* amp = at;
-        const void* found = std::memchr(amp, ';', static_cast<size_t>(end - amp));
-        if (!found) return fail(text.offset, "'&' is not followed by an entity or character reference");
-        const char* semicolon = static_cast<const char*>(found);
+// Appends character data, replacing the predefined entities and numeric character references.
+bool Converter::appendDecoded(pugi::xml_node from, std::string& out) {
+    const char* text = from.value();
+    while (true) {
+        const size_t plain = std::strcspn(text, "&");
+        out.append(text, plain);
+        if (text[plain] == '\0') return true;
+        const char* amp = text + plain;
+        const char* semicolon = std::strchr(amp, ';');
+        if (!semicolon) return fail(from, "'&' is not followed by an entity or character reference");
         const std::string_view name(amp + 1, static_cast<size_t>(semicolon - amp - 1));
-        const std::string_view reference(amp, name.size() + 2);
         static constexpr std::pair<std::string_view, char> kEntities[] = {
             {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
         const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
@@ -338,28 +319,26 @@ bool Reader::appendCharacterData(const Token& text, std::string& out) {
             const bool hex = name[1] == 'x';
             const std::string_view digits = name.substr(hex ? 2 : 1);
             uint32_t codePoint = 0;
-            const auto [digitsEnd, status] =
+            const auto [end, status] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), codePoint, hex ? 16 : 10);
             const bool whole =
-                status == std::errc() && digitsEnd == digits.data() + digits.size() && !digits.empty();
+                status == std::errc() && end == digits.data() + digits.size() && !digits.empty();
             if (!whole || !isXmlChar(codePoint)) {
-                return fail(text.offset,
-                            "character reference " + quoted(reference) + " is not an allowed character");
+                return fail(from, "character reference " + quoted(std::string_view(amp, name.size() + 2)) +
+                                      " is not an allowed character");
             }
             appendUtf8(out, codePoint);
         } else {
-            return fail(text.offset, "unknown entity " + quoted(reference));
+            return fail(from, "unknown entity " + quoted(std::string_view(amp, name.size() + 2)));
         }
-        at = semicolon + 1;
+        text = semicolon + 1;
     }
-    return true;
 }
 
-bool Reader::readInteger(int32_t& out) {
-    const size_t offset = m_token.offset;
-    m_scratch.clear();
-    if (!readText(m_scratch)) return false;
-    std::string_view digits = m_scratch;
+bool Converter::readInteger(pugi::xml_node element, int32_t& out) {
+    std::string text;
+    if (!readText(element, text)) return false;
+    std::string_view digits = text;
     while (!digits.empty() && isXmlSpace(digits.front())) digits.remove_prefix(1);
     while (!digits.empty() && isXmlSpace(digits.back())) digits.remove_suffix(1);
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
@@ -368,31 +347,47 @@ bool Reader::readInteger(int32_t& out) {
     const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
     if (digits.empty() || end != digits.data() + digits.size() ||
         (status != std::errc() && status != std::errc::result_out_of_range)) {
-        return fail(offset, "integer text " + quoted(m_scratch) + " is not a decimal integer");
+        return fail(element, "integer text " + quoted(text) + " is not a decimal integer");
     }
     if (status == std::errc::result_out_of_range || wide < std::numeric_limits<int32_t>::min() ||
         wide > std::numeric_limits<int32_t>::max()) {
-        return fail(offset, "integer " + quoted(digits) + " does not fit in 32 bits");
+        return fail(element, "integer " + quoted(digits) + " does not fit in 32 bits");
     }
     out = static_cast<int32_t>(wide);
     return true;
 }
 
-// <true/> and <false/> may hold whitespace and comments, nothing else.
-bool Reader::readEmpty() {
-    const Token start = m_token;
-    while (advance()) {
-        if (m_token.piece == Piece::EndTag) return true;
-        if (m_token.piece != Piece::Text || !m_token.blank)
-            return fail(start.offset, element(start.text) + " must be empty");
+bool Converter::readEmpty(pugi::xml_node element) {
+    for (pugi::xml_node part = element.first_child(); part; part = part.next_sibling()) {
+        if (part.type() != pugi::node_pcdata || !isBlank(part.value())) {
+            return fail(element, std::string("<") + element.name() + "> must be empty");
+        }
     }
-    return false;
+    return true;
 }
 
 }  // namespace
 
 ParseResult parseDocument(std::string_view documentText) {
-    return Reader(documentText).read();
+    // pugixml wants a writable buffer it can cut up in place; this copy is the only one we make.
+    auto buffer = std::make_unique_for_overwrite<char[]>(documentText.size() + 1);
+    std::memcpy(buffer.get(), documentText.data(), documentText.size());
+    buffer[documentText.size()] = '\0';
+
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer_inplace(buffer.get(), documentText.size(), kParseFlags, pugi::encoding_utf8);
+    if (parsed.status == pugi::status_no_document_element) {
+        return {nullptr, "line 1: not a property list: the document has no elements"};
+    }
+    if (!parsed) {
+        return {nullptr, "line " + std::to_string(lineAt(documentText, parsed.offset)) +
+                             ": malformed XML: " + parsed.description()};
+    }
+    Converter converter(documentText);
+    TablePtr root = converter.convertDocument(document);
+    if (!root) return {nullptr, converter.error()};
+    return {std::move(root), {}};
 }
 
 }  // namespace rg::plist

@@ -13,16 +13,15 @@ namespace rg::plist {
 //   <integer> (signed 32-bit, decimal, optional sign), <true/> and <false/> below it.
 //   Text inside <string> and <key> is kept exactly, including surrounding whitespace; CDATA
 //   sections and the five predefined entities and numeric character references are understood.
-//   Line ends are normalised to "\n" as XML requires. Comments, processing instructions, the
-//   DOCTYPE and attributes are skipped; so is stray text outside the <plist> element.
+//   Line ends are normalised to "\n" as XML requires. One limit, for speed: a run of pure
+//   whitespace between a CDATA section or comment and the rest of a string is dropped (our writer
+//   never writes either, so saves are unaffected).
 // What it rejects, with an error naming the line and the fault:
 //   malformed XML, text that is not a property list, a root that is not a dict, unknown
 //   elements, <real>, <date> and <data> (our files never hold them, so we do not carry them),
 //   integers that are not decimal or do not fit in 32 bits, a <key> with no value after it, a
 //   value with no key before it, duplicate keys in one dict, stray text between elements,
-//   characters XML 1.0 cannot hold (a NUL byte anywhere), text that is not UTF-8, and nesting
-//   deeper than kMaxDepth. When the XML itself is malformed, that is the fault reported, even if
-//   a fault in the content comes earlier.
+//   characters XML 1.0 cannot hold, text that is not UTF-8, and nesting deeper than kMaxDepth.
 inline constexpr int kMaxDepth = 64;  // dicts and arrays, the root dict counting as one
 
 struct ParseResult {
@@ -33,7 +32,6 @@ struct ParseResult {
 };
 
 // Parses a whole document. Never throws for bad input and never crashes, however deep or damaged.
-// The tables it returns share one arena (see TableAllocator): change them from one thread at a time.
 ParseResult parseDocument(std::string_view documentText);
 
 }  // namespace rg::plist
