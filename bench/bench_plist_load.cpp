@@ -5,6 +5,7 @@
 // floor our reader sits on), of libplist's plist_from_xml (when built with it) and of CPython's
 // plistlib (timed inside python3, given the same bytes in a temp file), with each one's ratio to
 // ours. Usage: bench_plist_load [--data DIR] [--repeat N]
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,9 +150,12 @@ double timeOurs(const std::string& bytes, int repeat) {
                               [&] { mustSucceed(bool(rg::plist::parseDocument(bytes)), "parseDocument"); });
 }
 
+// pugixml parses in place, so each run needs fresh bytes, but the buffer itself is made once: taking
+// a new 5 MB block each time would time the kernel's page faults too, and by how much depended on
+// what had run before.
 double timePugixml(const std::string& bytes, int repeat) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
     return medianMilliseconds(repeat, [&] {
-        auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
         std::memcpy(buffer.get(), bytes.data(), bytes.size());
         pugi::xml_document document;
         mustSucceed(
@@ -241,6 +245,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // glibc tunes when it hands freed memory back to the kernel by the largest blocks freed so far,
+    // so each row's time depended on what ran before it: after a run that freed only small blocks,
+    // every later parse paid to fault its memory in afresh (pugixml's tripled). Fixed limits keep
+    // the freed memory in the process, so every row is timed against the same warm heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     std::filesystem::path data = std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
     int repeat = 21;
     for (int i = 1; i + 1 < argc; i += 2) {

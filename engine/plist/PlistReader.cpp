@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/plist/TableAllocator.h"
 #include "engine/plist/XmlText.h"
 
 namespace rg::plist {
@@ -93,6 +94,8 @@ class Converter {
     bool nextElement(pugi::xml_node& node);
 
     std::string_view m_source;
+    // Every table of the document keeps its entries here: one heap trip per block, not per entry.
+    std::shared_ptr<TableArena> m_arena = std::make_shared<TableArena>();
     std::string m_error;
     ptrdiff_t m_errorOffset = 0;
 };
@@ -162,7 +165,7 @@ TablePtr Converter::convertDocument(const pugi::xml_document& document) {
         return nullptr;
     }
 
-    TablePtr table = makeTable();
+    TablePtr table = makeTable(m_arena);
     if (!readTable(root, *table, 1)) return nullptr;
     return table;
 }
@@ -236,7 +239,7 @@ bool Converter::readValue(pugi::xml_node element, Value& out, int depth) {
         case 'd':
             if (sameName(name, "dict")) {
                 if (!checkDepth(element, depth)) return false;
-                TablePtr table = makeTable();
+                TablePtr table = makeTable(m_arena);
                 if (!readTable(element, *table, depth + 1)) return false;
                 out = Value(std::move(table));
                 return true;
