@@ -90,8 +90,10 @@ void buildMainMenu(Scene&) {
     readout.money = addBalance(bar, "Money", "MONEY", ImageShape::Coin, palette::moneyGreen, 230.0f);
     readout.gold = addBalance(bar, "Gold", "GOLD", ImageShape::Coin, palette::gold, 690.0f);
 
-    GameObject& window =
-        addPanel(canvas, "Main Menu", glm::vec2(460.0f, 40.0f), glm::vec2(820.0f, 600.0f)).gameObject();
+    // Hung 40 px below the top bar rather than centred: a 20:9 screen is shorter in canvas units.
+    GameObject& window = addPlaced(canvas, "Main Menu", glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
+                                   glm::vec2(0.5f, 1.0f), glm::vec2(460.0f, -190.0f), glm::vec2(820.0f, 600.0f));
+    window.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f);
     addLabel(window, "Title", "Main Menu", glm::vec2(0.0f, 230.0f), glm::vec2(740.0f, 80.0f),
              typeSize::heading, glm::vec4(1.0f), TextAlignment::MiddleLeft, true);
     readout.rifle = addRow(window, "Rifle", "Rifle", 110.0f);
