@@ -27,7 +27,7 @@ void addService(const char* name) {
 }
 
 GameObject& addConsentPanel(GameObject& canvas, GDPRDialogue& dialogue) {
-    Image& panel = addPanel(canvas, "Consent Panel", glm::vec2(0.0f, -10.0f), glm::vec2(1160.0f, 520.0f));
+    Image& panel = addPanel(canvas, "Consent Panel", glm::vec2(0.0f, -20.0f), glm::vec2(1160.0f, 520.0f));
     GameObject& o = panel.gameObject();
     addLabel(o, "Title", "Adverts and your privacy", glm::vec2(0.0f, 190.0f), glm::vec2(1040.0f, 70.0f),
              typeSize::title, palette::accentOrange, TextAlignment::MiddleCenter, true);
@@ -60,19 +60,20 @@ void buildIntroScene(Scene&) {
 
     GameObject& canvas = createCanvas("Canvas");
     addValley(canvas, duskValley());
+    // Everything stays within 470 px of the centre: a 20:9 screen is only 966 canvas units tall.
 
-    Text& title = addLabel(canvas, "Title", "RAILGUARD", glm::vec2(0.0f, 405.0f), glm::vec2(1400.0f, 170.0f),
+    Text& title = addLabel(canvas, "Title", "RAILGUARD", glm::vec2(0.0f, 375.0f), glm::vec2(1400.0f, 170.0f),
                            150, palette::skyDayHorizon, TextAlignment::MiddleCenter, true);
     title.gameObject().addComponent<Outline>(rgb(0x0C0A12, 0.8f), 4.0f);
-    addLabel(canvas, "Tagline", "Guard the train. Stop the dinosaurs.", glm::vec2(0.0f, 305.0f),
+    addLabel(canvas, "Tagline", "Guard the train. Stop the dinosaurs.", glm::vec2(0.0f, 275.0f),
              glm::vec2(1400.0f, 50.0f), typeSize::body, palette::skyDayHorizon, TextAlignment::MiddleCenter);
 
-    Text& notice = addLabel(canvas, "Save Notice", "", glm::vec2(0.0f, -330.0f), glm::vec2(1500.0f, 40.0f),
+    Text& notice = addLabel(canvas, "Save Notice", "", glm::vec2(0.0f, -320.0f), glm::vec2(1500.0f, 40.0f),
                             typeSize::label, palette::warningYellow, TextAlignment::MiddleCenter);
     notice.gameObject().setActive(false);
 
     GameObject& bar = addShape(canvas, "Loading Bar", palette::panel, ImageShape::RoundedRectangle,
-                               glm::vec2(0.0f, -400.0f), glm::vec2(960.0f, 36.0f), 18.0f)
+                               glm::vec2(0.0f, -365.0f), glm::vec2(960.0f, 36.0f), 18.0f)
                           .gameObject();
     Image& fill = addShape(bar, "Fill", palette::accentOrange, ImageShape::RoundedRectangle, glm::vec2(0.0f),
                            glm::vec2(944.0f, 22.0f), 11.0f);
@@ -80,7 +81,7 @@ void buildIntroScene(Scene&) {
     fill.setFillOrigin(FillOrigin::Left);
     fill.setFillAmount(0.0f);
     Text& status =
-        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f, -455.0f), glm::vec2(1700.0f, 60.0f),
+        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f, -430.0f), glm::vec2(1700.0f, 80.0f),
                  typeSize::label, palette::skyDayHorizon, TextAlignment::MiddleCenter);
 
     IntroSceneUIController& progress = canvas.addComponent<IntroSceneUIController>();
