@@ -1,6 +1,8 @@
 #include "tests/scenes/BootFixture.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Folders.h"
@@ -48,6 +50,19 @@ std::filesystem::path BootFixture::useContentCopy() {
     std::filesystem::copy(dataDir_, copy, std::filesystem::copy_options::recursive);
     dataDir_ = copy;
     return copy;
+}
+
+void BootFixture::useBrokenStaticData() {
+    const std::filesystem::path file = useContentCopy() / "StaticData.plist";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string xml = text.str();
+    const std::string key = "<key>reloadTime</key>";
+    const std::size_t at = xml.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
+    xml.erase(at, valueEnd - at);  // the key and its value line
+    std::ofstream(file, std::ios::trunc) << xml;
 }
 
 void BootFixture::tap(const std::string& path) {

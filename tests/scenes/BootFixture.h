@@ -26,6 +26,9 @@ class BootFixture : public ::testing::Test {
 
     // A copy of the shipped data to damage; the next startGame() reads it instead of content/.
     std::filesystem::path useContentCopy();
+    // A copy whose StaticData.plist lacks the first "reloadTime" (the M24's), so loading stops
+    // with an error naming that record and key.
+    void useBrokenStaticData();
 
     void advance(double seconds) { run_->advanceSeconds(seconds); }
     // Taps the object at `path` (scene name first) and runs the frames the tap takes.

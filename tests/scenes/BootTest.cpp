@@ -90,16 +90,7 @@ TEST_F(BootTest, DecliningStartsNonPersonalisedAdvertsAndAsksAgainNextRun) {
 }
 
 TEST_F(BootTest, BrokenStaticDataIsShownOnTheStartUpScreenAndTheMenuNeverOpens) {
-    const std::filesystem::path file = useContentCopy() / "StaticData.plist";
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    std::string xml = text.str();
-    const std::string key = "<key>reloadTime</key>";
-    const std::size_t at = xml.find(key);
-    ASSERT_NE(at, std::string::npos);
-    const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
-    xml.erase(at, valueEnd - at);  // the key and its value line
-    std::ofstream(file, std::ios::trunc) << xml;
+    useBrokenStaticData();
 
     startGame();
     tap(std::string(kPanel) + "/Agree");

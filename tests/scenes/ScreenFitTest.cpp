@@ -1,0 +1,83 @@
+// Every text of the start-up screen and the main menu is on screen and clear of the top bar, on a
+// 16:9 screen as on a wide 20:9 phone, where the canvas is shorter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/control/GDPRDialogue.h"
+#include "tests/scenes/BootFixture.h"
+
+namespace rg {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+const ScreenCase kScreens[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"small 16:9", 1280, 720}};
+
+class ScreenFit : public BootFixture {
+  protected:
+    void TearDown() override { Screen::setSize(1920, 1080); }
+
+    // Lays the canvas out for each screen and checks every shown text of `canvasPath`; texts below
+    // `topBarPath` (when given) must start under the bar unless they belong to it.
+    void expectTextsFit(const std::string& canvasPath, const std::string& topBarPath = "") {
+        for (const ScreenCase& screen : kScreens) {
+            SCOPED_TRACE(screen.name);
+            Screen::setSize(screen.width, screen.height);
+            run().step();
+            float barBottom = 0.0f;
+            std::string barObjectPath;
+            if (!topBarPath.empty()) {
+                barBottom = rectTransformOf(object(topBarPath))->windowRect().bottom();
+                barObjectPath = object(topBarPath).path() + "/";
+            }
+            for (Text* text : object(canvasPath).getComponentsInChildren<Text>()) {
+                if (text->plainText().empty()) continue;
+                const std::string path = text->gameObject().path();
+                const UiRect r = rectTransformOf(text->gameObject())->windowRect();
+                SCOPED_TRACE(path);
+                EXPECT_GE(r.x, 0.0f);
+                EXPECT_GE(r.y, 0.0f);
+                EXPECT_LE(r.right(), float(screen.width));
+                EXPECT_LE(r.bottom(), float(screen.height));
+                if (!barObjectPath.empty() && !path.starts_with(barObjectPath)) {
+                    EXPECT_GE(r.y, barBottom) << "under the top bar";
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ScreenFit, TheStartUpScreenWithItsLoadErrorFitsEveryScreen) {
+    useBrokenStaticData();  // the longest status the screen shows: file, record and key
+    startGame();
+    advance(1.0);
+    expectTextsFit("IntroScene/Canvas");
+}
+
+TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
+    startGame();
+    tap("IntroScene/Canvas/Consent Panel/Agree");
+    advance(GDPRDialogue::kSceneChangeDelay + 0.2);
+    ASSERT_EQ(activeSceneName(), "MainMenu");
+    expectTextsFit("MainMenu/Canvas", "MainMenu/Canvas/Top Bar");
+    for (const ScreenCase& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        Screen::setSize(screen.width, screen.height);
+        run().step();
+        const UiRect bar = rectTransformOf(object("MainMenu/Canvas/Top Bar"))->windowRect();
+        const UiRect window = rectTransformOf(object("MainMenu/Canvas/Main Menu"))->windowRect();
+        EXPECT_GE(window.y, bar.bottom()) << "the window slides under the top bar";
+        EXPECT_LE(window.bottom(), float(screen.height));
+    }
+}
+
+}  // namespace
+}  // namespace rg
