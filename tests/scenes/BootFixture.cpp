@@ -1,7 +1,6 @@
 #include "tests/scenes/BootFixture.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,8 +16,6 @@
 namespace rg {
 
 BootFixture::BootFixture() {
-    std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("railguard-boot-" + std::to_string(seed()));
     saveDir_ = root_ / "save";
     dataDir_ = std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
     std::filesystem::create_directories(saveDir_);
@@ -28,8 +25,6 @@ BootFixture::BootFixture() {
 BootFixture::~BootFixture() {
     run_.reset();
     Settings::instance().reopen({});
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 HeadlessRunner& BootFixture::startGame() {

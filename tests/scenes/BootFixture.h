@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/HeadlessRunner.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace rg {
 
@@ -37,7 +38,7 @@ class BootFixture : public ::testing::Test {
     GameObject& object(const std::string& path);
     std::string textAt(const std::string& path);
 
-    std::filesystem::path root_;
+    testing::TempFolder root_;  // removed with everything in it when the test ends
     std::filesystem::path saveDir_;
     std::filesystem::path dataDir_;
 

@@ -84,7 +84,7 @@ TEST_F(MainMenuBackdrop, TheWholeTrainStaysClearOfTheTopBarAndTheWindowThroughTh
             const UiRect window = rectOf(object("MainMenu/Canvas/Main Menu"));
             for (const glm::vec3& corner : corners) {
                 const glm::vec3 p = camera.worldToScreenPoint(corner, size);
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << screen.name << " at " << second << " s, pixel " << p.x << "," << p.y);
                 ASSERT_GT(p.z, 0.0f) << "behind the camera";
                 ASSERT_GE(p.x, 0.0f) << "off the left edge";

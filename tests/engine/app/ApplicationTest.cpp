@@ -1,8 +1,6 @@
 // The command line and a headless run of the application.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 
@@ -10,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace rg {
 namespace {
@@ -78,11 +77,8 @@ class HeadlessApp : public ::testing::Test {
         EXPECT_FALSE(parsed.exitCode);
         return parsed.options;
     }
-    void TearDown() override { std::filesystem::remove_all(saveDir); }
-
-    const std::string saveDir =
-        (std::filesystem::temp_directory_path() / ("railguard-app-test-" + std::to_string(::getpid())))
-            .string();
+    testing::TempFolder folder;
+    const std::string saveDir = (folder / "save").string();
 };
 
 TEST_F(HeadlessApp, RunsForTheGivenGameTimeAndDumpsTheSceneOnTime) {
