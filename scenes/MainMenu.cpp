@@ -60,7 +60,8 @@ Text& addRow(GameObject& window, const char* name, const char* caption, float y)
 void MainMenuReadout::update() {
     const GlobalGameController& game = GlobalGameController::Instance();
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
-    setText(energy, format(game.getCurrentEnergy(), "N0") + " / 10");
+    setText(energy,
+            format(game.getCurrentEnergy(), "N0") + " / " + format(GlobalGameController::kMaxEnergy, "N0"));
     setText(level, format(game.getCurrentLevel(), "N0"));
     setText(money, format(game.getMoney(), "N0"));
     setText(gold, format(game.getGold(), "N0"));
@@ -91,8 +92,9 @@ void buildMainMenu(Scene&) {
     readout.gold = addBalance(bar, "Gold", "GOLD", ImageShape::Coin, palette::gold, 690.0f);
 
     // Hung 40 px below the top bar rather than centred: a 20:9 screen is shorter in canvas units.
-    GameObject& window = addPlaced(canvas, "Main Menu", glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-                                   glm::vec2(0.5f, 1.0f), glm::vec2(460.0f, -190.0f), glm::vec2(820.0f, 600.0f));
+    GameObject& window =
+        addPlaced(canvas, "Main Menu", glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
+                  glm::vec2(460.0f, -190.0f), glm::vec2(820.0f, 600.0f));
     window.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f);
     addLabel(window, "Title", "Main Menu", glm::vec2(0.0f, 230.0f), glm::vec2(740.0f, 80.0f),
              typeSize::heading, glm::vec4(1.0f), TextAlignment::MiddleLeft, true);
