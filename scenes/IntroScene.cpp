@@ -88,6 +88,7 @@ void buildIntroScene(Scene&) {
     progress.myFillImage = fill;
     progress.statusText = status;
     progress.noticeText = notice;
+    progress.faultColor = palette::dangerRed;
 
     GDPRDialogue& dialogue = canvas.addComponent<GDPRDialogue>();
     dialogue.panel = addConsentPanel(canvas, dialogue);

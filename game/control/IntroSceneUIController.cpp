@@ -8,10 +8,6 @@
 
 namespace rg {
 
-namespace {
-const glm::vec4 kDangerRed{0.878f, 0.278f, 0.227f, 1.0f};  // #E0473A
-}  // namespace
-
 void IntroSceneUIController::loadScene() {
     startRoutine(announceAfterAFrame());
 }
@@ -43,17 +39,18 @@ void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {
             m_showsError = true;
             if (Text* status = statusText.get()) {
                 status->setText(std::string("The game data could not be read: ") + fault->what());
-                status->setColor(kDangerRed);
+                status->setColor(faultColor);
             }
-            if (Image* bar = myFillImage.get()) bar->setColor(kDangerRed);
+            if (Image* bar = myFillImage.get()) bar->setColor(faultColor);
         }
     }
     if (!m_showsNotice && data.recoveredSave()) {
         m_showsNotice = true;
         if (Text* notice = noticeText.get()) {
-            notice->setText(data.restoredFromBackup()
-                                ? "Your saved game was damaged, so your last good save was restored."
-                                : "Your saved game was damaged and could not be restored: a new game begins.");
+            notice->setText(
+                data.restoredFromBackup()
+                    ? "Your saved game was damaged, so your last good save was restored."
+                    : "Your saved game was damaged and could not be restored: a new game begins.");
             notice->gameObject().setActive(true);
         }
     }

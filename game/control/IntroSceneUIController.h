@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/control/ExpiringSingleton.h"
@@ -29,6 +31,7 @@ class IntroSceneUIController : public ExpiringSingleton<IntroSceneUIController> 
                                     // the consent panel makes the change
     Ref<Text> statusText;           // loading status or the load fault; may be absent
     Ref<Text> noticeText;           // the recovered-save notice; may be absent
+    glm::vec4 faultColor{1.0f, 0.0f, 0.0f, 1.0f};  // the status and bar colour once loading failed
 
     // The data has been announced (GlobalGameController calls this): the status turns to "Ready"
     // a frame later.
