@@ -1,6 +1,10 @@
 #include "scenes/models/ModelKit.h"
 
+#include <cmath>
 #include <vector>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,11 +17,18 @@ GameObject& addGroup(GameObject& parent, std::string name, glm::vec3 localPositi
     return group;
 }
 
-GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh, glm::vec3 localPosition,
+GameObject& addPart(GameObject& parent, std::string name, MeshPtr mesh, glm::vec3 localPosition,
                     MaterialPtr material) {
     GameObject& part = addGroup(parent, std::move(name), localPosition);
-    if (mesh.triangleCount() > 0) part.addComponent<MeshRenderer>(mesh.share(), std::move(material));
+    if (mesh && mesh->triangleCount() > 0)
+        part.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
     return part;
+}
+
+GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh, glm::vec3 localPosition,
+                    MaterialPtr material) {
+    return addPart(parent, std::move(name), mesh.triangleCount() > 0 ? mesh.share() : nullptr, localPosition,
+                   std::move(material));
 }
 
 MeshBuilder& wedge(MeshBuilder& builder, std::span<const glm::vec2> profileZY, float width, glm::vec4 color,
@@ -27,6 +38,33 @@ MeshBuilder& wedge(MeshBuilder& builder, std::span<const glm::vec2> profileZY, f
     std::vector<glm::vec2> outline;
     for (const glm::vec2 p : profileZY) outline.push_back({-p.x, p.y});
     return builder.extrusion(outline, width, color, Place{offset, {0.0f, 90.0f, 0.0f}});
+}
+
+MeshBuilder& beam(MeshBuilder& builder, glm::vec3 from, glm::vec3 to, glm::vec2 thickness, glm::vec4 color) {
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return builder;
+    // The box's own Z is pitched first (positive pitch tips +Z down), then yawed about Y.
+    const float pitch = -std::asin(glm::clamp(d.y / length, -1.0f, 1.0f));
+    const float yaw = std::atan2(d.x, d.z);
+    return builder.box({thickness.x, thickness.y, length}, color,
+                       Place{(from + to) * 0.5f, glm::degrees(glm::vec3(pitch, yaw, 0.0f))});
+}
+
+Bounds modelBounds(const GameObject& root) {
+    bool any = false;
+    Bounds box{root.transform().position(), root.transform().position()};
+    for (const MeshRenderer* renderer : root.getComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh() || renderer->mesh()->vertices.empty()) continue;
+        const glm::mat4& toWorld = renderer->transform().localToWorldMatrix();
+        for (const Vertex& v : renderer->mesh()->vertices) {
+            const glm::vec3 p = glm::vec3(toWorld * glm::vec4(v.position, 1.0f));
+            box.min = any ? glm::min(box.min, p) : p;
+            box.max = any ? glm::max(box.max, p) : p;
+            any = true;
+        }
+    }
+    return box;
 }
 
 }  // namespace rg

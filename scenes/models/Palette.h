@@ -34,6 +34,22 @@ inline const glm::vec4 barkBrown = rgb(0x5B4230);
 inline const glm::vec4 pine = rgb(0x2F5D2E);
 inline const glm::vec4 pineLight = rgb(0x3E7437);
 
+// Vehicles.
+inline const glm::vec4 sedanBlue = rgb(0x3B6FB6);
+inline const glm::vec4 suvGreen = rgb(0x2E6B57);
+inline const glm::vec4 coupeRed = rgb(0xD7352B);
+inline const glm::vec4 taxiYellow = rgb(0xF2C200);
+inline const glm::vec4 limoBlack = rgb(0x25272B);
+inline const glm::vec4 pickupOrange = rgb(0xC0692E);
+inline const glm::vec4 policeWhite = rgb(0xF1F2F0);
+inline const glm::vec4 tyre = rgb(0x202124);
+inline const glm::vec4 chrome = rgb(0xC3C8CE);
+inline const glm::vec4 trimGrey = rgb(0x3A3D42);
+inline const glm::vec4 headlight = rgb(0xFFF1B5);
+inline const glm::vec4 taillight = rgb(0xC8261E);
+inline const glm::vec4 sirenRed = rgb(0xE0302A);
+inline const glm::vec4 sirenBlue = rgb(0x2F6FE0);
+
 // Interface.
 inline const glm::vec4 panel = rgb(0x101820, 0.88f);
 inline const glm::vec4 accentOrange = rgb(0xF29F05);

@@ -12,24 +12,12 @@
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/TrainModel.h"
+#include "tests/scenes/ModelFixture.h"
 
 namespace rg {
 namespace {
 
-// Builds models in a scene of their own, as a menu or mission scene would.
-class Models : public ::testing::Test {
-  protected:
-    GameObject& build(std::function<void()> make) {
-        run_.registerScene("Models", 0, [make](Scene&) { make(); });
-        run_.loadScene("Models");
-        return run_.activeScene().root(0);
-    }
-    static Bounds boundsOf(GameObject& part) {
-        const MeshRenderer* renderer = part.getComponent<MeshRenderer>();
-        return renderer != nullptr && renderer->mesh() ? renderer->mesh()->bounds() : Bounds{};
-    }
-    HeadlessRunner run_;
-};
+using Models = ModelFixture;
 
 TEST_F(Models, EveryRifleHasThePartsTheUpgradeShowcaseLooksUp) {
     for (std::string_view key : kRifleKeys) {
@@ -57,7 +45,7 @@ TEST_F(Models, EveryRifleHasThePartsTheUpgradeShowcaseLooksUp) {
                 GameObject* piece = rifle->find(p + kind.path + std::to_string(n));
                 ASSERT_NE(piece, nullptr) << key << kind.path << n;
                 EXPECT_EQ(piece->activeSelf(), n == 1) << key << kind.path << n;
-                const float size = boundsOf(*piece).size()[kind.axis];
+                const float size = meshBounds(*piece).size()[kind.axis];
                 EXPECT_GT(size, previous) << key << kind.path << n << " is not bigger than the one before";
                 previous = size;
             }
@@ -100,7 +88,7 @@ TEST_F(Models, TrainCarsSitOnTheRailsOneBehindAnother) {
         ASSERT_NE(found, nullptr) << car;
         GameObject* wheels = found->find("wheels");
         ASSERT_NE(wheels, nullptr) << car;
-        EXPECT_NEAR(boundsOf(*wheels).min.y, kRailTop, 1e-3f) << car << " wheels must stand on the rails";
+        EXPECT_NEAR(meshBounds(*wheels).min.y, kRailTop, 1e-3f) << car << " wheels must stand on the rails";
         EXPECT_LT(found->transform().position().z, previousZ) << car;
         previousZ = found->transform().position().z;
     }
