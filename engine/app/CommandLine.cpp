@@ -1,48 +1,90 @@
 #include "engine/app/CommandLine.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/PrintableText.h"
+
 namespace rg {
 
 namespace {
+
+// The longest side a window may have: what the GLES 3 GPUs we run on all hold as a framebuffer.
+// Beyond it a frame costs gigabytes and seconds (16384 x 16384 is 2 GB with its depth buffer).
+constexpr int kMaxWindowSide = 8192;
+
+// Game times: NaN would never compare as reached, and infinity never comes.
+CLI::Validator seconds(bool zeroAllowed) {
+    return CLI::Validator(
+        [zeroAllowed](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+            if (number && (zeroAllowed ? value >= 0.0 : value > 0.0)) return {};
+            return std::string("expected a number of seconds, ") + (zeroAllowed ? "0 or more" : "above 0") +
+                   ", got '" + text + "'";
+        },
+        zeroAllowed ? "SECONDS>=0" : "SECONDS>0");
+}
+
+// An empty name would mean the working folder, where nothing of the game belongs.
+const CLI::Validator kNonEmptyPath(
+    [](std::string& text) -> std::string { return text.empty() ? "expected a path, got an empty one" : ""; },
+    "PATH");
+
+std::optional<int> windowSide(std::string_view digits) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size() || value < 1 || value > kMaxWindowSide) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // The window, rendering and picture flags. --screenshot and --at pair up in the order given.
 void addWindowOptions(CLI::App& app, AppOptions& o) {
     app.add_option_function<std::string>(
            "--window",
            [&o](const std::string& size) {
-               int w = 0, h = 0;
-               char x = 0, extra = 0;
-               if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
-                   w < 1 || h < 1 || w > 16384 || h > 16384) {
-                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 1280x720, got '" +
-                                                              size + "'");
+               const std::size_t x = size.find_first_of("xX");
+               const auto w = x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(0, x));
+               const auto h = x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(x + 1));
+               if (!w || !h) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, each 1 to " +
+                                                              std::to_string(kMaxWindowSide) +
+                                                              ", e.g. 1280x720, got '" + size + "'");
                }
-               o.windowWidth = w;
-               o.windowHeight = h;
+               o.windowWidth = *w;
+               o.windowHeight = *h;
            },
-           "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+           "Window size in pixels, WIDTHxHEIGHT, each side up to 8192 (default 1280x720)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_flag("--no-render", o.noRender, "Draw nothing (no window, no GL context)");
     auto files = std::make_shared<std::vector<std::string>>();
     auto times = std::make_shared<std::vector<double>>();
     app.add_option("--screenshot", *files, "Write the frame as a PNG; pair each with --at (repeatable)")
+        ->check(kNonEmptyPath)
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--at", *times, "Game time in seconds of the matching --screenshot")
-        ->check(CLI::NonNegativeNumber)
+        ->check(seconds(true))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option_function<std::string>(
-        "--frames-dir", [&o](const std::string& d) { o.framesDir = d; }, "Write a numbered PNG sequence here");
+           "--frames-dir", [&o](const std::string& d) { o.framesDir = d; }, "Write a numbered PNG sequence here")
+        ->check(kNonEmptyPath);
     auto every = app.add_option("--every", o.frameEvery, "Game seconds between sequence frames (default 1)")
-                     ->check(CLI::PositiveNumber);
+                     ->check(seconds(false));
     app.callback([&o, files, times, every] {
         if (files->size() != times->size()) {
             throw CLI::ValidationError("--screenshot", "each --screenshot FILE needs one --at SECONDS (got " +
@@ -59,27 +101,31 @@ void addOptions(CLI::App& app, AppOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames, as fast as possible");
     app.add_option_function<double>(
            "--seconds", [&o](double s) { o.seconds = s; }, "Quit after this many seconds of game time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(seconds(true));
     app.add_option_function<std::string>(
-        "--data", [&o](const std::string& d) { o.dataDir = d; }, "Shipped-data folder (default: content/)");
+           "--data", [&o](const std::string& d) { o.dataDir = d; }, "Shipped-data folder (default: content/)")
+        ->check(kNonEmptyPath);
     app.add_option_function<std::string>(
-        "--save-dir", [&o](const std::string& d) { o.saveDir = d; },
-        "Persistent-data folder (default: $XDG_DATA_HOME/railguard)");
+           "--save-dir", [&o](const std::string& d) { o.saveDir = d; },
+           "Persistent-data folder (default: $XDG_DATA_HOME/railguard)")
+        ->check(kNonEmptyPath);
     app.add_option_function<std::string>(
-        "--log-file", [&o](const std::string& f) { o.logFile = f; }, "Also write the log to this file");
+           "--log-file", [&o](const std::string& f) { o.logFile = f; }, "Also write the log to this file")
+        ->check(kNonEmptyPath);
     app.add_option_function<std::string>(
         "--scene", [&o](const std::string& s) { o.scene = s; },
         "Start in this scene instead of build position 0");
     app.add_option("--dump-scene-at", o.dumpSceneAt, "Print the scene tree at this game time (repeatable)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(seconds(true))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--check-data", o.checkData,
                  "Load the shipped data and the saved-state template, print a summary and quit (1 on a fault)");
     app.add_option_function<std::string>(
-        "--input-script", [&o](const std::string& f) { o.inputScript = f; },
-        "Play the taps, drags and keys of this script (points in 1920x1080 reference pixels); "
-        "bad lines and missing tap targets make the run exit 1");
+           "--input-script", [&o](const std::string& f) { o.inputScript = f; },
+           "Play the taps, drags and keys of this script (points in 1920x1080 reference pixels); "
+           "bad lines and missing tap targets make the run exit 1")
+        ->check(kNonEmptyPath);
     addWindowOptions(app, o);
 }
 }  // namespace
@@ -103,7 +149,8 @@ ParsedCommandLine CommandLine::parse(int argc, const char* const* argv, std::ost
         out << version() << '\n';
         parsed.exitCode = 0;
     } catch (const CLI::ParseError& e) {
-        err << "railguard: " << e.what() << "\nRun 'railguard --help' for the options.\n";
+        // The message quotes the arguments, which must not reach the terminal as control codes.
+        err << "railguard: " << printable(e.what()) << "\nRun 'railguard --help' for the options.\n";
         parsed.exitCode = 2;
     }
     return parsed;

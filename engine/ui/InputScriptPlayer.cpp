@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
@@ -69,7 +70,8 @@ std::shared_ptr<InputScriptPlayer> InputScriptPlayer::load(const std::filesystem
 void InputScriptPlayer::report(int line, const std::string& message) {
     std::string where = source_;
     if (line > 0) where += ":" + std::to_string(line);
-    errors_.push_back(where + ": " + message);
+    // Messages quote the script's own words, which must not reach the terminal as control codes.
+    errors_.push_back(printable(where + ": " + message));
     log::error("{}", errors_.back());
 }
 

@@ -1,5 +1,7 @@
 #include "game/data/DataLoadError.h"
 
+#include "engine/core/PrintableText.h"
+
 namespace rg {
 
 namespace {
@@ -9,7 +11,8 @@ std::string composeMessage(const std::string& file, const std::string& record, c
     std::string message = file;
     if (!record.empty()) message += ", " + record;
     if (!key.empty()) message += ", key \"" + key + "\"";
-    return message + ": " + problem;
+    // Names and values come from the file itself, which must not be able to forge a log line.
+    return printable(message + ": " + problem);
 }
 
 }  // namespace

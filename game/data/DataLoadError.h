@@ -7,7 +7,8 @@
 namespace rg {
 
 // Thrown by the readers of the data layer and caught where a load or an accessor starts, so it
-// never reaches a frame-loop hook. The message reads, for example:
+// never reaches a frame-loop hook. The message has its control characters escaped (see
+// PrintableText.h) and reads, for example:
 //   StaticData.plist, Weapons/allWeapons[3] "M107", key "reloadTime": expected a decimal number
 //   as text, found an integer
 class DataLoadError : public std::runtime_error {
