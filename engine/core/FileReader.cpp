@@ -43,13 +43,23 @@ std::string percentDecoded(std::string_view text) {
 }
 
 // `shown` is the name the caller gave (the URL for "file://"), so messages name what they asked for.
+std::string kindProblem(mode_t mode) {
+    return S_ISDIR(mode) ? "it is a folder" : "it is not a regular file";
+}
+
+// A FIFO or a device in a file's place must not be opened at all: opening a FIFO blocks until
+// someone writes to it, and a device may act on being opened. The kind is looked at first, and
+// the open does not block, for the case where the file is swapped in between.
 std::optional<std::string> readPlainFile(const std::string& path, const std::string& shown,
                                          std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(error, "Cannot open " + shown + ": " + std::strerror(errno));
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return fail(error, "Cannot read " + shown + ": " + kindProblem(info.st_mode));
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail(error, "Cannot open " + shown + ": " + std::strerror(errno));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const std::string reason = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        const std::string reason = kindProblem(info.st_mode);
         ::close(fd);
         return fail(error, "Cannot read " + shown + ": " + reason);
     }
