@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace rg {
@@ -27,13 +31,43 @@ bool step(AtomicWriteStep which, Call&& call) {
     return call();
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+
 std::filesystem::path tempPathFor(const std::filesystem::path& path) {
     // Unique per process and per call, and hidden, so a crash leaves an obvious leftover rather
-    // than a file the game would mistake for its own.
+    // than a file the game would mistake for its own: ".<name>.tmp-<pid>-<n>".
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++);
+    std::string name = "." + path.filename().string() + std::string(kTempMarker) +
+                       std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return path.parent_path() / name;
+}
+
+// Digits as tempPathFor writes them: no sign, no leading zero.
+std::optional<long long> decimal(std::string_view digits) {
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+// The process that made a temp file of ours, or nothing for any other name.
+std::optional<pid_t> tempFileOwner(std::string_view name) {
+    const std::size_t marker = name.rfind(kTempMarker);
+    if (!name.starts_with('.') || marker == std::string_view::npos || marker < 2) return std::nullopt;
+    const std::string_view suffix = name.substr(marker + kTempMarker.size());
+    const std::size_t dash = suffix.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = decimal(suffix.substr(0, dash));
+    if (!pid || !decimal(suffix.substr(dash + 1)) || *pid <= 0 || *pid > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(*pid);
+}
+
+// Signal 0 only asks whether the process exists; EPERM means it does, under another user.
+bool processRuns(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -94,6 +128,24 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (dir >= 0) ::close(dir);
     errno = saved;
     return synced || report(error, "sync the folder of", path);
+}
+
+std::vector<std::filesystem::path> removeStaleTempFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    // Stepped by hand: the range-for's increment would throw on a folder that changes under it.
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        const auto owner = tempFileOwner(file.filename().string());
+        std::error_code kindError;
+        if (!owner || !std::filesystem::is_regular_file(std::filesystem::symlink_status(file, kindError)) ||
+            processRuns(*owner)) {
+            continue;
+        }
+        std::error_code removeError;
+        if (std::filesystem::remove(file, removeError)) removed.push_back(file);
+    }
+    return removed;
 }
 
 void setAtomicWriteFaultForTesting(std::function<int(AtomicWriteStep)> hook) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rg {
 
@@ -16,6 +17,13 @@ namespace rg {
 // and that is reported too).
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// Removes the temp files that writes of processes no longer running left in `folder` (a process
+// killed between writing its temp file and the rename). Only names this writer makes are touched,
+// only regular files, and only when the process that made one is gone: another copy of the game
+// may be writing its own right now. Returns the files removed; a folder that cannot be listed, or
+// a file that cannot be removed, is skipped.
+std::vector<std::filesystem::path> removeStaleTempFiles(const std::filesystem::path& folder);
 
 // The steps of a write, for fault injection in tests.
 enum class AtomicWriteStep { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder };
