@@ -1,5 +1,9 @@
 #include "game/data/GameStateLayout.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace rg {
 
 namespace {
@@ -49,6 +53,15 @@ void checkGameStateLayout(const RecordReader& root) {
         for (const auto& [code, level] : levels.entries()) levels.textIntegerValue(level, code);
     });
     checkLevelStatus(root);
+}
+
+void clampStoredEnergy(const RecordReader& root) {
+    const std::int32_t stored = root.integer("energy");
+    const std::int32_t clamped = std::clamp<std::int32_t>(stored, 0, kMaxStoredEnergy);
+    if (clamped == stored) return;
+    log::warn("1988: {}: energy {} is outside 0 to {}; {} is used", root.file(), stored, kMaxStoredEnergy,
+              clamped);
+    root.tablePtr()->insert_or_assign("energy", clamped);
 }
 
 }  // namespace rg
