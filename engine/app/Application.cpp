@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
@@ -24,9 +26,21 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
     log::init(options_.logFile);
     const std::string dataDir =
         options_.dataDir ? options_.dataDir->string() : Folders::defaultDataDir(argv0_.c_str()).string();
+    const std::filesystem::path saveDir = options_.saveDir.value_or(Folders::defaultSaveDir());
+    // Saving there would write the player's progress over the shipped template of the same name.
+    if (!isUrl(dataDir) && isSameFolder(dataDir, saveDir)) {
+        refusal_ = "the save folder " + saveDir.string() +
+                   " is the shipped-data folder; give the game a folder of its own with --save-dir";
+        return;
+    }
     std::string error;
-    if (!Folders::configure(dataDir, options_.saveDir.value_or(Folders::defaultSaveDir()), &error)) {
+    if (!Folders::configure(dataDir, saveDir, &error)) {
         log::error("{}", error);
+        engine_.markRunFailed();
+        return;
+    }
+    for (const auto& leftover : removeStaleTempFiles(Folders::persistentDataPath())) {
+        log::info("removed {}, left by a save that was interrupted", leftover.filename().string());
     }
 }
 
@@ -37,6 +51,10 @@ int Application::run() {
 }
 
 int Application::run(std::ostream& out) {
+    if (!refusal_.empty()) {
+        log::error("{}", refusal_);
+        return 2;
+    }
     if (options_.scene) {
         if (!engine_.requestLoad(*options_.scene)) return 1;
     } else if (!engine_.requestLoad(0)) {
@@ -50,6 +68,8 @@ int Application::run(std::ostream& out) {
         script = InputScriptPlayer::load(*options_.inputScript);
         script->attach(engine_);
     }
+    // Before the platform opens, so its libraries see our handlers and leave them be.
+    const QuitSignals quitSignals;
     if (!platform_->open(options_, engine_)) return 1;
     // Headless runs keep the simulated sound, which tests and scene dumps can ask about.
     if (!options_.headless) audio::openDevice();
@@ -69,22 +89,31 @@ int Application::run(std::ostream& out) {
     };
     printDueDumps();
 
-    while (!engine_.quitRequested()) {
+    bool paused = false;
+    while (!engine_.quitRequested() && !quitSignals.received()) {
         if (options_.seconds && time.time + kTimeSlack >= *options_.seconds) break;
         const PlatformEvents events = platform_->pollEvents();
         if (events.quit) break;
         if (events.paused) {
-            AudioListener::setPaused(*events.paused);
-            engine_.broadcastApplicationPause(*events.paused);
+            paused = *events.paused;
+            AudioListener::setPaused(paused);
+            engine_.broadcastApplicationPause(paused);
         }
         engine_.frame(platform_->nextFrameSeconds());
         platform_->present();
         printDueDumps();
     }
+    // However the run ends, the game hears what a pause would tell it, so what it keeps on
+    // pausing (the moment energy starts refilling from) is kept on quitting too.
+    if (!paused) engine_.broadcastApplicationPause(true);
     audio::closeDevice();
     platform_->close();
     if (script && script->failed()) {
         log::error("the input script had {} problem(s); exiting with failure", script->errors().size());
+        return 1;
+    }
+    if (engine_.runFailed()) {
+        log::error("the game could not run as it should (see the errors above); exiting with failure");
         return 1;
     }
     return platform_->failed() ? 1 : 0;

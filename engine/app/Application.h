@@ -21,7 +21,10 @@ namespace rg {
 
 class Application {
   public:
-    // Becomes Engine::current(); the platform defaults to makePlatform(options).
+    // Becomes Engine::current(); the platform defaults to makePlatform(options). Sets up the log
+    // and the folders, and removes the temp files that interrupted saves of earlier runs left in
+    // the save folder. A save folder that cannot be created marks the run failed; one that is the
+    // shipped-data folder is refused.
     Application(AppOptions options, std::string argv0, std::unique_ptr<Platform> platform = nullptr);
     ~Application();
 
@@ -29,8 +32,11 @@ class Application {
     const AppOptions& options() const { return options_; }
 
     // Loads the start scene (--scene or build position 0) and runs frames until the platform or
-    // the game asks to quit, or --seconds of game time have passed. Scene dumps go to out.
-    // Returns the process exit code: 0, or 1 when the start scene is missing or the platform fails.
+    // the game asks to quit, SIGINT or SIGTERM arrives, or --seconds of game time have passed;
+    // then tells the game it pauses (unless it already is). Scene dumps go to out.
+    // Returns the process exit code: 0; 1 when the start scene is missing, the platform fails, the
+    // input script had problems or the run was marked failed (Engine::markRunFailed); 2 when the
+    // folders were refused.
     int run(std::ostream& out);
     int run();  // dumps to std::cout
 
@@ -39,6 +45,7 @@ class Application {
     std::string argv0_;
     std::unique_ptr<Platform> platform_;
     Engine engine_;
+    std::string refusal_;  // why the folders were refused; empty when they were not
 };
 
 }  // namespace rg

@@ -83,6 +83,8 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
         windowOptions.height = options.windowHeight;
         windowOptions.fullscreen = options.fullscreen;
         windowOptions.offscreen = options.headless;
+        // SIGINT and SIGTERM are the application's to handle (QuitSignals), windowed or not.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Touches and the mouse are told apart by us; SDL must not dress one up as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

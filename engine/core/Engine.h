@@ -55,6 +55,10 @@ class Engine {
     void broadcastApplicationPause(bool paused);  // onApplicationPause on every live component
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Something the game cannot run without failed (its data did not load). The run goes on, so
+    // the player can read what went wrong, and its process ends with exit code 1.
+    void markRunFailed() { runFailed_ = true; }
+    bool runFailed() const { return runFailed_; }
 
     // --- Clock and routines
     TimeState& time() { return time_; }
@@ -146,6 +150,7 @@ class Engine {
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
+    bool runFailed_ = false;
 };
 
 }  // namespace rg

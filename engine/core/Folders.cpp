@@ -80,6 +80,16 @@ std::filesystem::path Folders::defaultSaveDir() {
     return homeDir() / ".local" / "share" / "railguard";
 }
 
+bool isSameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto normal = [](const std::filesystem::path& p) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(p, ignored), ignored) / "";
+    };
+    return normal(a) == normal(b);
+}
+
 std::string joinPath(std::string_view folder, std::string_view name) {
     if (folder.empty()) return std::string(name);
     if (name.empty()) return std::string(folder);

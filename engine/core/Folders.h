@@ -28,6 +28,10 @@ class Folders {
     static std::filesystem::path defaultSaveDir();
 };
 
+// True when both name the same folder on disk (through links and "..", or as written when
+// neither exists yet). Used to keep the player's files out of the shipped data.
+bool isSameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Joins a folder and a name with exactly one '/'. Works on "://" URLs as plain text: no
 // normalisation, so "jar:file:///a.apk!/assets" + "StaticData.plist" stays a valid URL.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -1,10 +1,11 @@
 #include "game/data/GlobalDataHandler.h"
 
 #include <algorithm>
-#include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Time.h"
 #include "game/data/DataDocument.h"
 #include "game/data/Utilities.h"
@@ -50,11 +51,9 @@ Routine GlobalDataHandler::loadingRoutine() {
     log::info("1988: {}", paths.livePath.string());
     gameStateTable = plist::makeTable();
 
-    // A save we cannot even look at counts as present: the read then reports it, and the
-    // template never replaces a file that may hold the player's progress.
-    std::error_code ec;
-    const bool livePresent = std::filesystem::exists(paths.livePath, ec) || ec;
-    if (!livePresent) {
+    // The template is copied only when there is no last good copy either: a missing save with
+    // its copy still there is restored from it by the read below.
+    if (isFirstRun(paths)) {
         if (!attempt([&] { copyTemplateToLive(paths); })) co_return;
         co_await nextFrame();
     }
@@ -63,8 +62,10 @@ Routine GlobalDataHandler::loadingRoutine() {
             LoadedGameState loaded = readGameState(paths);
             gameStateTable = loaded.table;
             m_recoveredSave = loaded.recovered;
+            m_saveWasMissing = loaded.liveWasMissing;
             m_restoredFromBackup = loaded.restoredFromBackup;
             m_recoveryNote = loaded.recoveryNote;
+            m_saveError = loaded.replacementError;
             m_stateLoaded = true;
         })) {
         co_return;
@@ -99,6 +100,7 @@ bool GlobalDataHandler::attempt(const std::function<void()>& step) {
     } catch (const DataLoadError& fault) {
         m_loadError = fault;
         log::error("1988: loading stopped: {}", fault.what());
+        Engine::current().markRunFailed();
         return false;
     }
 }
@@ -323,16 +325,16 @@ int32_t GlobalDataHandler::getMissionTypeNumber(int32_t region, std::string_view
     return orOnFault(0, [&] {
         const auto progress = typeProgress(regionStatus(region), type);
         if (!progress) return 0;
-        log::info("1988: getting mission type number {}   {}{}", region, type, progress->text("number"));
+        log::info("1988: getting mission type number {}   {}{}", region, type, printable(progress->text("number")));
         return progress->textInteger("number");
     });
 }
 
 void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
-    log::info("1988: mission write key -> {}", levelKey);
+    log::info("1988: mission write key -> {}", printable(levelKey));
     const auto key = Utilities::getMeLevelStruct(levelKey);
     if (!key) {
-        log::error("1988: not a level key, so no mission is recorded: {}", levelKey);
+        log::error("1988: not a level key, so no mission is recorded: {}", printable(levelKey));
         return;
     }
     unlessFault([&] {
@@ -361,8 +363,11 @@ bool GlobalDataHandler::saveGameState() {
     std::string error;
     if (!writeGameState(statePaths(), *gameStateTable, &error)) {
         log::error("1988: the game could not be saved: {}", error);
+        m_saveError = error.empty() ? "the save could not be written" : error;
         return false;
     }
+    if (!m_saveError.empty()) log::info("1988: the game is saved again");
+    m_saveError.clear();
     return true;
 }
 

@@ -23,7 +23,7 @@ namespace rg {
 // of the template, the saved state read (a damaged save is repaired, see GameStateFile.h), the
 // static sections built one per frame, then 5 seconds later `loadingBarValue` 1 and `myDelegate`.
 // A fault of a file stops loading where it is: `loadError()` then says what and where, and the
-// loaded notification is never sent.
+// loaded notification is never sent, and the run is marked failed (Engine::markRunFailed).
 //
 // The saved-state accessors below never throw: a fault they meet (a region the save does not
 // list, a number text that does not parse) is logged and answered with 0, false or nothing,
@@ -40,11 +40,17 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
 
     // What stopped loading, or null while none did.
     const DataLoadError* loadError() const { return m_loadError ? &*m_loadError : nullptr; }
-    // Whether a damaged save was replaced during loading; whether the last good copy replaced it
-    // (else the template did); and the full account of it for the log (file names, the fault).
+    // Whether a missing or damaged save was replaced during loading; whether it was missing
+    // (else damaged); whether the last good copy replaced it (else the template did); and the
+    // full account of it for the log (file names, the fault).
     bool recoveredSave() const { return m_recoveredSave; }
+    bool saveWasMissing() const { return m_saveWasMissing; }
     bool restoredFromBackup() const { return m_restoredFromBackup; }
     const std::string& recoveryNote() const { return m_recoveryNote; }
+    // Whether the last write of the saved game failed (a full or read-only disk): progress since
+    // then is kept in memory only, and every later change tries again. The reason, or empty.
+    bool savesFailing() const { return !m_saveError.empty(); }
+    const std::string& saveError() const { return m_saveError; }
 
     // --- Record lookups: null before isReady or for an unknown key ---
     std::shared_ptr<const CarModel> getCarModelForKey(std::string_view key) const;
@@ -126,8 +132,10 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     bool m_stateLoaded = false;
     std::optional<DataLoadError> m_loadError;
     bool m_recoveredSave = false;
+    bool m_saveWasMissing = false;
     bool m_restoredFromBackup = false;
     std::string m_recoveryNote;
+    std::string m_saveError;  // why the last write failed; empty while saves succeed
 };
 
 }  // namespace rg
