@@ -62,6 +62,9 @@ void GlobalEnergyHandler::catchUpEnergy() {
     GlobalDataHandler& data = GlobalDataHandler::Instance();
     const std::int64_t code = parseTextInt64(data.getEnergyTimer()).value_or(0);
     if (code == 0) return;
+    // Each stored moment is credited once: the next start or resume must not count the same
+    // time away again. The next pause or quit stores a new one.
+    data.setEnergyTimer("0");
 
     // Real time passed between two UTC moments: neither a change of time zone nor a summer-time
     // change on the way counts as time away.

@@ -1,9 +1,10 @@
 // GlobalEnergyHandler: refills the player's energy over time, while playing and while away.
 //
 // While the game runs, every energyBarFillRate seconds of game time add energyBarsToFillAfterTimer
-// points, up to the maximum. Pausing the app stores the moment (less the seconds already gathered)
-// in the save; resuming, and every start once the data is loaded, turn the real time since then
-// into points. Nothing runs before init (the game controller calls it when the data is announced).
+// points, up to the maximum. Pausing or quitting the app stores the moment (less the seconds
+// already gathered) in the save; resuming, and every start once the data is loaded, turn the real
+// time since then into points and clear the stored moment, so that time is credited once. Nothing
+// runs before init (the game controller calls it when the data is announced).
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,9 @@ class GlobalEnergyHandler : public PersistentSingleton<GlobalEnergyHandler> {
     // --- Refilling
     // The saved state is loaded: start refilling and credit the time since the last pause.
     void init();
-    // Credits the time since the stored moment. A stored moment in the future (the device clock
-    // was set back) counts as no time at all; a stored code that is 0 or no number credits nothing.
+    // Credits the time since the stored moment and clears it. A stored moment in the future (the
+    // device clock was set back) counts as no time at all; a stored code that is 0 or no number
+    // credits nothing and is left as it is.
     void catchUpEnergy();
     bool ready() const { return isReady; }
 

@@ -15,6 +15,7 @@
 
 #include "game/control/PersistentSingleton.h"
 #include "game/data/CarModel.h"
+#include "game/data/GameStateLayout.h"
 #include "game/data/LevelModel.h"
 #include "game/data/LevelName.h"
 #include "game/data/WeaponState.h"
@@ -23,7 +24,7 @@ namespace rg {
 
 class GlobalGameController : public PersistentSingleton<GlobalGameController> {
   public:
-    static constexpr std::int32_t kMaxEnergy = 10;
+    static constexpr std::int32_t kMaxEnergy = kMaxStoredEnergy;
 
     std::int32_t currentGold = 0;     // working copy of "gold"
     std::int32_t currentMoney = 0;    // working copy of "money"
