@@ -92,6 +92,7 @@ void buildIntroScene(Scene&) {
 
     GDPRDialogue& dialogue = canvas.addComponent<GDPRDialogue>();
     dialogue.panel = addConsentPanel(canvas, dialogue);
+    addSaveStatusNotice(canvas, ScreenCorner::TopLeft);
 }
 
 }  // namespace rg

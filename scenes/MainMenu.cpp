@@ -110,6 +110,7 @@ void buildMainMenu(Scene&) {
                            glm::vec2(0.0f), glm::vec2(740.0f, 30.0f), 15.0f);
     fill.setFillMethod(FillMethod::Horizontal);
     readout.levelProgress = fill;
+    addSaveStatusNotice(canvas, ScreenCorner::BottomLeft);
 }
 
 }  // namespace rg

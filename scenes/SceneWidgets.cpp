@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/control/SaveStatusNotice.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {
@@ -108,6 +109,24 @@ Button& addTextButton(GameObject& parent, std::string name, std::string caption,
     addLabel(o, "Text", std::move(caption), glm::vec2(0.0f), size, typeSize::title,
              primary ? palette::darkText : glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
     return button;
+}
+
+GameObject& addSaveStatusNotice(GameObject& canvas, ScreenCorner corner) {
+    // Small enough to sit beside the start-up title on a 20:9 screen and above it on a 16:9 one.
+    constexpr float kMargin = 24.0f;
+    const float edge = corner == ScreenCorner::TopLeft ? 1.0f : 0.0f;
+    const glm::vec2 anchor{0.0f, edge};
+    GameObject& holder =
+        addPlaced(canvas, "Save Status", anchor, anchor, anchor,
+                  glm::vec2(kMargin, corner == ScreenCorner::TopLeft ? -kMargin : kMargin), glm::vec2(500.0f, 64.0f));
+    GameObject& panel = addStretched(holder, "Notice");
+    panel.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f).setRaycastTarget(false);
+    addShape(panel, "Icon", palette::dangerRed, ImageShape::Cross, glm::vec2(-208.0f, 0.0f), glm::vec2(32.0f));
+    addLabel(panel, "Text", SaveStatusNotice::kText, glm::vec2(26.0f, 0.0f), glm::vec2(412.0f, 56.0f),
+             typeSize::label, palette::dangerRed, TextAlignment::MiddleLeft, true);
+    panel.setActive(false);
+    holder.addComponent<SaveStatusNotice>().notice = panel;
+    return holder;
 }
 
 ValleyLook duskValley() {

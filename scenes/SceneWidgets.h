@@ -49,6 +49,12 @@ Text& addLabel(GameObject& parent, std::string name, std::string text, glm::vec2
 Button& addTextButton(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                       glm::vec2 size, bool primary);
 
+// --- Notices
+enum class ScreenCorner { TopLeft, BottomLeft };
+// The notice shown while the game cannot save ("Progress is not being saved"), in the given
+// corner of the canvas and hidden while saves succeed (see SaveStatusNotice). Returns its holder.
+GameObject& addSaveStatusNotice(GameObject& canvas, ScreenCorner corner);
+
 // --- Backdrop
 // The look of a valley view: a sky gradient, the sun, two ranges of hills and the ground.
 struct ValleyLook {

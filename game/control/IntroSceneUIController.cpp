@@ -8,6 +8,16 @@
 
 namespace rg {
 
+namespace {
+
+std::string recoveryNotice(bool missing, bool restored) {
+    const std::string what = missing ? "Your saved game was missing" : "Your saved game was damaged";
+    return restored ? what + ", so your last good save was restored."
+                    : what + " and could not be restored: a new game begins.";
+}
+
+}  // namespace
+
 void IntroSceneUIController::loadScene() {
     startRoutine(announceAfterAFrame());
 }
@@ -47,10 +57,7 @@ void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {
     if (!m_showsNotice && data.recoveredSave()) {
         m_showsNotice = true;
         if (Text* notice = noticeText.get()) {
-            notice->setText(
-                data.restoredFromBackup()
-                    ? "Your saved game was damaged, so your last good save was restored."
-                    : "Your saved game was damaged and could not be restored: a new game begins.");
+            notice->setText(recoveryNotice(data.saveWasMissing(), data.restoredFromBackup()));
             notice->gameObject().setActive(true);
         }
     }

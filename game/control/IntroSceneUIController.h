@@ -3,8 +3,8 @@
 // The bar follows GlobalDataHandler's loadingBarValue with a short tween for every change. The
 // status line says "Loading…" until the data is announced ("Ready"); when loading stopped on a
 // fault of a data file it shows that fault (file, record, key) instead and the screen stays, since
-// the game cannot run on data it could not read. When a damaged save was replaced during loading,
-// the notice tells the player so.
+// the game cannot run on data it could not read. When a missing or damaged save was replaced
+// during loading, the notice tells the player so, and whether their last good save came back.
 #pragma once
 
 #include <cstdint>
