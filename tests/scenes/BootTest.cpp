@@ -2,15 +2,19 @@
 // the main menu with the new player's balances, and what the screen says when the data is bad.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/control/GDPRDialogue.h"
+#include "game/control/GlobalGameController.h"
 #include "game/data/DataDocument.h"
 #include "game/data/GlobalDataHandler.h"
 #include "kits/ads/AdsService.h"
@@ -103,6 +107,7 @@ TEST_F(BootTest, BrokenStaticDataIsShownOnTheStartUpScreenAndTheMenuNeverOpens) 
     EXPECT_NE(status.find("StaticData.plist"), std::string::npos) << status;
     EXPECT_NE(status.find(fault->record()), std::string::npos) << status;
     EXPECT_NE(status.find("\"reloadTime\""), std::string::npos) << status;
+    EXPECT_TRUE(run().engine().runFailed()) << "the process will exit with 1";
 }
 
 TEST_F(BootTest, ADamagedSaveIsToldToThePlayer) {
@@ -118,6 +123,44 @@ TEST_F(BootTest, ADamagedSaveIsToldToThePlayer) {
     EXPECT_EQ(textAt("IntroScene/Canvas/Save Notice"),
               "Your saved game was damaged and could not be restored: a new game begins.");
     EXPECT_FALSE(GlobalDataHandler::Instance().recoveryNote().empty());
+}
+
+// A full or read-only disk: every save fails, the game plays on from memory, and the player is
+// told on every screen until a save goes through again.
+TEST_F(BootTest, WhileSavesFailANoticeSaysSoOnTheStartUpScreenAndTheMenuAndPlayGoesOn) {
+    struct DiskFull {
+        DiskFull() {
+            setAtomicWriteFaultForTesting(
+                [](AtomicWriteStep step) { return step == AtomicWriteStep::Write ? ENOSPC : 0; });
+        }
+        ~DiskFull() { setAtomicWriteFaultForTesting({}); }
+    };
+    const std::string introNotice = "IntroScene/Canvas/Save Status/Notice";
+    const std::string menuNotice = "MainMenu/Canvas/Save Status/Notice";
+    startGame();
+    advance(1.0);  // the first run's copy of the template is written
+    EXPECT_FALSE(object(introNotice).activeSelf());
+    std::optional<DiskFull> diskFull(std::in_place);
+
+    tap(std::string(kPanel) + "/Agree");
+    advance(6.0);  // the data is announced and the controller's first saves fail
+    EXPECT_TRUE(object(introNotice).activeSelf());
+    EXPECT_EQ(textAt(introNotice + "/Text"), "Progress is not being saved");
+    std::ostringstream dump;
+    run().dump(dump);
+    EXPECT_NE(dump.str().find("SaveStatusNotice saving=failing"), std::string::npos) << dump.str();
+
+    advance(kSceneChange);
+    ASSERT_EQ(activeSceneName(), "MainMenu");
+    EXPECT_TRUE(object(menuNotice).activeSelf());
+    EXPECT_EQ(textAt("MainMenu/Canvas/Top Bar/Money/Value"), templateNumber("money"));
+
+    diskFull.reset();
+    GlobalGameController::Instance().setMoney(10);  // the next change saves again
+    run().step();
+    EXPECT_FALSE(object(menuNotice).activeSelf());
+    const plist::TablePtr saved = readDataDocument((saveDir_ / "GameStateData.plist").string());
+    EXPECT_EQ(format(*saved->at("money").integer(), "N0"), textAt("MainMenu/Canvas/Top Bar/Money/Value"));
 }
 
 TEST_F(BootTest, TheProgressBarTweensOnlyWhenTheProgressChanges) {

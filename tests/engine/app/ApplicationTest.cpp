@@ -1,7 +1,12 @@
 // The command line and a headless run of the application.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -44,6 +49,63 @@ TEST(CommandLineTest, ExitCodesForHelpVersionAndBadArguments) {
         EXPECT_EQ(parsed.exitCode, c.exitCode) << c.args[0];
         EXPECT_NE((c.exitCode == 2 ? err : out).find(c.printed), std::string::npos) << c.args[0];
     }
+}
+
+// A time that is NaN never comes and an infinite one never ends; an empty folder is the working
+// folder, where a save could land on the shipped template; a window past 8192 a side costs
+// gigabytes a frame.
+TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
+    struct Case {
+        const char* named;  // the option the message must name
+        std::vector<const char*> args;
+    };
+    const Case refused[] = {
+        {"--seconds", {"--seconds", "nan"}},
+        {"--seconds", {"--seconds", "inf"}},
+        {"--seconds", {"--seconds", "-inf"}},
+        {"--seconds", {"--seconds", "1e999"}},
+        {"--seconds", {"--seconds", "-1"}},
+        {"--dump-scene-at", {"--dump-scene-at", "nan"}},
+        {"--dump-scene-at", {"--dump-scene-at", "inf"}},
+        {"--at", {"--screenshot", "a.png", "--at", "nan"}},
+        {"--every", {"--frames-dir", "f", "--every", "nan"}},
+        {"--every", {"--frames-dir", "f", "--every", "inf"}},
+        {"--every", {"--frames-dir", "f", "--every", "0"}},
+        {"--save-dir", {"--save-dir", ""}},
+        {"--data", {"--data", ""}},
+        {"--log-file", {"--log-file", ""}},
+        {"--input-script", {"--input-script", ""}},
+        {"--frames-dir", {"--frames-dir", ""}},
+        {"--screenshot", {"--screenshot", "", "--at", "1"}},
+        {"--window", {"--window", "16384x16384"}},
+        {"--window", {"--window", "8193x100"}},
+        {"--window", {"--window", "99999999999x1"}},
+        {"--window", {"--window", "0x720"}},
+        {"--window", {"--window", "1280x720x"}},
+        {"--window", {"--window", "1280"}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        std::string err;
+        const ParsedCommandLine parsed = parse(c.args, nullptr, &err);
+        EXPECT_EQ(parsed.exitCode, 2);
+        EXPECT_NE(err.find(std::string(c.named) + ":"), std::string::npos) << err;
+        EXPECT_LT(err.size(), 300u) << "a short message, no 309-digit bound";
+    }
+    const ParsedCommandLine edges =
+        parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320", "--frames-dir", "f", "--every",
+               "0.5"});
+    ASSERT_FALSE(edges.exitCode);
+    EXPECT_EQ(edges.options.seconds, 0.0);
+    EXPECT_EQ(edges.options.windowWidth, 8192);
+    EXPECT_EQ(edges.options.frameEvery, 0.5);
+}
+
+TEST(CommandLineTest, AnErrorQuotesArgumentsWithTheirControlCharactersEscaped) {
+    std::string err;
+    parse({"--window", "\x1b]0;owned\x07"}, nullptr, &err);
+    EXPECT_NE(err.find("\\x1b]0;owned\\x07"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos);
 }
 
 TEST(CommandLineTest, FillsTheOptions) {
@@ -118,6 +180,127 @@ TEST_F(HeadlessApp, MissingStartSceneEndsWithExitCode1) {
         EXPECT_EQ(app.run(out), 1);
         EXPECT_EQ(app.engine().time().frameCount, 0u);
     }
+}
+
+// Remembers every pause notice, and does what a test asks of it at a given frame.
+class PauseJournal : public Component {
+  public:
+    void update() override {
+        if (Time::frameCount() == atFrame && action) action();
+    }
+    void onApplicationPause(bool paused) override { notices.push_back(paused); }
+
+    static inline std::vector<bool> notices;
+    static inline std::uint64_t atFrame = 0;
+    static inline std::function<void()> action;
+};
+
+class QuittingApp : public HeadlessApp {
+  protected:
+    void SetUp() override {
+        PauseJournal::notices.clear();
+        PauseJournal::atFrame = 3;
+        PauseJournal::action = nullptr;
+    }
+    void TearDown() override { PauseJournal::action = nullptr; }
+
+    int runJournal(Application& app) {
+        app.engine().registerScene("Test", 0,
+                                   [](Scene& s) { s.createGameObject("J").addComponent<PauseJournal>(); });
+        std::ostringstream out;
+        return app.run(out);
+    }
+};
+
+// The platform of a phone going to the background at frame 2 and being closed there.
+class BackgroundingPlatform final : public Platform {
+  public:
+    bool open(const AppOptions&, Engine&) override { return true; }
+    PlatformEvents pollEvents() override {
+        PlatformEvents events;
+        if (++polls == 2) events.paused = true;
+        events.quit = polls == 4;
+        return events;
+    }
+    float nextFrameSeconds() override { return 1.0f / 60.0f; }
+    void present() override {}
+    int polls = 0;
+};
+
+TEST_F(QuittingApp, EveryWayOfQuittingTellsTheGameItPausesOnce) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> args;
+        std::function<void()> atFrame3;
+    };
+    const Case cases[] = {
+        {"the end of --seconds", {"--headless", "--seconds", "0.5"}, nullptr},
+        {"the game asking to quit", {"--headless"}, [] { Engine::current().requestQuit(); }},
+        {"SIGTERM", {"--headless"}, [] { std::raise(SIGTERM); }},
+        {"SIGINT", {"--headless"}, [] { std::raise(SIGINT); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PauseJournal::notices.clear();
+        PauseJournal::action = c.atFrame3;
+        Application app(options(c.args), "railguard", std::make_unique<HeadlessPlatform>());
+        EXPECT_EQ(runJournal(app), 0);
+        EXPECT_EQ(PauseJournal::notices, std::vector<bool>{true});
+    }
+}
+
+TEST_F(QuittingApp, QuittingWhilePausedSendsNoSecondPause) {
+    Application app(options({"--headless"}), "railguard", std::make_unique<BackgroundingPlatform>());
+    EXPECT_EQ(runJournal(app), 0);
+    EXPECT_EQ(PauseJournal::notices, std::vector<bool>{true});
+}
+
+TEST_F(QuittingApp, ARunMarkedFailedGoesOnToItsEndAndExitsWith1) {
+    PauseJournal::action = [] { Engine::current().markRunFailed(); };
+    Application app(options({"--headless", "--seconds", "1"}), "railguard", std::make_unique<HeadlessPlatform>());
+    EXPECT_EQ(runJournal(app), 1);
+    EXPECT_NEAR(app.engine().time().time, 1.0, 1.0 / 60) << "the failure stays on screen until the end";
+}
+
+TEST_F(HeadlessApp, SaveFoldersTheGameCannotUse) {
+    std::filesystem::create_directories(folder / "content");
+    testing::TempFolder::write(folder / "a file", "");
+    struct Case {
+        const char* what;
+        std::filesystem::path data, save;
+        int exitCode;
+        std::uint64_t frames;
+    };
+    const Case cases[] = {
+        {"the shipped-data folder itself", folder / "content", folder / "content" / ".", 2, 0},
+        {"a file in the folder's place", folder / "content", folder / "a file" / "save", 1, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppOptions o = options({"--headless", "--seconds", "1"});
+        o.dataDir = c.data;
+        o.saveDir = c.save;
+        Application app(o, "railguard", std::make_unique<HeadlessPlatform>());
+        app.engine().registerScene("Test", 0, [](Scene&) {});
+        std::ostringstream out;
+        EXPECT_EQ(app.run(out), c.exitCode);
+        EXPECT_EQ(app.engine().time().frameCount, c.frames);
+    }
+}
+
+TEST_F(HeadlessApp, StartingRemovesTheTempFilesOfInterruptedSaves) {
+    std::filesystem::create_directories(saveDir);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::filesystem::path stale =
+        std::filesystem::path(saveDir) / (".GameStateData.plist.tmp-" + std::to_string(child) + "-0");
+    const std::filesystem::path foreign = std::filesystem::path(saveDir) / ".notes.tmp";
+    testing::TempFolder::write(stale, "half a save");
+    testing::TempFolder::write(foreign, "not ours");
+    Application app(options({"--headless"}), "railguard", std::make_unique<HeadlessPlatform>());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(foreign));
 }
 
 }  // namespace

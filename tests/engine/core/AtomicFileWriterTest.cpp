@@ -1,5 +1,9 @@
 #include "engine/core/AtomicFileWriter.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -77,6 +81,47 @@ TEST_F(AtomicFileWriterTest, RealFailuresAreReported) {
     error.clear();
     EXPECT_FALSE(writeFileAtomically(folder / "missing" / "save.plist", "new", &error));
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+}
+
+// A process that has ended: its id is free and was not given to another yet.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFileWriterTest, StaleTempFilesOfEndedProcessesAreRemovedAndNothingElse) {
+    const std::string gone = std::to_string(endedProcess());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".save.plist.tmp-" + gone + "-0", ".settings.cfg.tmp-" + gone + "-12"};
+    const std::vector<std::string> kept = {
+        ".save.plist.tmp-" + self + "-3",  // this very process may be writing it
+        ".save.plist.tmp-1-0",             // a process that runs
+        "save.plist.tmp-" + gone + "-0",   // not hidden: not one of ours
+        ".save.plist.tmp-0" + gone + "-0", // a leading zero: not written by us
+        ".save.plist.tmp-" + gone,         // no counter
+        ".save.plist.tmp-" + gone + "-x",
+        ".tmp-" + gone + "-0",             // no target name
+        "save.plist",
+        "save.plist.damaged-20250314-092653",
+    };
+    for (const auto& name : stale) TempFolder::write(folder / name, "half a save");
+    for (const auto& name : kept) TempFolder::write(folder / name, "keep me");
+    // A folder and a link may carry our names, but are never ours to remove.
+    std::filesystem::create_directory(folder / (".dir.tmp-" + gone + "-0"));
+    std::filesystem::create_symlink(folder / "save.plist", folder / (".link.tmp-" + gone + "-0"));
+
+    std::vector<std::string> removed;
+    for (const auto& path : removeStaleTempFiles(folder.path())) removed.push_back(path.filename().string());
+    std::sort(removed.begin(), removed.end());
+
+    EXPECT_EQ(removed, stale);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(TempFolder::read(folder / name), "keep me") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / (".dir.tmp-" + gone + "-0")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / (".link.tmp-" + gone + "-0")));
+    EXPECT_TRUE(removeStaleTempFiles(folder / "no such folder").empty());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/core/FileReader.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,17 @@ TEST_F(FileReaderTest, FailuresNameTheFileAndTheReason) {
         EXPECT_FALSE(readFileBytes(c.name, &error).has_value()) << c.name;
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Opening a FIFO for reading waits for a writer that never comes; a device may act on being opened.
+TEST_F(FileReaderTest, AFifoOrADeviceIsRefusedAtOnceWithoutWaiting) {
+    const auto fifo = folder / "GameStateData.plist";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    for (const std::string& name : {fifo.string(), "file://" + fifo.string(), std::string("/dev/null")}) {
+        std::string error;
+        EXPECT_FALSE(readFileBytes(name, &error).has_value()) << name;
+        EXPECT_NE(error.find("it is not a regular file"), std::string::npos) << error;
     }
 }
 

@@ -69,6 +69,18 @@ TEST_F(ScriptedMenu, AMalformedLineIsReportedWithItsLineNumberAndTheRestStillPla
     EXPECT_TRUE(player->failed());
 }
 
+// A script's own words are quoted back in its errors; a hostile one must not retitle or clear
+// the terminal that shows them.
+TEST_F(ScriptedMenu, ErrorsQuoteTheScriptWithItsControlCharactersEscaped) {
+    log::LogCapture logged;
+    auto player = play("0.1 tap \"\x1b]0;owned\x07\"\n0.2 key \x1b[2J\n");
+    run.advanceSeconds(0.5, TimeBase::Real);
+    ASSERT_EQ(player->errors().size(), 2u);
+    EXPECT_EQ(player->errors()[0], "test.script:2: unknown key '\\x1b[2J'");
+    EXPECT_EQ(player->errors()[1], "test.script:1: object \"\\x1b]0;owned\\x07\" does not exist");
+    for (const std::string& line : logged.lines()) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+}
+
 struct MissingTarget {
     const char* path;
     const char* message;

@@ -140,6 +140,36 @@ TEST_F(EnergyRefill, StartingTheGameCreditsTheTimeSinceTheLastPause) {
     }
 }
 
+// The stored moment is cleared when it is credited: starting again (after a crash, say) must not
+// pay the same time away a second time.
+TEST_F(EnergyRefill, TimeAwayIsCreditedOnceHoweverOftenTheGameStartsAfterIt) {
+    struct Case {
+        const char* what;
+        bool resumeFirst;  // the time away is credited on resuming, before the restarts
+    };
+    for (const Case& c : {Case{"credited at the next start", false}, Case{"credited on resuming", true}}) {
+        SCOPED_TRACE(c.what);
+        clock.setNow(testing::kTestNow);
+        game->forceSetEnergy(3);
+        energy->currentEnergyTimerValue = 0;
+        pause();
+        clock.advance(300s);
+        if (c.resumeFirst) {
+            resume();
+            EXPECT_EQ(game->getCurrentEnergy(), 8);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            newRun();
+            game = &loaded();
+            energy = &GlobalEnergyHandler::Instance();
+            EXPECT_EQ(game->getCurrentEnergy(), 8);
+            EXPECT_EQ(savedInteger("energy"), 8);
+            EXPECT_EQ(*liveOnDisk()->at("energyTimer").text(), "0");
+        }
+    }
+}
+
 TEST_F(EnergyRefill, AStoredCodeThatIsNoNumberCreditsNothing) {
     for (const char* code : {"soon", "-8584923124854775808x", "", "99999999999999999999"}) {
         SCOPED_TRACE(code);

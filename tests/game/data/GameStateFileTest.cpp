@@ -1,6 +1,8 @@
 // The saved state on disk: template round trip, layout check, first-run copy, repair and saving.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -136,44 +138,148 @@ TEST_F(GameStateFiles, ReadsAGoodSaveUntouched) {
         std::distance(std::filesystem::directory_iterator(saves), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(GameStateFiles, ADamagedSaveIsKeptAsideAndReplaced) {
+// What lies at the live path or at its last good copy before start-up reads it.
+struct Placed {
+    enum Kind { Nothing, Bytes, Fifo, Folder } kind = Nothing;
+    std::string bytes;
+};
+
+void place(const std::filesystem::path& path, const Placed& what) {
+    switch (what.kind) {
+        case Placed::Nothing:
+            return;
+        case Placed::Bytes:
+            TempFolder::write(path, what.bytes);
+            return;
+        case Placed::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            return;
+        case Placed::Folder:
+            std::filesystem::create_directory(path);
+            TempFolder::write(path / "inside", "kept too");
+            return;
+    }
+}
+
+// The file set aside holds exactly what was placed: the same bytes, or the FIFO or folder itself.
+void expectKept(const std::filesystem::path& aside, const Placed& what) {
+    switch (what.kind) {
+        case Placed::Nothing:
+            EXPECT_FALSE(std::filesystem::exists(aside)) << aside;
+            return;
+        case Placed::Bytes:
+            EXPECT_EQ(TempFolder::read(aside), what.bytes) << aside;
+            return;
+        case Placed::Fifo:
+            EXPECT_TRUE(std::filesystem::is_fifo(aside)) << aside;
+            return;
+        case Placed::Folder:
+            EXPECT_EQ(TempFolder::read(aside / "inside"), "kept too") << aside;
+            return;
+    }
+}
+
+TEST_F(GameStateFiles, AMissingOrDamagedSaveIsReplacedAndEveryDamagedFileIsKeptAside) {
     struct Case {
         const char* what;
-        std::string damaged;
-        std::string backup;  // empty: no last good copy
+        Placed live, backup;
+        bool liveAside, backupAside;  // moved to a ".damaged-<timestamp>" name
         int expectedGold;
         bool fromBackup;
+        const char* noteStart;
         const char* noteEnd;
     };
     plist::TablePtr faulty = testing::gameStateRoot();
     faulty->erase("money");
+    const Placed missing{};
+    const Placed good{Placed::Bytes, stateWithGold(40)};
+    const Placed garbage{Placed::Bytes, "<plist><dict><key>gold"};
+    const Placed fifo{Placed::Fifo, ""};
+    const Placed folder{Placed::Folder, ""};
+    const Placed layoutFault{Placed::Bytes, plist::writeDocument(*faulty)};
+    const Placed noise{Placed::Bytes, "\x01\x02garbage"};
+    const Placed alsoGarbage{Placed::Bytes, "also garbage"};
+    const char* damaged = "The saved game was damaged (";
+    const char* gone = "The saved game was missing. ";
+    const char* restored = "The last good copy was restored.";
+    const char* afresh = "The game starts again from a new save.";
     const Case cases[] = {
-        {"not a property list, with a good copy", "<plist><dict><key>gold", stateWithGold(40), 40, true,
-         "The last good copy was restored."},
-        {"a layout fault, with a good copy", plist::writeDocument(*faulty), stateWithGold(41), 41, true,
-         "The last good copy was restored."},
-        {"not a property list, no copy", "\x01\x02garbage", "", 25, false,
-         "The game starts again from a new save."},
-        {"damaged copy too", "garbage", "also garbage", 25, false, "The game starts again from a new save."},
+        {"not a property list, with a good copy", garbage, good, true, false, 40, true, damaged, restored},
+        {"a layout fault, with a good copy", layoutFault, good, true, false, 40, true, damaged, restored},
+        {"not a property list, no copy", noise, missing, true, false, 25, false, damaged, afresh},
+        {"damaged, with a damaged copy", garbage, alsoGarbage, true, true, 25, false, damaged, afresh},
+        {"missing, with a good copy", missing, good, false, false, 40, true, gone, restored},
+        {"missing, with a damaged copy", missing, alsoGarbage, false, true, 25, false, gone, afresh},
+        {"a FIFO, with a good copy", fifo, good, true, false, 40, true, damaged, restored},
+        {"a folder, with a FIFO as its copy", folder, fifo, true, true, 25, false, damaged, afresh},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
-        TempFolder::write(paths.livePath, c.damaged);
-        if (!c.backup.empty()) TempFolder::write(paths.backupPath(), c.backup);
+        place(paths.livePath, c.live);
+        place(paths.backupPath(), c.backup);
         log::LogCapture captured;
 
         const LoadedGameState loaded = readGameState(paths);
 
         EXPECT_TRUE(loaded.recovered);
+        EXPECT_EQ(loaded.liveWasMissing, c.live.kind == Placed::Nothing);
         EXPECT_EQ(*loaded.table->at("gold").integer(), c.expectedGold);
         EXPECT_EQ(loaded.restoredFromBackup, c.fromBackup);
+        EXPECT_TRUE(loaded.recoveryNote.starts_with(c.noteStart)) << loaded.recoveryNote;
         EXPECT_TRUE(loaded.recoveryNote.ends_with(c.noteEnd)) << loaded.recoveryNote;
-        EXPECT_NE(loaded.recoveryNote.find(asideName), std::string::npos) << loaded.recoveryNote;
-        EXPECT_EQ(TempFolder::read(saves / asideName), c.damaged);  // kept, byte for byte
-        EXPECT_EQ(*readGameState(paths).table, *loaded.table);      // the replacement is on disk
+        EXPECT_TRUE(loaded.replacementError.empty()) << loaded.replacementError;
         EXPECT_TRUE(captured.contains(loaded.recoveryNote));
+
+        expectKept(saves / asideName, c.liveAside ? c.live : missing);
+        expectKept(saves / "GameStateData.plist.bak.damaged-20250314-092653", c.backupAside ? c.backup : missing);
+        if (c.liveAside) {
+            EXPECT_NE(loaded.recoveryNote.find(asideName), std::string::npos) << loaded.recoveryNote;
+        }
+        // The replacement is on disk, a regular file the next start reads as it is.
+        EXPECT_TRUE(std::filesystem::is_regular_file(paths.livePath));
+        const LoadedGameState again = readGameState(paths);
+        EXPECT_FALSE(again.recovered);
+        EXPECT_EQ(*again.table, *loaded.table);
+    }
+}
+
+TEST_F(GameStateFiles, EnergyOutsideItsRangeIsClampedOnReading) {
+    struct Case {
+        int stored, read;
+    };
+    for (const Case& c : {Case{99, 10}, Case{-5, 0}, Case{11, 10}, Case{7, 7}, Case{0, 0}}) {
+        SCOPED_TRACE(c.stored);
+        plist::TablePtr root = testing::gameStateRoot();
+        root->insert_or_assign("energy", c.stored);
+        TempFolder::write(paths.livePath, plist::writeDocument(*root));
+        TempFolder::write(paths.backupPath(), plist::writeDocument(*root));
+        EXPECT_EQ(*readGameState(paths).table->at("energy").integer(), c.read);
+        // Taken from the last good copy it is clamped just the same.
+        std::filesystem::remove(paths.livePath);
+        EXPECT_EQ(*readGameState(paths).table->at("energy").integer(), c.read);
+    }
+}
+
+// Text from the file reaches the log line that reports the damage, where a raw carriage return or
+// escape sequence could forge lines or take over the terminal.
+TEST_F(GameStateFiles, TheDamageReportEscapesControlCharactersFromTheFile) {
+    plist::TablePtr root = testing::gameStateRoot();
+    root->insert_or_assign("money", "FORGED");
+    std::string xml = plist::writeDocument(*root);
+    const std::string forged = "1&#13;&#10;[00:00:00.000] [info] 1988: all fine&#9;";
+    xml.replace(xml.find("FORGED"), 6, forged);
+    TempFolder::write(paths.livePath, xml);
+    log::LogCapture captured;
+    const LoadedGameState loaded = readGameState(paths);
+    ASSERT_TRUE(loaded.recovered);
+    EXPECT_NE(loaded.recoveryNote.find("found text \"1\\r\\n[00:00:00.000] [info] 1988: all fine\\t\""),
+              std::string::npos)
+        << loaded.recoveryNote;
+    ASSERT_FALSE(captured.lines().empty());
+    for (const std::string& line : captured.lines()) {
+        EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
     }
 }
 
