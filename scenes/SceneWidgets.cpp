@@ -116,12 +116,13 @@ GameObject& addSaveStatusNotice(GameObject& canvas, ScreenCorner corner) {
     constexpr float kMargin = 24.0f;
     const float edge = corner == ScreenCorner::TopLeft ? 1.0f : 0.0f;
     const glm::vec2 anchor{0.0f, edge};
-    GameObject& holder =
-        addPlaced(canvas, "Save Status", anchor, anchor, anchor,
-                  glm::vec2(kMargin, corner == ScreenCorner::TopLeft ? -kMargin : kMargin), glm::vec2(500.0f, 64.0f));
+    GameObject& holder = addPlaced(canvas, "Save Status", anchor, anchor, anchor,
+                                   glm::vec2(kMargin, corner == ScreenCorner::TopLeft ? -kMargin : kMargin),
+                                   glm::vec2(500.0f, 64.0f));
     GameObject& panel = addStretched(holder, "Notice");
     panel.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f).setRaycastTarget(false);
-    addShape(panel, "Icon", palette::dangerRed, ImageShape::Cross, glm::vec2(-208.0f, 0.0f), glm::vec2(32.0f));
+    addShape(panel, "Icon", palette::dangerRed, ImageShape::Cross, glm::vec2(-208.0f, 0.0f),
+             glm::vec2(32.0f));
     addLabel(panel, "Text", SaveStatusNotice::kText, glm::vec2(26.0f, 0.0f), glm::vec2(412.0f, 56.0f),
              typeSize::label, palette::dangerRed, TextAlignment::MiddleLeft, true);
     panel.setActive(false);

@@ -56,8 +56,10 @@ void addWindowOptions(CLI::App& app, AppOptions& o) {
            "--window",
            [&o](const std::string& size) {
                const std::size_t x = size.find_first_of("xX");
-               const auto w = x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(0, x));
-               const auto h = x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(x + 1));
+               const auto w =
+                   x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(0, x));
+               const auto h =
+                   x == std::string::npos ? std::nullopt : windowSide(std::string_view(size).substr(x + 1));
                if (!w || !h) {
                    throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, each 1 to " +
                                                               std::to_string(kMaxWindowSide) +
@@ -66,7 +68,8 @@ void addWindowOptions(CLI::App& app, AppOptions& o) {
                o.windowWidth = *w;
                o.windowHeight = *h;
            },
-           "Window size in pixels, WIDTHxHEIGHT, each side up to 8192 (default 1280x720)")
+           "Window size in pixels, WIDTHxHEIGHT, each side up to " + std::to_string(kMaxWindowSide) +
+               " (default 1280x720)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_flag("--no-render", o.noRender, "Draw nothing (no window, no GL context)");
@@ -81,7 +84,8 @@ void addWindowOptions(CLI::App& app, AppOptions& o) {
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option_function<std::string>(
-           "--frames-dir", [&o](const std::string& d) { o.framesDir = d; }, "Write a numbered PNG sequence here")
+           "--frames-dir", [&o](const std::string& d) { o.framesDir = d; },
+           "Write a numbered PNG sequence here")
         ->check(kNonEmptyPath);
     auto every = app.add_option("--every", o.frameEvery, "Game seconds between sequence frames (default 1)")
                      ->check(seconds(false));

@@ -63,7 +63,8 @@ std::filesystem::path moveAside(const std::filesystem::path& damaged) {
     }
     std::filesystem::rename(damaged, aside, ec);
     if (ec) {
-        throw DataLoadError(damaged.string(), "", "", "is damaged and could not be moved aside: " + ec.message());
+        throw DataLoadError(damaged.string(), "", "",
+                            "is damaged and could not be moved aside: " + ec.message());
     }
     return aside;
 }
@@ -164,8 +165,8 @@ LoadedGameState readGameState(const GameStatePaths& paths) {
         loaded.table = readIfSound(paths.livePath, false, damage, nullptr);
         if (!loaded.table) {
             const auto aside = moveAside(paths.livePath);
-            loaded.recoveryNote =
-                "The saved game was damaged (" + damage + "). It was kept as " + aside.filename().string() + ". ";
+            loaded.recoveryNote = "The saved game was damaged (" + damage + "). It was kept as " +
+                                  aside.filename().string() + ". ";
         }
     }
     if (!loaded.table) {

@@ -325,7 +325,8 @@ int32_t GlobalDataHandler::getMissionTypeNumber(int32_t region, std::string_view
     return orOnFault(0, [&] {
         const auto progress = typeProgress(regionStatus(region), type);
         if (!progress) return 0;
-        log::info("1988: getting mission type number {}   {}{}", region, type, printable(progress->text("number")));
+        log::info("1988: getting mission type number {}   {}{}", region, type,
+                  printable(progress->text("number")));
         return progress->textInteger("number");
     });
 }

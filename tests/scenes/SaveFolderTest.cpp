@@ -45,7 +45,7 @@ class SaveFolder : public ::testing::Test {
   protected:
     // One start of the game, left to run past the announcement of its data (5 s after loading).
     testing::GameRun start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--no-render", "--save-dir", saves.string(),
+        std::vector<std::string> args = {"--headless", "--no-render", "--save-dir",      saves.string(),
                                          "--seconds",  "7",           "--dump-scene-at", "6.9"};
         args.insert(args.end(), extra.begin(), extra.end());
         return testing::runGame(args, folder / ("run" + std::to_string(++runs)));
@@ -103,7 +103,8 @@ TEST_F(SaveFolder, StartUpKeepsEveryDamagedFileRestoresTheLastGoodSaveAndSaysSo)
     const std::string garbage = "<plist version=\"1.0\"><dict><key>gold";
     const std::string stale = ".GameStateData.plist.tmp-" + std::to_string(endedProcess()) + "-0";
     const std::string running = ".GameStateData.plist.tmp-1-0";  // pid 1 always runs
-    const std::string damagedNew = "Your saved game was damaged and could not be restored: a new game begins.";
+    const std::string damagedNew =
+        "Your saved game was damaged and could not be restored: a new game begins.";
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> leave;  // into the save folder
@@ -148,7 +149,8 @@ TEST_F(SaveFolder, StartUpKeepsEveryDamagedFileRestoresTheLastGoodSaveAndSaysSo)
              std::filesystem::create_directory(d / "GameStateData.plist");
              TempFolder::write(d / "GameStateData.plist" / "note", "mine");
          },
-         1000, damagedNew, [](const auto& aside) { EXPECT_EQ(TempFolder::read(aside / "note"), "mine"); }, none},
+         1000, damagedNew, [](const auto& aside) { EXPECT_EQ(TempFolder::read(aside / "note"), "mine"); },
+         none},
         {"the leftovers of a killed write",
          [&](const auto& d) {
              TempFolder::write(d / "GameStateData.plist", stateWithMoney(777));
@@ -222,9 +224,8 @@ TEST_F(SaveFolder, TimeAwayIsCreditedOnceAndEveryQuitStoresTheMoment) {
 
     // Ended by the system while running: the moment is stored just the same, less at most one
     // refill's seconds gathered (headless, game time runs as fast as the machine allows).
-    TempFolder::write(saves / "GameStateData.plist", stateWith([](plist::Table& root) {
-                          root.insert_or_assign("energy", 0);
-                      }));
+    TempFolder::write(saves / "GameStateData.plist",
+                      stateWith([](plist::Table& root) { root.insert_or_assign("energy", 0); }));
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         const auto before = energycode::utcNow(clock);
@@ -279,7 +280,8 @@ TEST_F(SaveFolder, ARunWhoseDataNeverLoadedShowsWhyAndExitsWith1) {
     const Case cases[] = {
         {"no shipped-data folder", folder / "nowhere", saves, "could not be read"},
         {"damaged static data", broken, saves, "StaticData.plist"},
-        {"a save folder that cannot be made", kContent, folder / "a file" / "saves", "Cannot create the save folder"},
+        {"a save folder that cannot be made", kContent, folder / "a file" / "saves",
+         "Cannot create the save folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,7 +289,8 @@ TEST_F(SaveFolder, ARunWhoseDataNeverLoadedShowsWhyAndExitsWith1) {
         const testing::GameRun run = start({"--data", c.data.string()});
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(c.told), std::string::npos) << run.output;
-        EXPECT_NE(fieldOf(run.output, "Canvas/Status ", "- Text text=\"").find("could not"), std::string::npos)
+        EXPECT_NE(fieldOf(run.output, "Canvas/Status ", "- Text text=\"").find("could not"),
+                  std::string::npos)
             << "the start-up screen shows it";
     }
 }

@@ -92,9 +92,8 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         EXPECT_NE(err.find(std::string(c.named) + ":"), std::string::npos) << err;
         EXPECT_LT(err.size(), 300u) << "a short message, no 309-digit bound";
     }
-    const ParsedCommandLine edges =
-        parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320", "--frames-dir", "f", "--every",
-               "0.5"});
+    const ParsedCommandLine edges = parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320",
+                                           "--frames-dir", "f", "--every", "0.5"});
     ASSERT_FALSE(edges.exitCode);
     EXPECT_EQ(edges.options.seconds, 0.0);
     EXPECT_EQ(edges.options.windowWidth, 8192);
@@ -257,7 +256,8 @@ TEST_F(QuittingApp, QuittingWhilePausedSendsNoSecondPause) {
 
 TEST_F(QuittingApp, ARunMarkedFailedGoesOnToItsEndAndExitsWith1) {
     PauseJournal::action = [] { Engine::current().markRunFailed(); };
-    Application app(options({"--headless", "--seconds", "1"}), "railguard", std::make_unique<HeadlessPlatform>());
+    Application app(options({"--headless", "--seconds", "1"}), "railguard",
+                    std::make_unique<HeadlessPlatform>());
     EXPECT_EQ(runJournal(app), 1);
     EXPECT_NEAR(app.engine().time().time, 1.0, 1.0 / 60) << "the failure stays on screen until the end";
 }

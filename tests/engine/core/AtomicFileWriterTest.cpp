@@ -94,15 +94,16 @@ pid_t endedProcess() {
 TEST_F(AtomicFileWriterTest, StaleTempFilesOfEndedProcessesAreRemovedAndNothingElse) {
     const std::string gone = std::to_string(endedProcess());
     const std::string self = std::to_string(::getpid());
-    const std::vector<std::string> stale = {".save.plist.tmp-" + gone + "-0", ".settings.cfg.tmp-" + gone + "-12"};
+    const std::vector<std::string> stale = {".save.plist.tmp-" + gone + "-0",
+                                            ".settings.cfg.tmp-" + gone + "-12"};
     const std::vector<std::string> kept = {
-        ".save.plist.tmp-" + self + "-3",  // this very process may be writing it
-        ".save.plist.tmp-1-0",             // a process that runs
-        "save.plist.tmp-" + gone + "-0",   // not hidden: not one of ours
-        ".save.plist.tmp-0" + gone + "-0", // a leading zero: not written by us
-        ".save.plist.tmp-" + gone,         // no counter
+        ".save.plist.tmp-" + self + "-3",   // this very process may be writing it
+        ".save.plist.tmp-1-0",              // a process that runs
+        "save.plist.tmp-" + gone + "-0",    // not hidden: not one of ours
+        ".save.plist.tmp-0" + gone + "-0",  // a leading zero: not written by us
+        ".save.plist.tmp-" + gone,          // no counter
         ".save.plist.tmp-" + gone + "-x",
-        ".tmp-" + gone + "-0",             // no target name
+        ".tmp-" + gone + "-0",  // no target name
         "save.plist",
         "save.plist.damaged-20250314-092653",
     };

@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,20 @@ TEST_F(SettingsTest, UnreadableFileIsSetAsideWithWhatItHolds) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(names[0].starts_with("settings.cfg.damaged-")) << names[0];
     EXPECT_EQ(TempFolder::read(folder / names[0] / "keep.txt"), "player data");
+    EXPECT_TRUE(settings.setInt("music", 1));
+    EXPECT_EQ(Settings::open(file).getInt("music"), 1);
+}
+
+// Opening a FIFO for reading would hang the game before its first frame.
+TEST_F(SettingsTest, AFifoInTheFilesPlaceIsSetAsideUnread) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    log::LogCapture capture;
+    Settings settings = Settings::open(file);
+    EXPECT_TRUE(capture.contains("it is not a regular file"));
+    const auto names = folder.names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with("settings.cfg.damaged-")) << names[0];
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / names[0]));
     EXPECT_TRUE(settings.setInt("music", 1));
     EXPECT_EQ(Settings::open(file).getInt("music"), 1);
 }

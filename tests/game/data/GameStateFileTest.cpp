@@ -233,7 +233,8 @@ TEST_F(GameStateFiles, AMissingOrDamagedSaveIsReplacedAndEveryDamagedFileIsKeptA
         EXPECT_TRUE(captured.contains(loaded.recoveryNote));
 
         expectKept(saves / asideName, c.liveAside ? c.live : missing);
-        expectKept(saves / "GameStateData.plist.bak.damaged-20250314-092653", c.backupAside ? c.backup : missing);
+        expectKept(saves / "GameStateData.plist.bak.damaged-20250314-092653",
+                   c.backupAside ? c.backup : missing);
         if (c.liveAside) {
             EXPECT_NE(loaded.recoveryNote.find(asideName), std::string::npos) << loaded.recoveryNote;
         }
