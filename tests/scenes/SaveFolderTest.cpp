@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +20,7 @@
 #include "engine/plist/PlistWriter.h"
 #include "game/control/EnergyDateCode.h"
 #include "game/data/DataDocument.h"
+#include "tests/engine/core/EndedProcess.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/scenes/GameProcess.h"
 
@@ -91,17 +91,9 @@ class SaveFolder : public ::testing::Test {
     int runs = 0;
 };
 
-// A process that has ended, so its id names no running process.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST_F(SaveFolder, StartUpKeepsEveryDamagedFileRestoresTheLastGoodSaveAndSaysSo) {
     const std::string garbage = "<plist version=\"1.0\"><dict><key>gold";
-    const std::string stale = ".GameStateData.plist.tmp-" + std::to_string(endedProcess()) + "-0";
+    const std::string stale = ".GameStateData.plist.tmp-" + std::to_string(testing::endedProcess()) + "-0";
     const std::string running = ".GameStateData.plist.tmp-1-0";  // pid 1 always runs
     const std::string damagedNew =
         "Your saved game was damaged and could not be restored: a new game begins.";

@@ -1,9 +1,6 @@
 // The command line and a headless run of the application.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -13,6 +10,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/core/EndedProcess.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {
@@ -290,11 +288,9 @@ TEST_F(HeadlessApp, SaveFoldersTheGameCannotUse) {
 
 TEST_F(HeadlessApp, StartingRemovesTheTempFilesOfInterruptedSaves) {
     std::filesystem::create_directories(saveDir);
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
     const std::filesystem::path stale =
-        std::filesystem::path(saveDir) / (".GameStateData.plist.tmp-" + std::to_string(child) + "-0");
+        std::filesystem::path(saveDir) /
+        (".GameStateData.plist.tmp-" + std::to_string(testing::endedProcess()) + "-0");
     const std::filesystem::path foreign = std::filesystem::path(saveDir) / ".notes.tmp";
     testing::TempFolder::write(stale, "half a save");
     testing::TempFolder::write(foreign, "not ours");

@@ -1,6 +1,5 @@
 #include "engine/core/AtomicFileWriter.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/core/EndedProcess.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {
@@ -83,16 +83,8 @@ TEST_F(AtomicFileWriterTest, RealFailuresAreReported) {
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }
 
-// A process that has ended: its id is free and was not given to another yet.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST_F(AtomicFileWriterTest, StaleTempFilesOfEndedProcessesAreRemovedAndNothingElse) {
-    const std::string gone = std::to_string(endedProcess());
+    const std::string gone = std::to_string(testing::endedProcess());
     const std::string self = std::to_string(::getpid());
     const std::vector<std::string> stale = {".save.plist.tmp-" + gone + "-0",
                                             ".settings.cfg.tmp-" + gone + "-12"};

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -100,32 +101,42 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
     EXPECT_EQ(Settings::open(file).getInt("music"), 1);
 }
 
-TEST_F(SettingsTest, UnreadableFileIsSetAsideWithWhatItHolds) {
-    std::filesystem::create_directory(file);  // a folder where the file should be
-    TempFolder::write(file / "keep.txt", "player data");
-    log::LogCapture capture;
-    Settings settings = Settings::open(file);
-    EXPECT_TRUE(capture.contains("it is a folder"));
-    const auto names = folder.names();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(names[0].starts_with("settings.cfg.damaged-")) << names[0];
-    EXPECT_EQ(TempFolder::read(folder / names[0] / "keep.txt"), "player data");
-    EXPECT_TRUE(settings.setInt("music", 1));
-    EXPECT_EQ(Settings::open(file).getInt("music"), 1);
-}
-
-// Opening a FIFO for reading would hang the game before its first frame.
-TEST_F(SettingsTest, AFifoInTheFilesPlaceIsSetAsideUnread) {
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    log::LogCapture capture;
-    Settings settings = Settings::open(file);
-    EXPECT_TRUE(capture.contains("it is not a regular file"));
-    const auto names = folder.names();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(names[0].starts_with("settings.cfg.damaged-")) << names[0];
-    EXPECT_TRUE(std::filesystem::is_fifo(folder / names[0]));
-    EXPECT_TRUE(settings.setInt("music", 1));
-    EXPECT_EQ(Settings::open(file).getInt("music"), 1);
+// Something other than a file in the file's place is moved aside as it is; a FIFO is never
+// opened, since reading it would hang the game before its first frame.
+TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        const char* reason;
+        std::function<bool(const std::filesystem::path&)> kept;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [this] {
+             std::filesystem::create_directory(file);
+             TempFolder::write(file / "keep.txt", "player data");
+         },
+         "it is a folder",
+         [](const std::filesystem::path& aside) {
+             return TempFolder::read(aside / "keep.txt") == "player data";
+         }},
+        {"a FIFO", [this] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is not a regular file",
+         [](const std::filesystem::path& aside) { return std::filesystem::is_fifo(aside); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& name : folder.names()) std::filesystem::remove_all(folder / name);
+        c.place();
+        log::LogCapture capture;
+        Settings settings = Settings::open(file);
+        EXPECT_TRUE(capture.contains(c.reason));
+        const auto names = folder.names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with("settings.cfg.damaged-")) << names[0];
+        EXPECT_TRUE(c.kept(folder / names[0]));
+        EXPECT_TRUE(settings.setInt("music", 1));
+        EXPECT_EQ(Settings::open(file).getInt("music"), 1);
+    }
 }
 
 TEST_F(SettingsTest, EmptyFileIsEmptySettings) {
