@@ -5,6 +5,8 @@ pkg_check_modules(SDL2_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Reads an Ogg clip's length without a sound device (the simulated audio backend needs it).
 pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
+# Encodes the music the sound tool makes (and the audio tests' own small clips).
+pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
 find_package(glm REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
@@ -13,8 +15,6 @@ find_package(CLI11 REQUIRED CONFIG)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 if(RAILGUARD_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  # Audio tests encode their own small Ogg clips.
-  pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 endif()
 if(RAILGUARD_BUILD_BENCH)
   find_package(benchmark REQUIRED)
