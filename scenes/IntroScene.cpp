@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AdsManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/control/GDPRDialogue.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/GlobalGameController.h"
@@ -55,6 +56,7 @@ void buildIntroScene(Scene&) {
     addService<GlobalDataHandler>("GlobalDataHandler");
     addService<GlobalGameController>("GlobalGameController");
     addService<GlobalEnergyHandler>("GlobalEnergyHandler");
+    addService<SoundManager>("SoundManager");  // adds its music and effects sources and a listener
     addService<AdsManager>("AdsManager");
     createGameObject("EventSystem").addComponent<EventSystem>();
 

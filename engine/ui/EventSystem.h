@@ -16,6 +16,9 @@ class EventSystem : public Component {
 
     // --- Selection (a destroyed or deactivated object reads as none)
     GameObject* currentSelectedGameObject() const;
+    // The selection as made, even while its object is inactive: a button that hid its own window
+    // when pressed is still the one the player chose (the click sound asks). Null once destroyed.
+    GameObject* selectedGameObjectEvenIfInactive() const { return selected_.get(); }
     void setSelectedGameObject(GameObject* object);  // null clears
 
     // Drag threshold in reference pixels (scaled with the canvas).

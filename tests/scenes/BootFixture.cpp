@@ -17,7 +17,8 @@ namespace rg {
 
 BootFixture::BootFixture() {
     saveDir_ = root_ / "save";
-    dataDir_ = std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
+    // The shipped-data folder the build assembles: content/ with the synthesised sounds.
+    dataDir_ = std::filesystem::path(RAILGUARD_BINARY_DIR) / "content";
     std::filesystem::create_directories(saveDir_);
     Screen::setSize(1920, 1080);
 }

@@ -25,7 +25,7 @@ class BootFixture : public ::testing::Test {
     HeadlessRunner& startGame();
     HeadlessRunner& run() { return *run_; }
 
-    // A copy of the shipped data to damage; the next startGame() reads it instead of content/.
+    // A copy of the shipped data to damage; the next startGame() reads it instead.
     std::filesystem::path useContentCopy();
     // A copy whose StaticData.plist lacks the first "reloadTime" (the M24's), so loading stops
     // with an error naming that record and key.
