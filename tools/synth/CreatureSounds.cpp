@@ -76,11 +76,11 @@ Sound raptorShriek() {
                              .length = 0.85, .attack = 0.03, .release = 0.25,
                              .startHz = 750.0, .peakHz = 1350.0, .endHz = 850.0, .peakAt = 0.15,
                              .wobble = 0.03,
-                             .rattleHz = 60.0, .rattle = 0.5,
+                             .rattleHz = 60.0, .rattle = 0.6,
                              .subharmonic = 0.0,
                              .from = {{{1100.0, 3.0, 1.0}, {2300.0, 4.0, 0.8}, {3500.0, 5.0, 0.5}}},
                              .to = {{{900.0, 3.0, 1.0}, {2000.0, 4.0, 0.8}, {3200.0, 5.0, 0.5}}},
-                             .breath = 0.25,
+                             .breath = 0.45,
                              .drive = 1.6});
     addRoom(sound, Room{0.6f, 0.5f}, 0.15f, 0.4);
     return sound;

@@ -56,9 +56,9 @@ void pads(Loop& loop, Noise& noise) {
     for (int bar = 0; bar < loop.bars(); ++bar) {
         const Harmony& h = kHarmony[static_cast<std::size_t>(bar)];
         for (std::size_t i = 0; i < h.chord.size(); ++i)
-            loop.place(strings(noteHz(h.chord[i]), held * loop.secondsPerBeat(), noise), bar, 0, 0.16f,
+            loop.place(strings(noteHz(h.chord[i]), held * loop.secondsPerBeat(), noise), bar, 0, 0.13f,
                        kPan[i], 0.5f);
-        loop.place(strings(noteHz(h.root + 12), held * loop.secondsPerBeat(), noise), bar, 0, 0.12f, 0.f,
+        loop.place(strings(noteHz(h.root + 12), held * loop.secondsPerBeat(), noise), bar, 0, 0.1f, 0.f,
                    0.4f);
     }
 }
@@ -72,7 +72,7 @@ void harp(Loop& loop, Noise& noise) {
         for (int step = 0; step < 8; ++step) {
             const int pitch = tones[static_cast<std::size_t>(kOrder[static_cast<std::size_t>(step)])];
             const float accent = step % 2 == 0 ? 1.f : 0.75f;
-            loop.place(pluck(noteHz(pitch), 1.1, 0.55f, noise), bar, step * 0.5, 0.28f * accent,
+            loop.place(pluck(noteHz(pitch), 1.1, 0.55f, noise), bar, step * 0.5, 0.7f * accent,
                        step % 2 == 0 ? -0.35f : 0.35f, 0.45f);
         }
     }

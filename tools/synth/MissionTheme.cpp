@@ -53,12 +53,12 @@ void train(Loop& loop, Noise& noise) {
     constexpr std::array<float, 4> kAccent = {1.f, 0.4f, 0.75f, 0.4f};
     for (int bar = 0; bar < loop.bars(); ++bar) {
         for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
-            loop.place(chuff(kAccent[static_cast<std::size_t>(sixteenth % 4)], noise), bar, sixteenth * 0.25, 0.36f,
+            loop.place(chuff(kAccent[static_cast<std::size_t>(sixteenth % 4)], noise), bar, sixteenth * 0.25, 0.9f,
                        0.f, 0.08f);
         }
         // Two wheel sets over the rail joint at the end of every bar: clickety-clack.
-        loop.place(clack(0.7f, noise), bar, 3.5, 0.3f, -0.3f, 0.15f);
-        loop.place(clack(0.55f, noise), bar, 3.75, 0.3f, 0.3f, 0.15f);
+        loop.place(clack(0.7f, noise), bar, 3.5, 0.6f, -0.3f, 0.15f);
+        loop.place(clack(0.55f, noise), bar, 3.75, 0.6f, 0.3f, 0.15f);
     }
 }
 
@@ -122,7 +122,7 @@ void arpeggios(Loop& loop, Noise& noise) {
         for (int step = 0; step < 16; ++step) {
             const int pitch = h.chord[static_cast<std::size_t>(kOrder[static_cast<std::size_t>(step % 4)])] +
                               (step >= 8 ? 12 : 0);
-            loop.place(pluck(noteHz(pitch), 0.5, 0.6f, noise), bar, step * 0.25, 0.16f, step % 2 ? 0.4f : -0.4f,
+            loop.place(pluck(noteHz(pitch), 0.5, 0.6f, noise), bar, step * 0.25, 0.6f, step % 2 ? 0.4f : -0.4f,
                        0.3f);
         }
     }
@@ -133,7 +133,7 @@ void whistle(Loop& loop) {
     constexpr std::array<int, 3> kChord = {76, 79, 83};
     for (const auto& [beat, beats] : {std::pair{0.0, 0.6}, std::pair{1.0, 1.8}}) {
         for (std::size_t i = 0; i < kChord.size(); ++i) {
-            loop.place(lead(noteHz(kChord[i]), beats * loop.secondsPerBeat()), 16, beat, 0.09f,
+            loop.place(lead(noteHz(kChord[i]), beats * loop.secondsPerBeat()), 16, beat, 0.14f,
                        -0.2f + 0.2f * static_cast<float>(i), 0.6f);
         }
     }
