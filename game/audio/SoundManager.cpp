@@ -19,14 +19,21 @@ constexpr int kMainMenuBuildIndex = 1;
 constexpr int kStartUpBuildIndex = 0;
 
 // The player's options; an absent key reads as 0 (off).
-bool musicOn() { return Settings::instance().getInt("music") == 1; }
-bool effectsOn() { return Settings::instance().getInt("audio") == 1; }
+bool musicOn() {
+    return Settings::instance().getInt("music") == 1;
+}
+bool effectsOn() {
+    return Settings::instance().getInt("audio") == 1;
+}
 
 const char* stateName(SoundState state) {
     switch (state) {
-        case SoundState::MainMenu: return "MainMenu";
-        case SoundState::InGame: return "InGame";
-        case SoundState::NULL_STATE: return "NULL_STATE";
+        case SoundState::MainMenu:
+            return "MainMenu";
+        case SoundState::InGame:
+            return "InGame";
+        case SoundState::NULL_STATE:
+            return "NULL_STATE";
     }
     return "?";
 }
@@ -210,7 +217,8 @@ void SoundManager::startButtonInMenu() {
 std::string SoundManager::describe() const {
     const AudioSource* music = musicSource.get();
     const AudioSource* effects = efxSource.get();
-    std::string text = std::string("state=") + stateName(soundState) + (isPlaying ? " isPlaying=true" : " isPlaying=false");
+    std::string text =
+        std::string("state=") + stateName(soundState) + (isPlaying ? " isPlaying=true" : " isPlaying=false");
     text += " music=\"" + clipPath(music) + "\"";
     text += music && music->isPlaying() ? " musicPlaying=true" : " musicPlaying=false";
     text += " musicVolume=" + number(music ? music->volume() : 0.f);

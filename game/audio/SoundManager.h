@@ -38,7 +38,7 @@ class SoundManager : public PersistentSingleton<SoundManager> {
     Ref<AudioSource> musicSource;  // plays music, looping
     // The kind of the loaded scene; MainMenu until the first scene is loaded.
     SoundState soundState = SoundState::MainMenu;
-    bool isPlaying = false;       // the loaded scene's music has been started
+    bool isPlaying = false;        // the loaded scene's music has been started
     Ref<Button> theCurrentButton;  // the button the click rule last chose a sound for
 
     // The missions window's answer to "does the equipped rifle meet the selected mission's
@@ -49,7 +49,7 @@ class SoundManager : public PersistentSingleton<SoundManager> {
 
     // --- Clips, loaded on creation by their resource paths (see SoundPaths.h); null if missing
     std::shared_ptr<AudioClip> menuMusic;
-    std::shared_ptr<AudioClip> cityMusic;         // the mission theme
+    std::shared_ptr<AudioClip> cityMusic;  // the mission theme
     std::shared_ptr<AudioClip> buttonClick;
     std::shared_ptr<AudioClip> moneySound;        // "ButtonMore" and purchases
     std::shared_ptr<AudioClip> afterStartMenu;    // a mission started from the menu

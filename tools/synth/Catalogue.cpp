@@ -41,7 +41,9 @@ constexpr std::array<Recipe, 20> kCatalogue = {{
 
 }  // namespace
 
-std::span<const Recipe> catalogue() { return kCatalogue; }
+std::span<const Recipe> catalogue() {
+    return kCatalogue;
+}
 
 const Recipe* findRecipe(std::string_view path) {
     for (const Recipe& recipe : kCatalogue) {

@@ -49,7 +49,8 @@ Clip makeClip(const Recipe& recipe) {
     clip.level = measure(sound);
     clip.seconds = sound.seconds();
     clip.file = std::string(recipe.path) + std::string(recipe.extension());
-    clip.bytes = recipe.group == Group::Music ? encodeOgg(sound, kMusicQuality, recipe.path) : encodeWav(sound);
+    clip.bytes =
+        recipe.group == Group::Music ? encodeOgg(sound, kMusicQuality, recipe.path) : encodeWav(sound);
     return clip;
 }
 

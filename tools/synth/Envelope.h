@@ -35,7 +35,9 @@ struct Adsr {
         if (intoDecay < decay) return 1.0 - (1.0 - sustain) * smoothRise(intoDecay / decay);
         return sustain;
     }
-    static double smoothRise(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); }
+    static double smoothRise(double x) {
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
+    }
 };
 
 // A strike: a rise over `attack` seconds, then an exponential fall with time constant `decay`
@@ -47,7 +49,9 @@ inline double strike(double t, double attack, double decay) {
 }
 
 // 1 until `fade` seconds before `end`, then down to 0 at `end`: the last moments of a sound.
-inline double fadeOut(double t, double end, double fade) { return std::clamp((end - t) / fade, 0.0, 1.0); }
+inline double fadeOut(double t, double end, double fade) {
+    return std::clamp((end - t) / fade, 0.0, 1.0);
+}
 
 // A gliding value: from `from` to `to` along an exponential curve with time constant `tau`.
 inline double glide(double t, double from, double to, double tau) {

@@ -55,7 +55,8 @@ Sound carCrash() {
         const double metal = crunch.band(crumple.next()) * 2.5 * strike(t, 0.004, 0.2);
         double ringing = 0.0;
         for (std::size_t i = 0; i < kPanels.size(); ++i)
-            ringing += panels[i].sine(kPanels[i]) * strike(t, 0.003, 0.3 / static_cast<double>(i + 1)) / (i + 1.0);
+            ringing +=
+                panels[i].sine(kPanels[i]) * strike(t, 0.003, 0.3 / static_cast<double>(i + 1)) / (i + 1.0);
         return static_cast<float>((0.5 * low + 1.4 * metal + 0.45 * ringing) * fadeOut(t, kLength, 0.1));
     });
     // Bits of glass landing on the road.
@@ -91,7 +92,8 @@ Sound bite() {
     constexpr double kLength = 0.4;
     return render(kLength, [&](double t) {
         const float n = noise.next();
-        const double clack = teeth.band(n) * strike(t, 0.0003, 0.008) + knock.sine(820.0) * strike(t, 0.0005, 0.02);
+        const double clack =
+            teeth.band(n) * strike(t, 0.0003, 0.008) + knock.sine(820.0) * strike(t, 0.0005, 0.02);
         const double lunge = jaw.sine(glide(t, 140.0, 90.0, 0.03)) * strike(t, 0.002, 0.05);
         const double chew = crunch.low(bone.next()) * (t > 0.02 ? strike(t - 0.02, 0.005, 0.09) : 0.0);
         return static_cast<float>((1.5 * clack + 0.4 * lunge + 1.6 * chew) * fadeOut(t, kLength, 0.05));

@@ -5,8 +5,8 @@
 
 namespace rg::synth {
 
-Sound carCrash();   // a heavy thud, crumpling metal, panels ringing and glass falling
-Sound fleshHit();   // a bullet striking a body: a dull thump and a wet slap
-Sound bite();       // jaws snapping shut: teeth clacking, then the crunch
+Sound carCrash();  // a heavy thud, crumpling metal, panels ringing and glass falling
+Sound fleshHit();  // a bullet striking a body: a dull thump and a wet slap
+Sound bite();      // jaws snapping shut: teeth clacking, then the crunch
 
 }  // namespace rg::synth

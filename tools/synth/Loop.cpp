@@ -47,7 +47,8 @@ void removeOffset(Sound& sound, bool looped) {
     const std::size_t frames = sound.frames();
     if (looped) {
         for (std::size_t i = 0; i < frames; ++i) {
-            for (int c = 0; c < sound.channels; ++c) blockers[static_cast<std::size_t>(c)].process(sound.at(i, c));
+            for (int c = 0; c < sound.channels; ++c)
+                blockers[static_cast<std::size_t>(c)].process(sound.at(i, c));
         }
     }
     for (std::size_t i = 0; i < frames; ++i) {

@@ -2,9 +2,9 @@
 //
 // A clip's level is the RMS of its loudest 100 ms, counted as if silence surrounded it. The ear
 // sums a sound's loudness over about that long: a click shorter than the window is judged by the
-// energy it puts into that moment, a long sound by its loudest passage rather than a quiet tail. The level ignores what
-// lies below 100 Hz (a second-order high-pass): rumble adds little to how loud a sound seems, and
-// the phone speakers the game is played on hardly reproduce it.
+// energy it puts into that moment, a long sound by its loudest passage rather than a quiet tail. The level
+// ignores what lies below 100 Hz (a second-order high-pass): rumble adds little to how loud a sound seems,
+// and the phone speakers the game is played on hardly reproduce it.
 #pragma once
 
 #include "tools/synth/Sound.h"

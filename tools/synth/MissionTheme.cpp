@@ -28,33 +28,43 @@ constexpr std::array<Harmony, 24> kHarmony = {
 
 // The riff of the A sections (bars 5–8, and again in bars 21–24).
 constexpr auto kRiff = std::to_array<Note>({
-    {4, 0, 1, 71}, {4, 1, 1, 76}, {4, 2, 1.5, 79}, {4, 3.5, 0.5, 78},  //
-    {5, 0, 2, 76}, {5, 2, 2, 71},                                      //
-    {6, 0, 1, 72}, {6, 1, 1, 76}, {6, 2, 1, 79},   {6, 3, 1, 76},      //
-    {7, 0, 3, 78}, {7, 3, 1, 75},
+    {4, 0, 1, 71},
+    {4, 1, 1, 76},
+    {4, 2, 1.5, 79},
+    {4, 3.5, 0.5, 78},  //
+    {5, 0, 2, 76},
+    {5, 2, 2, 71},  //
+    {6, 0, 1, 72},
+    {6, 1, 1, 76},
+    {6, 2, 1, 79},
+    {6, 3, 1, 76},  //
+    {7, 0, 3, 78},
+    {7, 3, 1, 75},
 });
 
 // The tune of the B section.
 constexpr auto kTune = std::to_array<Note>({
-    {8, 0, 1.5, 76},  {8, 1.5, 0.5, 74},  {8, 2, 1, 72}, {8, 3, 1, 69},  //
-    {9, 0, 1, 67},    {9, 1, 1, 72},      {9, 2, 2, 76},                 //
-    {10, 0, 1.5, 74}, {10, 1.5, 0.5, 71}, {10, 2, 2, 67},                //
-    {11, 0, 1, 66},   {11, 1, 1, 69},     {11, 2, 2, 74},                //
-    {12, 0, 1, 76},   {12, 1, 2, 81},     {12, 3, 1, 79},                //
-    {13, 0, 2, 76},   {13, 2, 1, 79},     {13, 3, 1, 76},                //
-    {14, 0, 2, 78},   {14, 2, 2, 75},                                    //
+    {8, 0, 1.5, 76},  {8, 1.5, 0.5, 74},  {8, 2, 1, 72},  {8, 3, 1, 69},  //
+    {9, 0, 1, 67},    {9, 1, 1, 72},      {9, 2, 2, 76},                  //
+    {10, 0, 1.5, 74}, {10, 1.5, 0.5, 71}, {10, 2, 2, 67},                 //
+    {11, 0, 1, 66},   {11, 1, 1, 69},     {11, 2, 2, 74},                 //
+    {12, 0, 1, 76},   {12, 1, 2, 81},     {12, 3, 1, 79},                 //
+    {13, 0, 2, 76},   {13, 2, 1, 79},     {13, 3, 1, 76},                 //
+    {14, 0, 2, 78},   {14, 2, 2, 75},                                     //
     {15, 0, 4, 71},
 });
 
-const Harmony& harmonyOf(int bar) { return kHarmony[static_cast<std::size_t>(bar)]; }
+const Harmony& harmonyOf(int bar) {
+    return kHarmony[static_cast<std::size_t>(bar)];
+}
 
 void train(Loop& loop, Noise& noise) {
     // Chuff-a chuff-a: the exhaust beats in sixteenths, strong-weak-strong-weak.
     constexpr std::array<float, 4> kAccent = {1.f, 0.4f, 0.75f, 0.4f};
     for (int bar = 0; bar < loop.bars(); ++bar) {
         for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
-            loop.place(chuff(kAccent[static_cast<std::size_t>(sixteenth % 4)], noise), bar, sixteenth * 0.25, 0.9f,
-                       0.f, 0.08f);
+            loop.place(chuff(kAccent[static_cast<std::size_t>(sixteenth % 4)], noise), bar, sixteenth * 0.25,
+                       0.9f, 0.f, 0.08f);
         }
         // Two wheel sets over the rail joint at the end of every bar: clickety-clack.
         loop.place(clack(0.7f, noise), bar, 3.5, 0.6f, -0.3f, 0.15f);
@@ -72,7 +82,8 @@ void drums(Loop& loop, Noise& noise) {
             loop.place(snare(0.9f, noise), bar, 3, 0.42f, 0.05f, 0.25f);
         }
         if (bar >= 8 && bar < 16) {
-            for (int beat = 0; beat < 4; ++beat) loop.place(hat(0.12, 0.8f, noise), bar, beat + 0.5, 0.12f, 0.35f, 0.2f);
+            for (int beat = 0; beat < 4; ++beat)
+                loop.place(hat(0.12, 0.8f, noise), bar, beat + 0.5, 0.12f, 0.35f, 0.2f);
         }
     }
     for (int section : {0, 8, 16}) loop.place(cymbal(2.2, false, noise), section, 0, 0.16f, -0.3f, 0.4f);
@@ -92,7 +103,8 @@ void bassLine(Loop& loop) {
     for (int bar = 0; bar < loop.bars(); ++bar) {
         for (int step = 0; step < 8; ++step) {
             const int pitch = harmonyOf(bar).root + kSteps[static_cast<std::size_t>(step)];
-            loop.place(bass(noteHz(pitch), 0.8 * eighth), bar, step * 0.5, step % 2 == 0 ? 0.32f : 0.26f, 0.f, 0.05f);
+            loop.place(bass(noteHz(pitch), 0.8 * eighth), bar, step * 0.5, step % 2 == 0 ? 0.32f : 0.26f, 0.f,
+                       0.05f);
         }
     }
 }
@@ -122,8 +134,8 @@ void arpeggios(Loop& loop, Noise& noise) {
         for (int step = 0; step < 16; ++step) {
             const int pitch = h.chord[static_cast<std::size_t>(kOrder[static_cast<std::size_t>(step % 4)])] +
                               (step >= 8 ? 12 : 0);
-            loop.place(pluck(noteHz(pitch), 0.5, 0.6f, noise), bar, step * 0.25, 0.6f, step % 2 ? 0.4f : -0.4f,
-                       0.3f);
+            loop.place(pluck(noteHz(pitch), 0.5, 0.6f, noise), bar, step * 0.25, 0.6f,
+                       step % 2 ? 0.4f : -0.4f, 0.3f);
         }
     }
 }

@@ -69,7 +69,11 @@ inline double noteHz(double midiNote, double cents = 0.0) {
 }
 
 // Decibels to a linear gain, and back.
-inline float dbToGain(double db) { return static_cast<float>(std::pow(10.0, db / 20.0)); }
-inline double gainToDb(double gain) { return gain > 0.0 ? 20.0 * std::log10(gain) : -200.0; }
+inline float dbToGain(double db) {
+    return static_cast<float>(std::pow(10.0, db / 20.0));
+}
+inline double gainToDb(double gain) {
+    return gain > 0.0 ? 20.0 * std::log10(gain) : -200.0;
+}
 
 }  // namespace rg::synth

@@ -75,7 +75,8 @@ Sound reverberate(const Sound& send, Room room, bool looped) {
 }
 
 void addRoom(Sound& sound, Room room, float wet, double tailSeconds) {
-    sound.samples.resize((sound.frames() + framesOf(tailSeconds)) * static_cast<std::size_t>(sound.channels), 0.f);
+    sound.samples.resize((sound.frames() + framesOf(tailSeconds)) * static_cast<std::size_t>(sound.channels),
+                         0.f);
     const Sound answer = reverberate(sound, room, false);
     sound.scale(1.f - 0.5f * wet);
     sound.mix(answer, 0.0, wet, false);

@@ -43,7 +43,8 @@ std::size_t framesOf(double seconds);
 template <class Sample>
 Sound render(double seconds, Sample&& sample) {
     Sound sound = Sound::silence(seconds);
-    for (std::size_t i = 0; i < sound.frames(); ++i) sound.at(i) = sample(static_cast<double>(i) / kSampleRate);
+    for (std::size_t i = 0; i < sound.frames(); ++i)
+        sound.at(i) = sample(static_cast<double>(i) / kSampleRate);
     return sound;
 }
 

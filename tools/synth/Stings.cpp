@@ -11,7 +11,8 @@ namespace rg::synth {
 namespace {
 
 // A chord of held notes on the string pad at `at` seconds.
-void padChord(Sound& sound, std::initializer_list<int> pitches, double at, double held, float gain, Noise& noise) {
+void padChord(Sound& sound, std::initializer_list<int> pitches, double at, double held, float gain,
+              Noise& noise) {
     for (int pitch : pitches) sound.mix(strings(noteHz(pitch), held, noise), at, gain);
 }
 
@@ -26,7 +27,8 @@ Sound menuStartJingle() {
     Sound sound = Sound::silence(1.2);
     // D F# A D, quick as a bugle, then the whole chord held with a timpani stroke under it.
     constexpr std::array<int, 4> kCall = {62, 66, 69, 74};
-    for (std::size_t i = 0; i < kCall.size(); ++i) sound.mix(brass(noteHz(kCall[i]), 0.1, 0.9f), 0.09 * i, 0.5f);
+    for (std::size_t i = 0; i < kCall.size(); ++i)
+        sound.mix(brass(noteHz(kCall[i]), 0.1, 0.9f), 0.09 * i, 0.5f);
     hornChord(sound, {62, 66, 69, 74}, 0.36, 0.55, 0.28f);
     sound.mix(tom(noteHz(50), 1.f, noise), 0.36, 0.3f);
     sound.mix(cymbal(1.2, false, noise), 0.36, 0.12f);
@@ -60,12 +62,8 @@ Sound winSting() {
         double at, held;
         int pitch;
     };
-    constexpr std::array<Call, 6> kFanfare = {{{0.0, 0.1, 71},
-                                               {0.13, 0.1, 71},
-                                               {0.26, 0.1, 71},
-                                               {0.4, 0.3, 76},
-                                               {0.78, 0.18, 80},
-                                               {1.0, 1.1, 83}}};
+    constexpr std::array<Call, 6> kFanfare = {
+        {{0.0, 0.1, 71}, {0.13, 0.1, 71}, {0.26, 0.1, 71}, {0.4, 0.3, 76}, {0.78, 0.18, 80}, {1.0, 1.1, 83}}};
     for (const Call& call : kFanfare) {
         sound.mix(brass(noteHz(call.pitch), call.held, 0.95f), call.at, 0.35f);
         sound.mix(brass(noteHz(call.pitch - 12), call.held, 0.7f), call.at, 0.15f);
@@ -73,11 +71,13 @@ Sound winSting() {
     hornChord(sound, {64, 68, 71}, 1.0, 1.1, 0.16f);
     padChord(sound, {52, 59, 64, 68}, 0.9, 1.3, 0.12f, noise);
     for (int stroke = 0; stroke < 10; ++stroke)  // a timpani roll into the last chord
-        sound.mix(tom(noteHz(40), 0.3f + 0.07f * static_cast<float>(stroke), noise), 0.5 + 0.05 * stroke, 0.18f);
+        sound.mix(tom(noteHz(40), 0.3f + 0.07f * static_cast<float>(stroke), noise), 0.5 + 0.05 * stroke,
+                  0.18f);
     sound.mix(tom(noteHz(40), 1.f, noise), 1.0, 0.3f);
     sound.mix(cymbal(2.0, false, noise), 1.0, 0.16f);
     constexpr std::array<int, 4> kSparkle = {88, 92, 95, 100};  // E6 G#6 B6 E7
-    for (std::size_t i = 0; i < kSparkle.size(); ++i) sound.mix(bell(noteHz(kSparkle[i]), 0.9, 0.6f), 1.05 + 0.08 * i, 0.1f);
+    for (std::size_t i = 0; i < kSparkle.size(); ++i)
+        sound.mix(bell(noteHz(kSparkle[i]), 0.9, 0.6f), 1.05 + 0.08 * i, 0.1f);
     addRoom(sound, Room{0.75f, 0.5f}, 0.25f, 1.0);
     return sound;
 }

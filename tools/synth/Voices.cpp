@@ -57,7 +57,8 @@ Sound brass(double hz, double held, float velocity) {
 
 Sound strings(double hz, double held, Noise& noise) {
     const Adsr envelope{0.35, 0.4, 0.85, 0.9};
-    std::array<Oscillator, 3> saws = {Oscillator(noise.between(0.f, 1.f)), Oscillator(noise.between(0.f, 1.f)),
+    std::array<Oscillator, 3> saws = {Oscillator(noise.between(0.f, 1.f)),
+                                      Oscillator(noise.between(0.f, 1.f)),
                                       Oscillator(noise.between(0.f, 1.f))};
     constexpr std::array<double, 3> kDetune = {0.9948, 1.0, 1.0052};  // about ±9 cents
     Svf tone(std::min(hz * 6.0, 3200.0), 0.6);
@@ -92,18 +93,16 @@ Sound bell(double hz, double ring, float brightness) {
                                                    {5.4, 0.18, 0.22},
                                                    {8.93, 0.1, 0.12}}};
     std::array<Oscillator, kPartials.size()> oscillators{};
-    return render(ring * 1.2, [&](double t) {
+    return render(ring * 1.6, [&](double t) {
         double sum = 0.0;
         for (std::size_t i = 0; i < kPartials.size(); ++i) {
             const Partial& p = kPartials[i];
             const double weight = i == 0 ? 1.0 : brightness;
-            if (hz * p.ratio > 0.45 * kSampleRate) {
-                oscillators[i].advance(0.0);
-                continue;
-            }
-            sum += weight * p.amplitude * oscillators[i].sine(hz * p.ratio) * strike(t, 0.0015, ring * p.life / 3.0);
+            if (hz * p.ratio > 0.45 * kSampleRate) continue;  // above what the rate can hold
+            sum += weight * p.amplitude * oscillators[i].sine(hz * p.ratio) *
+                   strike(t, 0.0015, ring * p.life / 3.0);
         }
-        const double tail = fadeOut(t, ring * 1.2, 0.05);
+        const double tail = fadeOut(t, ring * 1.6, 0.05);
         return static_cast<float>(0.5 * sum * tail);
     });
 }
@@ -206,7 +205,8 @@ Sound clack(float velocity, Noise& noise) {
     Svf knock(600.0, 0.8);
     return render(0.12, [&](double t) {
         double ring = 0.0;
-        for (std::size_t i = 0; i < kRing.size(); ++i) ring += steel[i].sine(kRing[i]) / static_cast<double>(i + 1);
+        for (std::size_t i = 0; i < kRing.size(); ++i)
+            ring += steel[i].sine(kRing[i]) / static_cast<double>(i + 1);
         const double thud = knock.low(noise.next()) * strike(t, 0.0003, 0.01);
         const double tail = fadeOut(t, 0.12, 0.01);
         return static_cast<float>((0.5 * ring * strike(t, 0.0004, 0.018) + 1.5 * thud) * velocity * tail);

@@ -59,7 +59,8 @@ Sound rifleShot() {
         const double body = bodyFilter.band(n) * strike(t, 0.001, 0.09);
         const double low = std::tanh(2.0 * boom.sine(glide(t, 130.0, 65.0, 0.05))) * strike(t, 0.001, 0.13);
         const double tail = tailFilter.low(n) * strike(t, 0.03, 0.3);
-        return static_cast<float>((crack * 1.4 + blast * 1.4 + body * 1.8 + low * 0.25 + tail * 0.25) * fadeOut(t, 1.1, 0.1));
+        return static_cast<float>((crack * 1.4 + blast * 1.4 + body * 1.8 + low * 0.25 + tail * 0.25) *
+                                  fadeOut(t, 1.1, 0.1));
     });
     // The valley answers twice, duller each time.
     Sound echo = sound;
@@ -132,8 +133,8 @@ Sound flyingBullet() {
 
 Sound headShotDing() {
     Sound sound = Sound::silence(0.9);
-    sound.mix(bell(noteHz(91), 0.75, 0.9f), 0.0, 0.8f);    // G6
-    sound.mix(bell(noteHz(98), 0.6, 0.6f), 0.005, 0.4f);   // D7: a fifth above, bright and clear
+    sound.mix(bell(noteHz(91), 0.75, 0.9f), 0.0, 0.8f);   // G6
+    sound.mix(bell(noteHz(98), 0.6, 0.6f), 0.005, 0.4f);  // D7: a fifth above, bright and clear
     addRoom(sound, Room{0.4f, 0.4f}, 0.12f, 0.2);
     return sound;
 }

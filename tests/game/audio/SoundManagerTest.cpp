@@ -29,7 +29,8 @@ namespace {
 
 using namespace soundpaths;
 
-constexpr const char* kButtons[] = {"Play", "Back", "ButtonMore", "Start Button", "ButtonShoot", "ButtonZoom"};
+constexpr const char* kButtons[] = {"Play",         "Back",        "ButtonMore",
+                                    "Start Button", "ButtonShoot", "ButtonZoom"};
 
 // A scene of every button the manager knows by name, an ordinary one or two, and a label.
 void buttonsScene(Scene&) {
@@ -103,11 +104,11 @@ TEST_F(SoundManagerTest, MusicFollowsTheSceneAndTheMusicOption) {
         float volume;
     };
     const Case cases[] = {
-        {"IntroScene", std::nullopt, "", 1.f},  {"IntroScene", 0, "", 1.f},
+        {"IntroScene", std::nullopt, "", 1.f}, {"IntroScene", 0, "", 1.f},
         {"IntroScene", 1, kMenuMusic, 1.f},  // the start-up screen plays the menu theme as it comes
-        {"MainMenu", std::nullopt, "", 1.f},    {"MainMenu", 0, "", 1.f},
-        {"MainMenu", 1, kMenuMusic, 1.f},       {"DinoIsland", std::nullopt, "", 0.5f},
-        {"DinoIsland", 0, "", 0.5f},            {"DinoIsland", 1, kMissionMusic, 0.5f},
+        {"MainMenu", std::nullopt, "", 1.f},   {"MainMenu", 0, "", 1.f},
+        {"MainMenu", 1, kMenuMusic, 1.f},      {"DinoIsland", std::nullopt, "", 0.5f},
+        {"DinoIsland", 0, "", 0.5f},           {"DinoIsland", 1, kMissionMusic, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " music=" + (c.music ? std::to_string(*c.music) : "absent"));
@@ -358,9 +359,10 @@ TEST_F(SoundManagerTest, TheSceneDumpShowsWhatPlaysAndHowLoud) {
     SoundManager& sound = startIn("DinoIsland");
     pastTheGuard();
     select("ButtonMore");
-    EXPECT_EQ(sound.describe(),
-              "state=InGame isPlaying=true music=\"InGame Sounds/GamePlay\" musicPlaying=true musicVolume=0.5 "
-              "effects=\"UI_Sounds/sfx_Button Cash 1\" effectsVolume=0.7");
+    EXPECT_EQ(
+        sound.describe(),
+        "state=InGame isPlaying=true music=\"InGame Sounds/GamePlay\" musicPlaying=true musicVolume=0.5 "
+        "effects=\"UI_Sounds/sfx_Button Cash 1\" effectsVolume=0.7");
 }
 
 TEST_F(SoundManagerTest, ItsObjectCarriesBothSourcesAndAListenerAndASecondCopyLeaves) {

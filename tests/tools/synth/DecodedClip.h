@@ -21,7 +21,8 @@ inline std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int 
 
 // Our WAV files only: 16-bit PCM at the tool's rate. Nullopt for anything else.
 inline std::optional<synth::Sound> decodeWav(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
     int channels = 0;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string id = bytes.substr(at, 4);
@@ -34,7 +35,8 @@ inline std::optional<synth::Sound> decodeWav(const std::string& bytes) {
                 return std::nullopt;
             channels = static_cast<int>(littleEndian(bytes, body + 2, 2));
         } else if (id == "data" && channels > 0) {
-            synth::Sound sound = synth::Sound::ofFrames(size / 2 / static_cast<std::size_t>(channels), channels);
+            synth::Sound sound =
+                synth::Sound::ofFrames(size / 2 / static_cast<std::size_t>(channels), channels);
             for (std::size_t i = 0; i < sound.samples.size(); ++i) {
                 const auto value = static_cast<std::int16_t>(littleEndian(bytes, body + 2 * i, 2));
                 sound.samples[i] = static_cast<float>(value) / 32767.f;

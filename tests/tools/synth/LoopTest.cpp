@@ -14,7 +14,8 @@ namespace {
 // Mean square of one channel between two times.
 double power(const Sound& sound, double from, double to) {
     double sum = 0.0;
-    for (std::size_t i = framesOf(from); i < framesOf(to); ++i) sum += static_cast<double>(sound.at(i)) * sound.at(i);
+    for (std::size_t i = framesOf(from); i < framesOf(to); ++i)
+        sum += static_cast<double>(sound.at(i)) * sound.at(i);
     return sum / static_cast<double>(framesOf(to) - framesOf(from));
 }
 

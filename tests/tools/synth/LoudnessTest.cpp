@@ -13,7 +13,8 @@ namespace {
 Sound sine(double hz, double seconds, float amplitude, int channels = 1) {
     Sound sound = Sound::silence(seconds, channels);
     for (std::size_t i = 0; i < sound.frames(); ++i) {
-        const auto value = static_cast<float>(amplitude * std::sin(kTwoPi * hz * static_cast<double>(i) / kSampleRate));
+        const auto value =
+            static_cast<float>(amplitude * std::sin(kTwoPi * hz * static_cast<double>(i) / kSampleRate));
         for (int c = 0; c < channels; ++c) sound.at(i, c) = value;
     }
     return sound;

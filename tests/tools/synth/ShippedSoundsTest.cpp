@@ -68,12 +68,26 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
     using namespace soundpaths;
     // The sound manager's twelve clips, by the paths its content is known by, and the mission's own.
     const std::string_view named[] = {
-        "InGame Sounds/MainMenu", "InGame Sounds/GamePlay", "UI_Sounds/sfx_click button",
-        "UI_Sounds/sfx_Button Cash 1", "UI_Sounds/sfx_after startbuttonmenu 1",
-        "UI_Sounds/sfx_after startbuttonlevel", "InGame Sounds/sfx_zoom in", "InGame Sounds/sfx_car Hit Car 2",
-        "InGame Sounds/hit3", "UI_Sounds/STK_WIN MUSIC", "UI_Sounds/STK_LOSE MUSIC",
+        "InGame Sounds/MainMenu",
+        "InGame Sounds/GamePlay",
+        "UI_Sounds/sfx_click button",
+        "UI_Sounds/sfx_Button Cash 1",
+        "UI_Sounds/sfx_after startbuttonmenu 1",
+        "UI_Sounds/sfx_after startbuttonlevel",
+        "InGame Sounds/sfx_zoom in",
+        "InGame Sounds/sfx_car Hit Car 2",
+        "InGame Sounds/hit3",
+        "UI_Sounds/STK_WIN MUSIC",
+        "UI_Sounds/STK_LOSE MUSIC",
         "InGame Sounds/sfx_flying_bullet",
-        kRifleShot, kEmptyClip, kReload, kHeadShotDing, kRaptorShriek, kTriceratopsBellow, kRexRoar, kBite,
+        kRifleShot,
+        kEmptyClip,
+        kReload,
+        kHeadShotDing,
+        kRaptorShriek,
+        kTriceratopsBellow,
+        kRexRoar,
+        kBite,
     };
     EXPECT_EQ(std::size(named), catalogue().size());
     Folders::configure(kShipped.string(), std::filesystem::temp_directory_path());
@@ -150,7 +164,8 @@ TEST(SynthTool, WritesTheAskedClipAndRefusesAPathItDoesNotKnow) {
     const std::string tool = std::string(RAILGUARD_BINARY_DIR) + "/tools/synth/railguard_synth";
     const std::string quoted = " --quiet --out '" + out.path().string() + "' --only ";
     ASSERT_EQ(std::system((tool + quoted + "'InGame Sounds/hit3'").c_str()), 0);
-    EXPECT_EQ(testing::TempFolder::read(out / "InGame Sounds/hit3.wav"), shippedBytes(*findRecipe("InGame Sounds/hit3")));
+    EXPECT_EQ(testing::TempFolder::read(out / "InGame Sounds/hit3.wav"),
+              shippedBytes(*findRecipe("InGame Sounds/hit3")));
     EXPECT_EQ(out.names(), std::vector<std::string>{"InGame Sounds"});
 
     const int refused = std::system((tool + quoted + "'InGame Sounds/none' 2>/dev/null").c_str());
