@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Resources.h"
 #include "game/audio/SoundPaths.h"
@@ -103,6 +104,22 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
         EXPECT_NEAR(clip->length(), shippedSound(*recipe).seconds(), 1e-3);
     }
     Resources::clear();
+}
+
+TEST(ShippedSounds, TheSoundDevicesMixerPlaysEveryClip) {
+    // SDL's dummy driver runs the real mixer, which decodes each file itself.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(&error);
+    if (!mixer) GTEST_SKIP() << "no SDL audio driver: " << error;
+    for (const Recipe& recipe : catalogue()) {
+        SCOPED_TRACE(recipe.path);
+        std::optional<AudioClip> clip = AudioClip::fromBytes(std::string(recipe.path), shippedBytes(recipe));
+        ASSERT_TRUE(clip);
+        const VoiceId voice = mixer->start(std::make_shared<const AudioClip>(std::move(*clip)), 1.f, recipe.loops());
+        EXPECT_NE(voice, 0u);
+        mixer->stop(voice);
+    }
 }
 
 TEST(ShippedSounds, EveryFileIsWhatTheToolMakesToday) {
