@@ -1,5 +1,6 @@
 #include "scenes/models/DinoGait.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,29 +8,105 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace rg {
 
+namespace {
+
+constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+constexpr float kSnapsPerSecond = 2.0f;
+constexpr float kAttackLeanDegrees = 5.0f;
+
+glm::quat pitch(float degrees) {
+    return Transform::euler({degrees, 0.0f, 0.0f});
+}
+
+}  // namespace
+
+void DinoGait::setStrideRate(float rate) {
+    strideRate_ = std::max(rate, 0.0f);
+}
+
+void DinoGait::setAttackWeight(float weight) {
+    attack_ = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void DinoGait::setFallWeight(float weight) {
+    fall_ = std::clamp(weight, 0.0f, 1.0f);
+}
+
+DinoGait::Posed DinoGait::take(Transform* part) {
+    if (part == nullptr) return {};
+    return {Ref<Transform>(part), part->localPosition(), part->localRotation()};
+}
+
 void DinoGait::awake() {
-    legLeft_ = gameObject().find("leg_left");
-    legRight_ = gameObject().find("leg_right");
-    tail_ = gameObject().find("tail");
-    head_ = gameObject().find("head");
+    Transform& self = transform();
+    body_ = take(self.find("Object06"));
+    head_ = take(self.find("head"));
+    jaw_ = take(self.find("head/jaw"));
+    tail_ = take(self.find("tail"));
+    // Four legs step in diagonal pairs, as a walking elephant does; two legs in turn.
+    if (Transform* frontLeft = self.find("leg_front_left")) {
+        legs_ = {take(frontLeft), take(self.find("leg_front_right")), take(self.find("leg_back_left")),
+                 take(self.find("leg_back_right"))};
+        legSign_ = {1.0f, -1.0f, -1.0f, 1.0f};
+        legCount_ = 4;
+    } else {
+        legs_ = {take(self.find("leg_left")), take(self.find("leg_right")), Posed{}, Posed{}};
+        legSign_ = {1.0f, -1.0f, 0.0f, 0.0f};
+        legCount_ = 2;
+    }
+    pose();
 }
 
 void DinoGait::update() {
-    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-    phase_ = std::fmod(phase_ + Time::deltaTime() * strideRate_ * kTurn, kTurn);
-    const float s = strideRate_ > 0.0f ? std::sin(phase_) : 0.0f;
-    const float bounce = strideRate_ > 0.0f ? std::abs(std::cos(phase_)) : 0.0f;
-    if (legLeft_) legLeft_->transform().setLocalEulerAngles({swing_ * s, 0, 0});
-    if (legRight_) legRight_->transform().setLocalEulerAngles({-swing_ * s, 0, 0});
-    if (tail_) tail_->transform().setLocalEulerAngles({0, 9.0f * s, 0});
-    if (head_) head_->transform().setLocalEulerAngles({-5.0f + 6.0f * bounce, 0, 0});
+    const float life = 1.0f - fall_;
+    if (strideRate_ > 0.0f && life > 0.0f) {
+        stridePhase_ = std::fmod(stridePhase_ + Time::deltaTime() * strideRate_ * kTurn, kTurn);
+    }
+    if (attack_ > 0.0f)
+        bitePhase_ = std::fmod(bitePhase_ + Time::deltaTime() * kSnapsPerSecond * kTurn, kTurn);
+    pose();
+}
+
+void DinoGait::pose() {
+    const float life = 1.0f - fall_;
+    const float stride = strideRate_ > 0.0f ? std::sin(stridePhase_) * life : 0.0f;
+    const float bounce = strideRate_ > 0.0f ? std::abs(std::cos(stridePhase_)) : 0.0f;
+    const float bite = attack_ * life;
+
+    // Every part hangs from the body: the fall rolls them all about the hips and lowers them
+    // together, so the model stays in one piece without a bone hierarchy.
+    const glm::vec3 hips = body_.restPosition;
+    const glm::quat bodyTurn = Transform::euler({kAttackLeanDegrees * bite, 0.0f, 90.0f * fall_});
+    const glm::vec3 sink{0.0f, -shape_.fallDrop * fall_, 0.0f};
+    const auto place = [&](const Posed& part, glm::vec3 offset, glm::quat motion) {
+        if (!part.transform) return;
+        part.transform->setLocalPosition(hips + bodyTurn * (part.restPosition + offset - hips) + sink);
+        part.transform->setLocalRotation(bodyTurn * part.restRotation * motion);
+    };
+
+    place(body_, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    for (int i = 0; i < legCount_; ++i) {
+        place(legs_[static_cast<std::size_t>(i)], glm::vec3(0.0f),
+              pitch(shape_.swingDegrees * stride * legSign_[static_cast<std::size_t>(i)]));
+    }
+    place(tail_, glm::vec3(0.0f), Transform::euler({0.0f, 9.0f * stride, 0.0f}));
+
+    const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_));
+    const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 15.0f * fall_;
+    place(head_, {0.0f, -0.08f * bite, reach}, pitch(nod));
+    if (jaw_.transform) {
+        const float gape =
+            shape_.jawOpenDegrees * bite * (0.55f + 0.45f * std::cos(bitePhase_)) + 10.0f * fall_;
+        jaw_.transform->setLocalRotation(jaw_.restRotation * pitch(gape));
+    }
 }
 
 std::string DinoGait::describe() const {
-    return fmt::format("strideRate={:g}", strideRate_);
+    return fmt::format("strideRate={:g} attack={:g} fall={:g}", strideRate_, attack_, fall_);
 }
 
 }  // namespace rg

@@ -1,8 +1,17 @@
-// DinoGait: makes a dinosaur model look alive — legs swing in turn, the tail sways and the head
-// bobs, faster when running. It moves the model's "leg_left", "leg_right", "tail" and "head".
+// DinoGait: poses a dinosaur model from three plain inputs — how fast it strides, how hard it
+// bites, how far it has fallen — so an animator (or a test) drives it with numbers alone.
+//
+// It moves the model's direct children "Object06" (the body), "head" (and its "jaw"), "tail" and
+// the legs: "leg_left"/"leg_right" on two legs, "leg_front_left", "leg_front_right",
+// "leg_back_left", "leg_back_right" on four (diagonal pairs step together). A missing part is
+// left alone. Poses are laid over the rest pose the model was built in.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,22 +20,55 @@ namespace rg {
 
 class DinoGait : public Component {
   public:
-    // Strides per second; 0 stands still (the legs return to rest).
+    // How a species moves; the model builders set it.
+    struct Shape {
+        float walkStrideRate = 1.2f;   // strides per second at a walk (the animator's "Walk")
+        float runStrideRate = 2.6f;    // and at a run ("Run")
+        float swingDegrees = 28.0f;    // leg swing either side of rest
+        float lungeDistance = 0.45f;   // how far the head reaches forward in a full attack
+        float jawOpenDegrees = 35.0f;  // how wide the jaw gapes between snaps
+        float fallDrop = 0.75f;        // how far the hips sink once it lies on its side
+    };
+
+    const Shape& shape() const { return shape_; }
+    void setShape(const Shape& shape) { shape_ = shape; }
+
+    // --- Inputs
+    // Strides per second; 0 stands still (the legs return to rest). Negative reads as 0.
     float strideRate() const { return strideRate_; }
-    void setStrideRate(float rate) { strideRate_ = rate; }
-    // Largest leg swing either side of rest, degrees.
-    float swingDegrees() const { return swing_; }
-    void setSwingDegrees(float degrees) { swing_ = degrees; }
+    void setStrideRate(float rate);
+    // 0..1 (clamped): how much of the attack shows — the body leans in, the head lunges forward
+    // and the jaw snaps, about twice a second. 0 is no attack.
+    float attackWeight() const { return attack_; }
+    void setAttackWeight(float weight);
+    // 0..1 (clamped): how far the death fall has gone — at 1 the body lies on its left side on
+    // the ground and the legs, tail and head are still. It overrides stride and attack.
+    float fallWeight() const { return fall_; }
+    void setFallWeight(float weight);
 
     void awake() override;
     void update() override;
     std::string describe() const override;
 
   private:
+    struct Posed {
+        Ref<Transform> transform;
+        glm::vec3 restPosition{0.0f};
+        glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    static Posed take(Transform* part);
+    void pose();
+
+    Shape shape_;
     float strideRate_ = 1.6f;
-    float swing_ = 28.0f;
-    float phase_ = 0.0f;  // radians
-    Ref<GameObject> legLeft_, legRight_, tail_, head_;
+    float attack_ = 0.0f;
+    float fall_ = 0.0f;
+    float stridePhase_ = 0.0f;  // radians
+    float bitePhase_ = 0.0f;    // radians
+    Posed body_, head_, jaw_, tail_;
+    std::array<Posed, 4> legs_;  // left, right (or front pair), then the back pair
+    std::array<float, 4> legSign_{};
+    int legCount_ = 0;
 };
 
 }  // namespace rg

@@ -127,7 +127,7 @@ TEST_F(Models, SteamLeavesTheChimneyAndRisesSwellingAndFadingWithoutEverDrifting
 
 TEST_F(Models, RaptorLegsSwingInTurnWhileItMoves) {
     GameObject& raptor = build([] { buildRaptor(); });
-    for (const char* part : {"body", "head", "head/jaw", "tail", "leg_left", "leg_right"}) {
+    for (const char* part : {"Object06", "head", "head/jaw", "tail", "leg_left", "leg_right"}) {
         EXPECT_NE(raptor.find(part), nullptr) << part;
     }
     run_.advanceSeconds(0.15);

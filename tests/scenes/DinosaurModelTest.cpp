@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/MeshRenderer.h"
+#include "scenes/models/DinoGait.h"
+#include "scenes/models/DinosaurModel.h"
+#include "scenes/models/ModelKit.h"
+#include "tests/scenes/ModelFixture.h"
+
+namespace rg {
+namespace {
+
+struct Species {
+    const char* name;
+    std::function<GameObject&()> build;
+    std::vector<std::string> legs;
+};
+
+const std::vector<std::string> kTwoLegs = {"leg_left", "leg_right"};
+const std::vector<std::string> kFourLegs = {"leg_front_left", "leg_front_right", "leg_back_left",
+                                            "leg_back_right"};
+
+const Species kSpecies[] = {
+    {"Raptor", []() -> GameObject& { return buildRaptor(); }, kTwoLegs},
+    {"Triceratops", []() -> GameObject& { return buildTriceratops(); }, kFourLegs},
+    {"Rex", []() -> GameObject& { return buildRex(); }, kTwoLegs},
+};
+
+float turnDegrees(glm::quat q) {
+    return glm::degrees(2.0f * std::acos(std::min(std::abs(q.w), 1.0f)));
+}
+
+class EveryDinosaur : public ModelFixture, public ::testing::WithParamInterface<Species> {
+  protected:
+    GameObject& dino() {
+        if (dino_ == nullptr) dino_ = &build([this] { GetParam().build(); });
+        return *dino_;
+    }
+    Transform& part(const std::string& path) {
+        GameObject* found = dino().find(path);
+        if (found == nullptr) throw std::runtime_error("no part " + path);
+        return found->transform();
+    }
+    GameObject* dino_ = nullptr;
+};
+
+TEST_P(EveryDinosaur, HasItsPartsStandsOnItsFeetAndFacesForward) {
+    GameObject& d = dino();
+    EXPECT_EQ(d.name(), GetParam().name);
+    GameObject* hide = d.find("Object06");
+    ASSERT_NE(hide, nullptr);
+    EXPECT_EQ(hide->parent(), &d) << "the skinner looks for a direct child";
+    EXPECT_NE(hide->getComponent<MeshRenderer>(), nullptr);
+    for (std::string p : {"head", "head/jaw", "tail"}) EXPECT_NE(d.find(p), nullptr) << p;
+    ASSERT_NE(d.getComponent<DinoGait>(), nullptr);
+
+    EXPECT_NEAR(modelBounds(d).min.y, 0.0f, 0.02f);
+    for (const std::string& leg : GetParam().legs) {
+        ASSERT_NE(d.find(leg), nullptr) << leg;
+        EXPECT_NEAR(modelBounds(*d.find(leg)).min.y, 0.0f, 0.02f) << leg << " does not reach the ground";
+    }
+    const Bounds head = modelBounds(*d.find("head")), tail = modelBounds(*d.find("tail"));
+    EXPECT_GT(head.centre().z, modelBounds(*hide).max.z - 0.5f) << "the head leads";
+    EXPECT_LT(tail.centre().z, modelBounds(*hide).min.z + 0.5f) << "the tail trails";
+    EXPECT_NEAR(modelBounds(d).centre().x, 0.0f, 0.05f) << "built along the Z axis";
+}
+
+TEST_P(EveryDinosaur, ASkinOnTheHideCoversTheWholeAnimal) {
+    GameObject& d = dino();
+    const auto skin =
+        std::make_shared<const Material>(Material{"Skins/dusk", glm::vec4(0.8f, 0.7f, 0.9f, 1.0f)});
+    d.find("Object06")->getComponent<MeshRenderer>()->setMaterial(skin);
+    run_.step();
+    std::vector<std::string> parts = GetParam().legs;
+    parts.insert(parts.end(), {"head", "head/jaw", "tail"});
+    for (const std::string& p : parts)
+        EXPECT_EQ(d.find(p)->getComponent<MeshRenderer>()->material(), skin) << p;
+}
+
+// One row per pose the animator asks for: stride (as a share of the run rate), attack and fall
+// weights, and what a player must see.
+struct Pose {
+    const char* label;
+    float runShare;
+    float attack;
+    float fall;
+    bool legsSwing;
+    bool headLunges;
+    bool liesOnItsSide;
+};
+
+constexpr Pose kPoses[] = {
+    {"standing", 0.0f, 0.0f, 0.0f, false, false, false},
+    {"running", 1.0f, 0.0f, 0.0f, true, false, false},
+    {"biting", 0.0f, 1.0f, 0.0f, false, true, false},
+    {"biting on the run", 1.0f, 1.0f, 0.0f, true, true, false},
+    {"dead while running", 1.0f, 0.0f, 1.0f, false, false, true},
+    {"dead while biting", 0.0f, 1.0f, 1.0f, false, false, true},
+};
+
+TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
+    for (const Pose& pose : kPoses) {
+        SCOPED_TRACE(pose.label);
+        HeadlessRunner run;
+        GameObject* d = nullptr;
+        run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
+        run.loadScene("Pose");
+        DinoGait& gait = *d->getComponent<DinoGait>();
+        const glm::vec3 headAtRest = d->find("head")->transform().localPosition();
+        const float hipsAtRest = d->find("Object06")->transform().position().y;
+        gait.setStrideRate(gait.shape().runStrideRate * pose.runShare);
+        gait.setAttackWeight(pose.attack);
+        gait.setFallWeight(pose.fall);
+
+        // Sample a quarter and a half stride on: swinging legs differ, still legs do not.
+        const float quarter = 0.25f / gait.shape().runStrideRate;
+        run.advanceSeconds(quarter);
+        std::vector<glm::quat> first;
+        for (const std::string& leg : GetParam().legs)
+            first.push_back(d->find(leg)->transform().localRotation());
+        run.advanceSeconds(quarter * 0.5f);
+        const glm::quat body = d->find("Object06")->transform().localRotation();
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            const glm::quat now = d->find(GetParam().legs[i])->transform().localRotation();
+            // Against the body, so a rolled body with still legs reads as still.
+            const float swing = turnDegrees(glm::inverse(body) * now);
+            EXPECT_EQ(swing > 5.0f, pose.legsSwing) << GetParam().legs[i] << " swing " << swing;
+            if (!pose.legsSwing) {
+                EXPECT_LT(turnDegrees(glm::inverse(first[i]) * now), 0.01f) << "legs must stop";
+            }
+        }
+
+        const glm::vec3 head = d->find("head")->transform().localPosition();
+        if (pose.headLunges) {
+            EXPECT_GT(head.z, headAtRest.z + 0.5f * gait.shape().lungeDistance) << "the head lunges forward";
+            // Over one snap the jaw gapes wide and shuts again.
+            float widest = 0.0f, narrowest = 180.0f;
+            for (int frame = 0; frame < 30; ++frame) {
+                run.step();
+                const float gape = turnDegrees(d->find("head/jaw")->transform().localRotation());
+                widest = std::max(widest, gape);
+                narrowest = std::min(narrowest, gape);
+            }
+            EXPECT_GT(widest, 0.8f * gait.shape().jawOpenDegrees);
+            EXPECT_LT(narrowest, 0.3f * widest);
+        }
+        if (!pose.headLunges && !pose.liesOnItsSide) {
+            EXPECT_NEAR(head.z, headAtRest.z, 1e-4f);
+        }
+
+        // Lying on its side: the body's up points sideways and its hips are near the ground.
+        const glm::vec3 up = d->find("Object06")->transform().up();
+        const Bounds hide = modelBounds(*d->find("Object06"));
+        if (pose.liesOnItsSide) {
+            EXPECT_LT(std::abs(up.y), 0.05f);
+            EXPECT_LT(d->find("Object06")->transform().position().y, hipsAtRest - 0.2f);
+            EXPECT_NEAR(hide.min.y, 0.0f, 0.25f) << "it lies on the ground, not in it or above it";
+        } else {
+            EXPECT_GT(up.y, 0.95f);
+        }
+    }
+}
+
+std::string speciesName(const ::testing::TestParamInfo<Species>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Herd, EveryDinosaur, ::testing::ValuesIn(kSpecies), speciesName);
+
+}  // namespace
+}  // namespace rg
