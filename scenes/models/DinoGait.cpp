@@ -18,10 +18,6 @@ constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSnapsPerSecond = 2.0f;
 constexpr float kAttackLeanDegrees = 5.0f;
 
-glm::quat pitch(float degrees) {
-    return Transform::euler({degrees, 0.0f, 0.0f});
-}
-
 }  // namespace
 
 void DinoGait::setStrideRate(float rate) {
@@ -36,25 +32,21 @@ void DinoGait::setFallWeight(float weight) {
     fall_ = std::clamp(weight, 0.0f, 1.0f);
 }
 
-DinoGait::Posed DinoGait::take(Transform* part) {
-    if (part == nullptr) return {};
-    return {Ref<Transform>(part), part->localPosition(), part->localRotation()};
-}
-
 void DinoGait::awake() {
     Transform& self = transform();
-    body_ = take(self.find("Object06"));
-    head_ = take(self.find("head"));
-    jaw_ = take(self.find("head/jaw"));
-    tail_ = take(self.find("tail"));
+    body_ = PosedPart::of(self.find("Object06"));
+    head_ = PosedPart::of(self.find("head"));
+    jaw_ = PosedPart::of(self.find("head/jaw"));
+    tail_ = PosedPart::of(self.find("tail"));
     // Four legs step in diagonal pairs, as a walking elephant does; two legs in turn.
     if (Transform* frontLeft = self.find("leg_front_left")) {
-        legs_ = {take(frontLeft), take(self.find("leg_front_right")), take(self.find("leg_back_left")),
-                 take(self.find("leg_back_right"))};
+        legs_ = {PosedPart::of(frontLeft), PosedPart::of(self.find("leg_front_right")),
+                 PosedPart::of(self.find("leg_back_left")), PosedPart::of(self.find("leg_back_right"))};
         legSign_ = {1.0f, -1.0f, -1.0f, 1.0f};
         legCount_ = 4;
     } else {
-        legs_ = {take(self.find("leg_left")), take(self.find("leg_right")), Posed{}, Posed{}};
+        legs_ = {PosedPart::of(self.find("leg_left")), PosedPart::of(self.find("leg_right")), PosedPart{},
+                 PosedPart{}};
         legSign_ = {1.0f, -1.0f, 0.0f, 0.0f};
         legCount_ = 2;
     }
@@ -66,8 +58,9 @@ void DinoGait::update() {
     if (strideRate_ > 0.0f && life > 0.0f) {
         stridePhase_ = std::fmod(stridePhase_ + Time::deltaTime() * strideRate_ * kTurn, kTurn);
     }
-    if (attack_ > 0.0f)
+    if (attack_ > 0.0f) {
         bitePhase_ = std::fmod(bitePhase_ + Time::deltaTime() * kSnapsPerSecond * kTurn, kTurn);
+    }
     pose();
 }
 
@@ -77,32 +70,24 @@ void DinoGait::pose() {
     const float bounce = strideRate_ > 0.0f ? std::abs(std::cos(stridePhase_)) : 0.0f;
     const float bite = attack_ * life;
 
-    // Every part hangs from the body: the fall rolls them all about the hips and lowers them
-    // together, so the model stays in one piece without a bone hierarchy.
-    const glm::vec3 hips = body_.restPosition;
-    const glm::quat bodyTurn = Transform::euler({kAttackLeanDegrees * bite, 0.0f, 90.0f * fall_});
-    const glm::vec3 sink{0.0f, -shape_.fallDrop * fall_, 0.0f};
-    const auto place = [&](const Posed& part, glm::vec3 offset, glm::quat motion) {
-        if (!part.transform) return;
-        part.transform->setLocalPosition(hips + bodyTurn * (part.restPosition + offset - hips) + sink);
-        part.transform->setLocalRotation(bodyTurn * part.restRotation * motion);
-    };
+    // The fall rolls the whole animal about its hips onto its left side and lowers it.
+    const BodyFrame frame{body_.restPosition,
+                          Transform::euler({kAttackLeanDegrees * bite, 0.0f, 90.0f * fall_}),
+                          {0.0f, -shape_.fallDrop * fall_, 0.0f}};
+    const glm::quat still(1.0f, 0.0f, 0.0f, 0.0f);
 
-    place(body_, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body_.place(frame, glm::vec3(0.0f), still);
     for (int i = 0; i < legCount_; ++i) {
-        place(legs_[static_cast<std::size_t>(i)], glm::vec3(0.0f),
-              pitch(shape_.swingDegrees * stride * legSign_[static_cast<std::size_t>(i)]));
+        const auto leg = static_cast<std::size_t>(i);
+        legs_[leg].place(frame, glm::vec3(0.0f), pitchTurn(shape_.swingDegrees * stride * legSign_[leg]));
     }
-    place(tail_, glm::vec3(0.0f), Transform::euler({0.0f, 9.0f * stride, 0.0f}));
+    tail_.place(frame, glm::vec3(0.0f), Transform::euler({0.0f, 9.0f * stride, 0.0f}));
 
     const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_));
     const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 15.0f * fall_;
-    place(head_, {0.0f, -0.08f * bite, reach}, pitch(nod));
-    if (jaw_.transform) {
-        const float gape =
-            shape_.jawOpenDegrees * bite * (0.55f + 0.45f * std::cos(bitePhase_)) + 10.0f * fall_;
-        jaw_.transform->setLocalRotation(jaw_.restRotation * pitch(gape));
-    }
+    head_.place(frame, {0.0f, -0.08f * bite, reach}, pitchTurn(nod));
+    const float gape = shape_.jawOpenDegrees * bite * (0.55f + 0.45f * std::cos(bitePhase_)) + 10.0f * fall_;
+    jaw_.turn(pitchTurn(gape));
 }
 
 std::string DinoGait::describe() const {

@@ -10,11 +10,8 @@
 #include <array>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "scenes/models/PosedPart.h"
 
 namespace rg {
 
@@ -51,12 +48,6 @@ class DinoGait : public Component {
     std::string describe() const override;
 
   private:
-    struct Posed {
-        Ref<Transform> transform;
-        glm::vec3 restPosition{0.0f};
-        glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    };
-    static Posed take(Transform* part);
     void pose();
 
     Shape shape_;
@@ -65,8 +56,8 @@ class DinoGait : public Component {
     float fall_ = 0.0f;
     float stridePhase_ = 0.0f;  // radians
     float bitePhase_ = 0.0f;    // radians
-    Posed body_, head_, jaw_, tail_;
-    std::array<Posed, 4> legs_;  // left, right (or front pair), then the back pair
+    PosedPart body_, head_, jaw_, tail_;
+    std::array<PosedPart, 4> legs_;  // left, right (or front pair), then the back pair
     std::array<float, 4> legSign_{};
     int legCount_ = 0;
 };
