@@ -42,6 +42,15 @@ inline const glm::vec4 barkBrown = rgb(0x5B4230);
 inline const glm::vec4 pine = rgb(0x2F5D2E);
 inline const glm::vec4 pineLight = rgb(0x3E7437);
 
+// People.
+inline const glm::vec4 blazeOrange = rgb(0xF06A1C);
+inline const glm::vec4 khaki = rgb(0x8C7A4F);
+inline const glm::vec4 oliveDrab = rgb(0x55633A);
+inline const glm::vec4 leather = rgb(0x5A3F2A);
+inline const glm::vec4 bootBrown = rgb(0x2E2620);
+inline const glm::vec4 gunMetal = rgb(0x2B2D30);
+inline const glm::vec4 stockWood = rgb(0x8A5A2E);
+
 // Vehicles.
 inline const glm::vec4 sedanBlue = rgb(0x3B6FB6);
 inline const glm::vec4 suvGreen = rgb(0x2E6B57);
