@@ -42,6 +42,37 @@ inline const glm::vec4 barkBrown = rgb(0x5B4230);
 inline const glm::vec4 pine = rgb(0x2F5D2E);
 inline const glm::vec4 pineLight = rgb(0x3E7437);
 
+// Scenery slices.
+inline const glm::vec4 forestFloor = rgb(0x3F6A2C);
+inline const glm::vec4 meadowLight = rgb(0x86B85A);
+inline const glm::vec4 fern = rgb(0x4C8A3A);
+inline const glm::vec4 fernLight = rgb(0x63A148);
+inline const glm::vec4 leaf = rgb(0x4F8F3A);
+inline const glm::vec4 leafLight = rgb(0x6AA84A);
+inline const glm::vec4 sand = rgb(0xC9A06A);
+inline const glm::vec4 sandShade = rgb(0xB98D58);
+inline const glm::vec4 sandstone = rgb(0xB5764A);
+inline const glm::vec4 sandstoneLight = rgb(0xD19A66);
+inline const glm::vec4 sandstoneDark = rgb(0x8F5A3A);
+inline const glm::vec4 mud = rgb(0x7D6C4E);
+inline const glm::vec4 waterLight = rgb(0x7FB8D8);
+inline const glm::vec4 steel = rgb(0x5F6B73);
+inline const glm::vec4 stone = rgb(0x8A8172);
+inline const glm::vec4 swampGround = rgb(0x4F5A34);
+inline const glm::vec4 swampShade = rgb(0x3E4A2B);
+inline const glm::vec4 swampWater = rgb(0x2E4A40);
+inline const glm::vec4 lily = rgb(0x5C8C3A);
+inline const glm::vec4 deadWood = rgb(0x6E6559);
+inline const glm::vec4 reed = rgb(0x8A9A4A);
+inline const glm::vec4 cattail = rgb(0x5A3E28);
+inline const glm::vec4 ash = rgb(0x5A504A);
+inline const glm::vec4 ashShade = rgb(0x4A423D);
+inline const glm::vec4 basalt = rgb(0x3A3532);
+inline const glm::vec4 basaltChip = rgb(0x4E4844);
+inline const glm::vec4 lava = rgb(0xFF6A1A);
+inline const glm::vec4 smoke = rgb(0x6E6A66);
+inline const glm::vec4 smokeLight = rgb(0xA29E98);
+
 // People.
 inline const glm::vec4 blazeOrange = rgb(0xF06A1C);
 inline const glm::vec4 khaki = rgb(0x8C7A4F);

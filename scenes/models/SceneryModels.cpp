@@ -68,10 +68,14 @@ void addPine(MeshBuilder& b, glm::vec3 base, float height, float turnDegrees) {
 }
 
 void addRock(MeshBuilder& b, glm::vec3 base, float size, float turnDegrees) {
-    b.sphere(size * 0.5f, 6, 4, palette::rock,
+    addRock(b, base, size, turnDegrees, palette::rock, rgb(0x9A9283));
+}
+
+void addRock(MeshBuilder& b, glm::vec3 base, float size, float turnDegrees, glm::vec4 stone, glm::vec4 chip) {
+    b.sphere(size * 0.5f, 6, 4, stone,
              Place{base + glm::vec3(0, size * 0.18f, 0), {8, turnDegrees, -6}, {1.0f, 0.62f, 0.8f}});
     b.sphere(
-        size * 0.28f, 5, 3, rgb(0x9A9283),
+        size * 0.28f, 5, 3, chip,
         Place{
             base + glm::vec3(size * 0.35f, size * 0.1f, size * 0.1f), {0, turnDegrees * 2, 0}, {1, 0.7f, 1}});
 }

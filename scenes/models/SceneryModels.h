@@ -15,8 +15,11 @@ MeshPtr groundMesh(float size, int cells, float flatHalfWidth, std::uint32_t see
 
 // Adds one pine (trunk and stacked cones, `height` tall) standing at `base`.
 void addPine(MeshBuilder& builder, glm::vec3 base, float height, float turnDegrees);
-// Adds one rock, a squashed low-poly boulder about `size` across.
+// Adds one rock, a squashed low-poly boulder about `size` across, in the valley's grey or in
+// `stone` with a lighter `chip` beside it.
 void addRock(MeshBuilder& builder, glm::vec3 base, float size, float turnDegrees);
+void addRock(MeshBuilder& builder, glm::vec3 base, float size, float turnDegrees, glm::vec4 stone,
+             glm::vec4 chip);
 // A far hill: a broad low dome `radius` wide, `height` tall.
 void addHill(MeshBuilder& builder, glm::vec3 base, float radius, float height, glm::vec4 color);
 

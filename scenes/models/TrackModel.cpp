@@ -1,5 +1,7 @@
 #include "scenes/models/TrackModel.h"
 
+#include <algorithm>
+
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,12 +15,17 @@ namespace {
 constexpr float kSleeperSpacing = 0.75f;
 }
 
-MeshPtr trackMesh(float length) {
+MeshPtr trackMesh(float length, float bedGapFrom, float bedGapTo) {
     using namespace palette;
     MeshBuilder b;
     // The ballast is a low trapezoid so its slopes catch the light.
     const glm::vec2 bed[] = {{-2.3f, 0.0f}, {2.3f, 0.0f}, {1.5f, 0.18f}, {-1.5f, 0.18f}};
-    b.extrusion(bed, length, ballast, Place{{0, 0, length * 0.5f}});
+    const bool gap = bedGapTo > bedGapFrom;
+    const float stretches[2][2] = {{0.0f, gap ? std::clamp(bedGapFrom, 0.0f, length) : length},
+                                   {gap ? std::clamp(bedGapTo, 0.0f, length) : length, length}};
+    for (const auto& [from, to] : stretches) {
+        if (to > from) b.extrusion(bed, to - from, ballast, Place{{0, 0, (from + to) * 0.5f}});
+    }
     for (float z = kSleeperSpacing * 0.5f; z < length; z += kSleeperSpacing) {
         b.box({2.3f, 0.12f, 0.3f}, sleeperWood, Place{{0, 0.24f, z}});
     }
