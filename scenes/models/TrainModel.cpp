@@ -1,5 +1,6 @@
 #include "scenes/models/TrainModel.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Lifetime.h"
@@ -50,9 +51,9 @@ GameObject& buildLocomotive(GameObject& train) {
     body.sphere(0.42f, 12, 6, brass, Place{{0, boilerY + 0.68f, 1.2f}, {}, {1, 0.8f, 1}});
     body.box({0.55f, 0.35f, 0.7f}, locomotiveRed, Place{{0, boilerY + 0.85f, 0.0f}});
     body.cylinder(0.05f, 0.4f, 6, brass, Place{{0.3f, boilerY + 1.0f, -0.9f}});
-    // Headlamp: a brass drum with a warm face.
-    body.cylinder(0.22f, 0.3f, 12, brass, Place{{0, boilerY + 0.95f, 3.45f}, {90, 0, 0}});
-    body.cylinder(0.17f, 0.04f, 12, rgb(0xFFF1B5), Place{{0, boilerY + 0.95f, 3.61f}, {90, 0, 0}});
+    // Headlamp: a brass drum; its warm face is a part of its own (below).
+    const glm::vec3 lamp{0, boilerY + 0.95f, 3.45f};
+    body.cylinder(0.22f, 0.3f, 12, brass, Place{lamp, {90, 0, 0}});
     // Running boards along the boiler, red with black edges.
     for (float side : {-1.0f, 1.0f}) {
         body.box({0.3f, 0.08f, 4.6f}, black, Place{{side * 1.0f, deck + 0.22f, 1.0f}});
@@ -74,6 +75,12 @@ GameObject& buildLocomotive(GameObject& train) {
     wedge(body, catcher, 2.0f, black);
     addPart(loco, "body", body);
     addGroup(loco, "chimney", {0, boilerY + 1.92f, 2.85f});  // its mouth, where the steam leaves
+    // The lamp's face glows a little even by day; night missions hang their light beam on it.
+    MeshBuilder face;
+    face.cylinder(0.17f, 0.04f, 12, rgb(0xFFF1B5), Place{{0, 0, -0.02f}, {90, 0, 0}});
+    addPart(loco, "headlamp", face, lamp + glm::vec3(0, 0, 0.18f),
+            std::make_shared<const Material>(
+                Material{"", glm::vec4(1.0f), glm::vec3(0.45f, 0.4f, 0.25f), false}));
 
     MeshBuilder wheels;
     for (float z : {-1.9f, -0.4f, 1.1f}) wheelPair(wheels, z, 0.62f, locomotiveRed, brass);
