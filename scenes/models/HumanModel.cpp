@@ -49,8 +49,9 @@ MeshBuilder bodyMesh(const Outfit& o) {
     if (o.vest.a > 0.0f) {
         b.box({0.36f, 0.3f, 0.26f}, o.vest, Place{{0, 0.36f, 0}});
         // A cartridge belt across the chest and back.
-        for (float z : {0.135f, -0.135f})
+        for (float z : {0.135f, -0.135f}) {
             beam(b, {-0.19f, 0.5f, z}, {0.17f, 0.12f, z}, {0.06f, 0.02f}, leather);
+        }
     }
     if (o.pack) {
         b.box({0.34f, 0.38f, 0.16f}, leather, Place{{0, 0.32f, -0.2f}});
