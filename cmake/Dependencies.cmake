@@ -13,6 +13,25 @@ find_package(pugixml REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
+
+# Bullet's collision world only (shapes, broadphase, narrowphase, queries): we run no dynamics.
+find_path(BULLET_INCLUDE_DIR btBulletCollisionCommon.h PATH_SUFFIXES bullet REQUIRED)
+find_library(BULLET_COLLISION_LIBRARY BulletCollision REQUIRED)
+find_library(BULLET_MATH_LIBRARY LinearMath REQUIRED)
+add_library(Bullet::Collision INTERFACE IMPORTED)
+target_include_directories(Bullet::Collision SYSTEM INTERFACE "${BULLET_INCLUDE_DIR}")
+target_link_libraries(Bullet::Collision INTERFACE "${BULLET_COLLISION_LIBRARY}" "${BULLET_MATH_LIBRARY}")
+
+# Recast bakes navigation meshes, Detour queries them, DetourCrowd steers the agents.
+# Debian ships neither a CMake package nor a pkg-config file for them.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(Recast::Navigation INTERFACE IMPORTED)
+target_include_directories(Recast::Navigation SYSTEM INTERFACE "${RECAST_INCLUDE_DIR}")
+target_link_libraries(Recast::Navigation INTERFACE
+    "${DETOUR_CROWD_LIBRARY}" "${DETOUR_LIBRARY}" "${RECAST_LIBRARY}")
 if(RAILGUARD_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,0 +1,110 @@
+// PhysicsWorld: one engine's collision world on Bullet — its enabled colliders, the trigger events
+// of each physics step, and ray and sphere casts.
+//
+// Each engine gets its own world, a hidden persistent object made the first time a collider is
+// enabled there (or a query asks), so it survives scene loads and goes away with its engine.
+// Bullet is used as a collision world only: broadphase, shapes, narrowphase and queries.
+//
+// A physics step (every fixed step, 0.02 s of game time, after the components' fixedUpdate):
+//   1. beforeStep() listeners run (navigation moves its agents here);
+//   2. colliders whose object moved, turned or changed scale since the last step are brought up to
+//      date in Bullet; the rest cost one comparison of their world matrix;
+//   3. Bullet finds the overlapping pairs and the narrowphase decides which of them touch;
+//   4. onTriggerExit for pairs that stopped touching, then onTriggerEnter for new ones, each to
+//      every component of both objects (and of the body's object when a collider belongs to a
+//      Rigidbody elsewhere), in a fixed order.
+// Only pairs with a trigger are ever tested, so dinosaurs standing on the ground cost nothing.
+// A pair that starts and stops touching between two steps is seen only if it touches at a step.
+// A collider that is deactivated or destroyed while touching leaves at once: exits go to both sides
+// during its onDisable. Unloading a scene sends no exits for its own colliders.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/physics/PhysicsQuery.h"
+#include "engine/physics/TriggerPairs.h"
+#include "engine/render/Mesh.h"
+
+class btBvhTriangleMeshShape;
+
+namespace rg {
+
+class Collider;
+
+class PhysicsWorld final : public Component {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // --- Finding the world
+    static PhysicsWorld& of(Engine& engine);  // made on first use
+    static PhysicsWorld* existing(Engine& engine);
+
+    // --- Queries. They see colliders where they were at the last step or syncTransforms().
+    // The first hit along the ray within maxDistance (capped at 10 km), or nothing. A zero
+    // direction hits nothing. Colliders off the mask, and triggers unless asked, are passed through.
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      LayerMask mask = kAllLayers,
+                                      QueryTriggers triggers = QueryTriggers::Ignore) const;
+    // The first collider a ball of `radius` meets when swept from origin along direction; the hit's
+    // distance is how far the centre travelled. Colliders already touching the ball at the origin
+    // may be reported at distance 0 or missed, as Bullet's sweep sees them.
+    std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance = std::numeric_limits<float>::infinity(),
+                                         LayerMask mask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Ignore) const;
+
+    // --- Stepping
+    void step();            // one physics step (the order above); the FixedStep phase calls it
+    void syncTransforms();  // brings moved colliders up to date now, for queries between steps
+    Event<>& beforeStep() { return beforeStep_; }
+
+    // --- Inspecting
+    std::size_t colliderCount() const { return colliders_.size(); }  // enabled ones
+    std::size_t touchingPairCount() const { return pairs_.size(); }
+    // True while the two touch (as of the last step), whichever is the trigger.
+    bool touching(const Collider& a, const Collider& b) const;
+
+    void awake() override;
+    void onDestroy() override;
+    std::string describe() const override;
+
+  private:
+    friend class Collider;
+    friend class MeshCollider;
+    struct Bullet;
+    struct MeshShape;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void refresh(Collider& collider);  // its shape, trigger flag or body changed
+    void setLayer(Collider& collider);
+    // The shared triangle tree for a mesh, built on first use.
+    std::shared_ptr<btBvhTriangleMeshShape> meshShape(const MeshPtr& mesh);
+    void collectTouching();
+    void deliver(const TriggerPair& pair, bool enter);
+    void detachAll();
+
+    std::unique_ptr<Bullet> bullet_;
+    std::vector<Collider*> colliders_;  // enabled, packed; Collider::slot_ is index + 1
+    std::vector<std::shared_ptr<MeshShape>> meshShapes_;
+    TriggerPairs pairs_;
+    std::vector<TriggerPair> entered_, exited_, left_;  // reused every step
+    Event<> beforeStep_;
+    PhaseHookHandle hook_;
+    std::uint32_t lastColliderId_ = 0;
+};
+
+}  // namespace rg
