@@ -1,0 +1,301 @@
+#include "engine/nav/NavWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/EngineService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace rg {
+
+namespace {
+
+// How far round an agent's object, or a destination, the mesh is searched for.
+constexpr glm::vec3 kPlaceHalfExtents{3.0f, 6.0f, 3.0f};
+constexpr glm::vec3 kDestinationHalfExtents{8.0f, 12.0f, 8.0f};
+// An object this far from where its agent put it was moved by someone else: the agent follows.
+constexpr float kMovedTolerance = 0.01f;
+// A destination that moves a little slides the end of the current path along the mesh; a full
+// plan is made when it jumps further than this, or once a second to straighten the path out.
+constexpr float kSlideDistance = 2.0f;
+constexpr float kReplanSeconds = 1.0f;
+constexpr int kFirstCapacity = 32;
+constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+glm::vec3 vec(const float* v) {
+    return glm::vec3(v[0], v[1], v[2]);
+}
+
+
+}  // namespace
+
+void NavWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+
+NavWorld::NavWorld() = default;
+
+NavWorld::~NavWorld() {
+    for (NavMeshAgent* a : agents_) {
+        a->crowdIndex_ = -1;
+        a->slot_ = 0;
+        a->world_.reset();
+    }
+}
+
+NavWorld* NavWorld::existing(Engine& engine) {
+    return findEngineService<NavWorld>(engine);
+}
+
+NavWorld& NavWorld::of(Engine& engine) {
+    return engineService<NavWorld>(engine, "[Navigation]");
+}
+
+// The one place navigation joins the frame: at the start of each physics step, so the collision
+// pass that follows sees the agents where they went.
+void NavWorld::awake() {
+    Engine& engine = gameObject().engine();
+    PhysicsWorld::of(engine).beforeStep().add([this, &engine] { step(engine.time().fixedDeltaTime); }, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mesh and the crowd
+
+void NavWorld::use(std::shared_ptr<NavMesh> mesh) {
+    if (mesh == mesh_) return;
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    crowd_.reset();
+    placed_ = 0;
+    mesh_ = std::move(mesh);
+    if (!mesh_) return;
+    rebuildCrowd(std::max(kFirstCapacity, static_cast<int>(agents_.size())));
+    for (NavMeshAgent* a : agents_) place(*a, a->transform().position());
+}
+
+void NavWorld::release(const NavMesh& mesh) {
+    if (mesh_.get() == &mesh) use(nullptr);
+}
+
+void NavWorld::rebuildCrowd(int capacity) {
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(capacity, mesh_->settings().agentRadius, &mesh_->detour())) {
+        log::error("navigation: no crowd for {} agents", capacity);
+        return;
+    }
+    // One avoidance set for everyone: 5 directions on 2 rings refined twice, the middle of
+    // Detour's range; better ones cost more per agent than the rest of a step together.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
+
+    // Agents already placed move over with their positions; their paths are planned again.
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        const dtCrowdAgentParams params = paramsFor(*a, a->appliedTopSpeed_);
+        a->crowdIndex_ = crowd->addAgent(&a->placedAt_.x, &params);
+        a->destinationPending_ = a->hasDestination_;
+    }
+    crowd_ = std::move(crowd);
+    capacity_ = capacity;
+}
+
+std::optional<glm::vec3> NavWorld::destinationFor(glm::vec3 target) const {
+    if (!mesh_) return std::nullopt;
+    return mesh_->nearestPoint(target, kDestinationHalfExtents);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Agents joining and leaving
+
+void NavWorld::add(NavMeshAgent& a) {
+    if (a.slot_ != 0) return;
+    a.world_ = this;
+    agents_.push_back(&a);
+    a.slot_ = static_cast<std::uint32_t>(agents_.size());
+    if (crowd_) place(a, a.transform().position());
+}
+
+void NavWorld::remove(NavMeshAgent& a) {
+    if (a.slot_ == 0) return;
+    unplace(a);
+    NavMeshAgent* last = agents_.back();
+    agents_[a.slot_ - 1] = last;
+    last->slot_ = a.slot_;
+    agents_.pop_back();
+    a.slot_ = 0;
+    a.world_.reset();
+}
+
+bool NavWorld::place(NavMeshAgent& a, glm::vec3 at) {
+    if (!crowd_) return false;
+    const std::optional<glm::vec3> onMesh = mesh_->nearestPoint(at, kPlaceHalfExtents);
+    if (!onMesh) {
+        if (!a.warnedOffMesh_) log::warn("navigation: '{}' is not near the navigation mesh", a.gameObject().path());
+        a.warnedOffMesh_ = true;
+        return false;
+    }
+    if (placed_ == capacity_) rebuildCrowd(capacity_ * 2);
+    const dtCrowdAgentParams params = paramsFor(a, a.stopped_ ? 0.0f : a.speed_);
+    a.crowdIndex_ = crowd_->addAgent(&onMesh->x, &params);
+    if (a.crowdIndex_ < 0) return false;
+    ++placed_;
+    a.appliedTopSpeed_ = params.maxSpeed;
+    a.placedAt_ = *onMesh;
+    a.transform().setPosition(*onMesh);
+    a.destinationPending_ = a.hasDestination_;
+    a.sinceReplan_ = 0.0f;
+    a.warnedOffMesh_ = false;
+    return true;
+}
+
+void NavWorld::unplace(NavMeshAgent& a) {
+    if (a.crowdIndex_ < 0) return;
+    if (crowd_) crowd_->removeAgent(a.crowdIndex_);
+    a.crowdIndex_ = -1;
+    --placed_;
+}
+
+dtCrowdAgentParams NavWorld::paramsFor(const NavMeshAgent& a, float topSpeed) const {
+    dtCrowdAgentParams p{};
+    p.radius = a.radius_;
+    p.height = a.height_;
+    p.maxAcceleration = a.acceleration_;
+    p.maxSpeed = topSpeed;
+    p.collisionQueryRange = a.radius_ * 12.0f;
+    p.pathOptimizationRange = a.radius_ * 30.0f;
+    p.separationWeight = 2.0f;
+    p.updateFlags = kUpdateFlags;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = 0;
+    return p;
+}
+
+void NavWorld::applySettings(NavMeshAgent& a) {
+    if (a.crowdIndex_ < 0 || !crowd_) return;
+    const dtCrowdAgentParams params = paramsFor(a, std::min(a.appliedTopSpeed_, a.speed_));
+    crowd_->updateAgentParameters(a.crowdIndex_, &params);
+}
+
+const dtCrowdAgent* NavWorld::crowdAgent(const NavMeshAgent& a) const {
+    return a.crowdIndex_ >= 0 && crowd_ ? crowd_->getAgent(a.crowdIndex_) : nullptr;
+}
+
+bool NavWorld::planning(const NavMeshAgent& a) const {
+    const dtCrowdAgent* agent = crowdAgent(a);
+    if (agent == nullptr) return true;
+    switch (agent->targetState) {
+        case DT_CROWDAGENT_TARGET_REQUESTING:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH: return true;
+        case DT_CROWDAGENT_TARGET_VALID:
+            // A small move of the destination only slides the path's end: nothing to plan.
+            return a.destinationPending_ && dtVdist(agent->targetPos, &a.destination_.x) >= kSlideDistance;
+        default: return a.destinationPending_;
+    }
+}
+
+dtCrowdAgent* NavWorld::editableCrowdAgent(const NavMeshAgent& a) {
+    return a.crowdIndex_ >= 0 && crowd_ ? crowd_->getEditableAgent(a.crowdIndex_) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void NavWorld::step(float seconds) {
+    if (!crowd_ || !(seconds > 0.0f)) return;
+    for (std::size_t i = 0; i < agents_.size(); ++i) prepare(*agents_[i], seconds);
+    crowd_->update(seconds, nullptr);
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ >= 0) follow(*a, seconds);
+    }
+}
+
+void NavWorld::prepare(NavMeshAgent& a, float seconds) {
+    const glm::vec3 at = a.transform().position();
+    if (a.crowdIndex_ >= 0 && glm::distance(at, a.placedAt_) > kMovedTolerance) unplace(a);
+    if (a.crowdIndex_ < 0 && !place(a, at)) return;
+    a.sinceReplan_ += seconds;
+    if (a.destinationPending_) handDestination(a);
+
+    // Brake so as to halt at the stopping distance: no faster than what the acceleration can
+    // still bring to rest in the distance left, nor than would overrun it within this step.
+    float top = a.stopped_ ? 0.0f : a.speed_;
+    if (!a.stopped_ && a.hasDestination_) {
+        const float gap = a.remainingDistance() - a.stoppingDistance_;
+        top = gap <= 0.0f ? 0.0f : std::min({top, std::sqrt(2.0f * a.acceleration_ * gap), gap / seconds});
+    }
+    if (top != a.appliedTopSpeed_) {
+        const dtCrowdAgentParams params = paramsFor(a, top);
+        crowd_->updateAgentParameters(a.crowdIndex_, &params);
+        a.appliedTopSpeed_ = top;
+    }
+}
+
+void NavWorld::handDestination(NavMeshAgent& a) {
+    a.destinationPending_ = false;
+    if (!a.hasDestination_) {
+        crowd_->resetMoveTarget(a.crowdIndex_);
+        return;
+    }
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    const float* halfExtents = &kDestinationHalfExtents.x;
+    dtPolyRef ref = 0;
+    float point[3];
+    if (dtStatusFailed(mesh_->query().findNearestPoly(&a.destination_.x, halfExtents, filter, &ref, point)) ||
+        ref == 0)
+        return;
+    dtCrowdAgent& agent = *crowd_->getEditableAgent(a.crowdIndex_);
+    if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && a.sinceReplan_ < kReplanSeconds &&
+        dtVdist(agent.targetPos, point) < kSlideDistance) {
+        if (dtVdist2DSqr(agent.targetPos, point) < 1e-6f) return;
+        // The end of the path slides over the mesh to the new point, without a new search.
+        if (agent.corridor.moveTargetPosition(point, &mesh_->query(), filter) &&
+            dtVdist2D(agent.corridor.getTarget(), point) < 0.05f) {
+            agent.targetRef = agent.corridor.getLastPoly();
+            dtVcopy(agent.targetPos, agent.corridor.getTarget());
+            return;
+        }
+    }
+    crowd_->requestMoveTarget(a.crowdIndex_, ref, point);
+    a.sinceReplan_ = 0.0f;
+}
+
+void NavWorld::follow(NavMeshAgent& a, float seconds) {
+    const dtCrowdAgent& agent = *crowd_->getAgent(a.crowdIndex_);
+    const glm::vec3 position = vec(agent.npos);
+    Transform& t = a.transform();
+    glm::vec3 heading = vec(agent.vel);
+    heading.y = 0.0f;
+    const float pace = glm::length(heading);
+    const bool turns = a.angularSpeed_ > 0.0f && pace > 0.05f;
+    if (!turns && position == a.placedAt_) return;
+    glm::quat rotation = t.rotation();
+    if (turns) {
+        const glm::quat wanted = Transform::lookRotation(heading / pace);
+        const float angle = glm::degrees(2.0f * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f)));
+        const float most = a.angularSpeed_ * seconds;
+        rotation = Transform::slerp(rotation, wanted, angle <= most ? 1.0f : most / angle);
+    }
+    t.setPositionAndRotation(position, rotation);
+    a.placedAt_ = position;
+}
+
+std::string NavWorld::describe() const {
+    return fmt::format("polygons={} agents={}", mesh_ ? mesh_->polygonCount() : 0, agents_.size());
+}
+
+}  // namespace rg

@@ -1,0 +1,81 @@
+// NavWorld: one engine's navigation — the navigation mesh in use and the DetourCrowd that moves
+// every enabled NavMeshAgent over it.
+//
+// Each engine gets its own, a hidden persistent object made the first time an agent or a surface
+// needs it. The engine walks one mesh at a time: the one the last enabled NavMeshSurface baked.
+// Agents step with the physics (each fixed step, before colliders are synced), so they move in
+// steps of 0.02 s of game time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+
+class dtCrowd;
+struct dtCrowdAgent;
+struct dtCrowdAgentParams;
+
+namespace rg {
+
+class NavMeshAgent;
+
+class NavWorld final : public Component {
+  public:
+    NavWorld();
+    ~NavWorld() override;
+
+    // --- Finding it
+    static NavWorld& of(Engine& engine);  // made on first use
+    static NavWorld* existing(Engine& engine);
+
+    // --- The mesh (NavMeshSurface hands over what it baked)
+    void use(std::shared_ptr<NavMesh> mesh);  // agents are placed on it anew
+    void release(const NavMesh& mesh);        // no mesh afterwards if it was the one in use
+    const NavMesh* navMesh() const { return mesh_.get(); }
+    // The point of the mesh an agent would head for when sent to target; nothing without a mesh
+    // or when no part of it lies within 8 across or 12 up and down of the target.
+    std::optional<glm::vec3> destinationFor(glm::vec3 target) const;
+
+    // --- Stepping
+    void step(float seconds);  // one crowd update; the physics step calls it
+    std::size_t agentCount() const { return agents_.size(); }  // enabled ones, on the mesh or not
+
+    void awake() override;
+    std::string describe() const override;
+
+  private:
+    friend class NavMeshAgent;
+    struct CrowdDeleter {
+        void operator()(dtCrowd* crowd) const;
+    };
+
+    void add(NavMeshAgent& agent);
+    void remove(NavMeshAgent& agent);
+    bool place(NavMeshAgent& agent, glm::vec3 at);
+    void unplace(NavMeshAgent& agent);
+    void rebuildCrowd(int capacity);
+    void prepare(NavMeshAgent& agent, float seconds);
+    void handDestination(NavMeshAgent& agent);
+    void follow(NavMeshAgent& agent, float seconds);
+    void applySettings(NavMeshAgent& agent);
+    dtCrowdAgentParams paramsFor(const NavMeshAgent& agent, float topSpeed) const;
+    const dtCrowdAgent* crowdAgent(const NavMeshAgent& agent) const;
+    bool planning(const NavMeshAgent& agent) const;  // its path to the destination is not known yet
+    dtCrowdAgent* editableCrowdAgent(const NavMeshAgent& agent);
+
+    std::shared_ptr<NavMesh> mesh_;  // before crowd_: the crowd points into it
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    int capacity_ = 0;
+    int placed_ = 0;
+    std::vector<NavMeshAgent*> agents_;  // enabled, packed; NavMeshAgent::slot_ is index + 1
+};
+
+}  // namespace rg
