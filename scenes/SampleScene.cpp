@@ -1,6 +1,7 @@
 #include "scenes/SampleScene.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -8,6 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +28,8 @@
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/RifleModel.h"
+#include "scenes/models/SceneryModels.h"
+#include "scenes/models/TrainModel.h"
 #include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {
@@ -44,25 +55,46 @@ class SampleProgress : public Component {
     Ref<Text> label_;
 };
 
-// The raptor moves along the line beside the train, looping back when it leaves the valley.
+// The lure goes round and round the boulder beside the line, for the raptor to chase.
+class LoopAround : public Component {
+  public:
+    LoopAround(glm::vec3 centre, glm::vec2 radii, float speed) : centre_(centre), radii_(radii), speed_(speed) {}
+    void update() override {
+        angle_ += speed_ / ((radii_.x + radii_.y) * 0.5f) * Time::deltaTime();
+        transform().setPosition(centre_ + glm::vec3(radii_.x * std::cos(angle_), 0.0f, radii_.y * std::sin(angle_)));
+    }
+
+  private:
+    glm::vec3 centre_;
+    glm::vec2 radii_;
+    float speed_;
+    float angle_ = 0.0f;
+};
+
+// The raptor heads for the lure over the navigation mesh; its legs keep pace with how fast it
+// really goes, braking and turning included.
 class Chase : public Component {
   public:
+    explicit Chase(GameObject& target) : target_(&target) {}
     void update() override {
-        const DinoGait* gait = getComponent<DinoGait>();
-        const float speed = gait != nullptr ? gait->strideRate() * 1.9f : 0.0f;
-        glm::vec3 p = transform().position();
-        p.z += speed * Time::deltaTime();
-        if (p.z > 40.0f) p.z = -30.0f;
-        transform().setPosition(p);
+        NavMeshAgent* agent = getComponent<NavMeshAgent>();
+        if (agent == nullptr) return;
+        if (target_) agent->setDestination(target_->transform().position());
+        if (DinoGait* gait = getComponent<DinoGait>()) gait->setStrideRate(glm::length(agent->velocity()) / kStride);
     }
+
+  private:
+    static constexpr float kStride = 1.9f;  // ground covered per stride
+    Ref<GameObject> target_;
 };
+
+constexpr glm::vec3 kBoulder{4.6f, 0.0f, 9.8f};
 
 struct Pace {
     const char* label;
-    float strideRate;
+    float speed;
 };
-constexpr std::array<Pace, 3> kPaces = {
-    {{"Raptor: walking", 1.2f}, {"Raptor: running", 2.6f}, {"Raptor: standing", 0.0f}}};
+constexpr std::array<Pace, 3> kPaces = {{{"Raptor: walking", 2.5f}, {"Raptor: running", 6.0f}, {"Raptor: standing", 0.0f}}};
 
 RectTransform& place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
@@ -81,14 +113,85 @@ Text& addLabel(GameObject& parent, std::string name, std::string text, int size,
     return label;
 }
 
+// The still ground round the standing train is what the raptor walks on: the valley floor, with
+// the train, rocks, trees and the crates standing in the way.
+void buildNavigation(const ValleyBackdrop& backdrop) {
+    GameObject& valley = *GameObject::findByName("Valley");
+    valley.addComponent<MeshCollider>(valley.getComponent<MeshRenderer>()->mesh());
+    valley.addComponent<NavMeshSource>(NavArea::Walkable);
+    for (const char* part : {"Rocks", "Trees"}) {
+        GameObject& obstacles = *valley.find(part);
+        obstacles.addComponent<MeshCollider>(obstacles.getComponent<MeshRenderer>()->mesh());
+        obstacles.addComponent<NavMeshSource>(NavArea::Obstacle);
+    }
+    const float trainLength = kLocomotiveLength + 2.0f * kWagonLength;
+    backdrop.train.addComponent<BoxCollider>(glm::vec3(2.8f, 3.6f, trainLength), glm::vec3(0, 1.8f, -trainLength * 0.5f));
+    backdrop.train.addComponent<NavMeshSource>(NavArea::Obstacle);
+
+    GameObject& area = createGameObject("Navigation Area");
+    area.transform().setPosition(backdrop.train.transform().position() + glm::vec3(0, 0, -trainLength * 0.5f));
+    area.addComponent<NavMeshSurface>(glm::vec3(80.0f, 30.0f, 80.0f)).setCenter({0, 5.0f, 0});
+}
+
+// The raptor's body, head and tail touch things as a dinosaur ("Dino"); it walks as a navigation agent.
+GameObject& buildChasingRaptor(GameObject& lure) {
+    GameObject& raptor = buildRaptor("Raptor");
+    raptor.transform().setPosition({8.5f, 0.0f, 1.5f});
+    raptor.addComponent<Rigidbody>();
+    const auto dino = [&](const char* part) -> GameObject& {
+        GameObject& p = *raptor.find(part);
+        p.setTag("Dino");
+        return p;
+    };
+    dino("body").addComponent<CapsuleCollider>(0.5f, 2.2f, CapsuleAxis::Z, glm::vec3(0, 1.4f, 0.15f));
+    dino("head").addComponent<BoxCollider>(glm::vec3(0.45f, 0.42f, 1.0f), glm::vec3(0, 0.05f, 0.4f));
+    dino("tail").addComponent<CapsuleCollider>(0.3f, 2.2f, CapsuleAxis::Z, glm::vec3(0, 0, -1.0f));
+
+    NavMeshAgent& agent = raptor.addComponent<NavMeshAgent>();
+    agent.setRadius(0.7f);
+    agent.setHeight(2.4f);
+    agent.setSpeed(kPaces[0].speed);
+    agent.setAcceleration(20.0f);
+    agent.setStoppingDistance(2.5f);
+    raptor.addComponent<Chase>(lure);
+    return raptor;
+}
+
+// An orange flag on a post, the thing the raptor is after.
+GameObject& buildLure() {
+    using namespace palette;
+    GameObject& lure = createGameObject("Lure");
+    MeshBuilder flag;
+    flag.cylinder(0.08f, 2.0f, 6, wagonWoodDark, Place{{0, 1.0f, 0}});
+    flag.box({0.05f, 0.6f, 1.0f}, accentOrange, Place{{0, 1.65f, 0.55f}});
+    flag.cylinder(0.45f, 0.08f, 10, accentOrange, Place{{0, 0.04f, 0}});
+    addPart(lure, "Flag", flag);
+    lure.addComponent<LoopAround>(kBoulder, glm::vec2(2.2f, 3.5f), 2.0f);
+    return lure;
+}
+
+// The boulder the lure circles: the raptor must go round it, between it and the train or outside.
+void buildBoulder() {
+    GameObject& boulder = createGameObject("Boulder");
+    boulder.transform().setPosition(kBoulder);
+    MeshBuilder rock;
+    addRock(rock, glm::vec3(0.0f), 2.0f, 35.0f);
+    addPart(boulder, "Rock", rock);
+    boulder.addComponent<BoxCollider>(glm::vec3(1.9f, 1.2f, 1.5f), glm::vec3(0.1f, 0.5f, 0.0f));
+    boulder.addComponent<NavMeshSource>(NavArea::Obstacle);
+}
+
 void buildWorld() {
     using namespace palette;
-    buildValleyBackdrop();
-
-    GameObject& raptor = buildRaptor("Raptor");
-    raptor.transform().setPosition({4.6f, 0.0f, 2.5f});
-    raptor.getComponent<DinoGait>()->setStrideRate(kPaces[0].strideRate);
-    raptor.addComponent<Chase>();
+    // Higher and further back than the menu's view, looking down on the ground beside the line
+    // where the raptor runs.
+    BackdropOptions view;
+    view.cameraPosition = {20.0f, 9.0f, 13.0f};
+    view.cameraTarget = {2.0f, 0.8f, 0.5f};
+    const ValleyBackdrop backdrop = buildValleyBackdrop(view);
+    buildNavigation(backdrop);
+    buildBoulder();
+    buildChasingRaptor(buildLure());
 
     // The rifle rests on a stack of crates in the foreground, turned to show its side.
     GameObject& stand = createGameObject("Rifle Stand");
@@ -104,6 +207,8 @@ void buildWorld() {
         }
     }
     addPart(stand, "Crates", crates);
+    stand.addComponent<BoxCollider>(glm::vec3(1.7f, 2.7f, 1.2f), glm::vec3(0, 1.35f, 0));
+    stand.addComponent<NavMeshSource>(NavArea::Obstacle);
     if (GameObject* rifle = buildRifle("M24", &stand.transform())) {
         rifle->transform().setLocalPosition({0.0f, 2.92f, 0.0f});
         rifle->transform().setLocalEulerAngles({0.0f, -72.0f, 0.0f});
@@ -151,8 +256,7 @@ void buildInterface() {
             *paceIndex = (*paceIndex + 1) % kPaces.size();
             if (paceLabel) paceLabel->setText(kPaces[*paceIndex].label);
             if (GameObject* raptor = GameObject::findByName("Raptor")) {
-                if (auto* gait = raptor->getComponent<DinoGait>())
-                    gait->setStrideRate(kPaces[*paceIndex].strideRate);
+                if (auto* agent = raptor->getComponent<NavMeshAgent>()) agent->setSpeed(kPaces[*paceIndex].speed);
             }
         },
         &pace);
