@@ -51,9 +51,12 @@ void NavMeshAgent::applySettings() {
 
 bool NavMeshAgent::setDestination(glm::vec3 target) {
     const NavWorld* world = world_ ? world_.get() : NavWorld::existing(gameObject().engine());
-    const std::optional<glm::vec3> onMesh = world ? world->destinationFor(target) : std::nullopt;
-    if (!onMesh) return false;
-    destination_ = *onMesh;
+    glm::vec3 onMesh;
+    std::uint64_t polygon = 0;
+    if (world == nullptr || !world->project(target, onMesh, polygon)) return false;
+    destination_ = onMesh;
+    destinationPolygon_ = polygon;
+    destinationMesh_ = world->navMesh();
     hasDestination_ = true;
     destinationPending_ = true;
     return true;

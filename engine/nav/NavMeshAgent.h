@@ -18,6 +18,7 @@
 
 namespace rg {
 
+class NavMesh;
 class NavWorld;
 
 class NavMeshAgent : public Component {
@@ -82,6 +83,8 @@ class NavMeshAgent : public Component {
     float height_ = 2.0f;
 
     glm::vec3 destination_{0.0f};
+    std::uint64_t destinationPolygon_ = 0;      // its polygon on destinationMesh_
+    const NavMesh* destinationMesh_ = nullptr;  // the mesh it was found on (compared, never read)
     bool hasDestination_ = false;
     bool destinationPending_ = false;  // set since the last step, not yet handed to the crowd
     bool stopped_ = false;

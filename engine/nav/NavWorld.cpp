@@ -113,9 +113,15 @@ void NavWorld::rebuildCrowd(int capacity) {
     capacity_ = capacity;
 }
 
-std::optional<glm::vec3> NavWorld::destinationFor(glm::vec3 target) const {
-    if (!mesh_) return std::nullopt;
-    return mesh_->nearestPoint(target, kDestinationHalfExtents);
+bool NavWorld::project(glm::vec3 target, glm::vec3& point, std::uint64_t& polygon) const {
+    if (!mesh_) return false;
+    const dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(mesh_->query().findNearestPoly(&target.x, &kDestinationHalfExtents.x, &filter, &ref, &point.x)) ||
+        ref == 0)
+        return false;
+    polygon = ref;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,13 +257,12 @@ void NavWorld::handDestination(NavMeshAgent& a) {
         crowd_->resetMoveTarget(a.crowdIndex_);
         return;
     }
+    // The polygon found when the destination was set, unless the mesh has changed since.
+    if (a.destinationMesh_ != mesh_.get() && !project(a.destination_, a.destination_, a.destinationPolygon_)) return;
+    a.destinationMesh_ = mesh_.get();
     const dtQueryFilter* filter = crowd_->getFilter(0);
-    const float* halfExtents = &kDestinationHalfExtents.x;
-    dtPolyRef ref = 0;
-    float point[3];
-    if (dtStatusFailed(mesh_->query().findNearestPoly(&a.destination_.x, halfExtents, filter, &ref, point)) ||
-        ref == 0)
-        return;
+    const auto ref = static_cast<dtPolyRef>(a.destinationPolygon_);
+    const float* point = &a.destination_.x;
     dtCrowdAgent& agent = *crowd_->getEditableAgent(a.crowdIndex_);
     if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && a.sinceReplan_ < kReplanSeconds &&
         dtVdist(agent.targetPos, point) < kSlideDistance) {

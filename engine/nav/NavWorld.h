@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +40,6 @@ class NavWorld final : public Component {
     void use(std::shared_ptr<NavMesh> mesh);  // agents are placed on it anew
     void release(const NavMesh& mesh);        // no mesh afterwards if it was the one in use
     const NavMesh* navMesh() const { return mesh_.get(); }
-    // The point of the mesh an agent would head for when sent to target; nothing without a mesh
-    // or when no part of it lies within 8 across or 12 up and down of the target.
-    std::optional<glm::vec3> destinationFor(glm::vec3 target) const;
 
     // --- Stepping
     void step(float seconds);  // one crowd update; the physics step calls it
@@ -57,6 +54,9 @@ class NavWorld final : public Component {
         void operator()(dtCrowd* crowd) const;
     };
 
+    // The point of the mesh an agent heads for when sent to target, and its polygon; false without
+    // a mesh or when no part of it lies within 8 across or 12 up and down of the target.
+    bool project(glm::vec3 target, glm::vec3& point, std::uint64_t& polygon) const;
     void add(NavMeshAgent& agent);
     void remove(NavMeshAgent& agent);
     bool place(NavMeshAgent& agent, glm::vec3 at);

@@ -27,7 +27,7 @@ void Collider::setTrigger(bool trigger) {
 
 void Collider::setLayer(int layer) {
     layer_ = std::clamp(layer, 0, kLayerCount - 1);
-    if (slot_ != 0 && world_) world_->setLayer(*this);
+    if (slot_ != 0 && world_) world_->refresh(*this);
 }
 
 const std::string& Collider::tag() const {

@@ -5,8 +5,8 @@
 // While enabled on an active object a collider is part of its engine's PhysicsWorld. A trigger
 // collider is a volume: it reports the colliders that enter and leave it (onTriggerEnter /
 // onTriggerExit on the components of both objects) and takes no part in queries unless asked.
-// Two colliders meet only if at least one is a trigger, they sit on different objects and they do
-// not belong to the same Rigidbody.
+// Two colliders meet only if at least one is a trigger, they sit on different objects, they do not
+// belong to the same Rigidbody and their layers meet (PhysicsWorld::setLayersMeet).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ class Collider : public Component {
     // --- What it is
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool trigger);
-    int layer() const { return layer_; }  // 0 to 31; ray and sphere casts filter on it
+    int layer() const { return layer_; }  // 0 to 31; queries and the layers that meet go by it
     void setLayer(int layer);             // clamped to 0 to 31
     // The object's tag, for the game's tag tests ("Dino", "Train", "Player").
     const std::string& tag() const;

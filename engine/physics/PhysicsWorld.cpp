@@ -41,10 +41,13 @@ bool isTriggerObject(const btCollisionObject* object) {
 
 // Pairs that can never report anything are kept out of Bullet's pair cache altogether.
 struct PairFilter final : btOverlapFilterCallback {
+    explicit PairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return colliderOf(static_cast<const btCollisionObject*>(a->m_clientObject))
-            .canMeet(colliderOf(static_cast<const btCollisionObject*>(b->m_clientObject)));
+        const Collider& first = colliderOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        const Collider& second = colliderOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+        return first.canMeet(second) && world.layersMeet(first.layer(), second.layer());
     }
+    const PhysicsWorld& world;
 };
 
 // A manifold touches when one of its points is in contact or deeper; Bullet also keeps points
@@ -132,7 +135,9 @@ struct PhysicsWorld::Bullet {
     PairFilter filter;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
-    Bullet() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+    explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    }
 };
 
 // One mesh's triangles as Bullet sees them: the vertex data stays in the shared Mesh (three
@@ -155,7 +160,9 @@ struct PhysicsWorld::MeshShape {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)) {
+    layersMeet_.fill(kAllLayers);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     detachAll();
@@ -231,8 +238,9 @@ void PhysicsWorld::remove(Collider& c) {
 
 void PhysicsWorld::refresh(Collider& c) {
     if (c.slot_ == 0) return;
-    // Out and back in: Bullet drops the collider's pairs, and the filter sees it anew. The trigger
-    // bookkeeping keeps its pairs, so only a real change of touching gives an event next step.
+    // Out and back in (with its layer as the query group): Bullet drops the collider's pairs, and
+    // the filter sees it anew. The trigger bookkeeping keeps its pairs, so only a real change of
+    // touching gives an event next step.
     bullet_->world.removeCollisionObject(c.object_.get());
     c.object_->setUserIndex(c.trigger_ ? 1 : 0);
     c.object_->setCollisionFlags(c.trigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
@@ -241,9 +249,21 @@ void PhysicsWorld::refresh(Collider& c) {
                                       btBroadphaseProxy::AllFilter);
 }
 
-void PhysicsWorld::setLayer(Collider& c) {
-    if (btBroadphaseProxy* proxy = c.object_->getBroadphaseHandle())
-        proxy->m_collisionFilterGroup = static_cast<int>(layerBit(c.layer_));
+void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount || layersMeet(a, b) == meet) return;
+    for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+        LayerMask& row = layersMeet_[static_cast<std::size_t>(from)];
+        row = meet ? row | layerBit(to) : row & ~layerBit(to);
+    }
+    // Bullet keeps pairs it has found: the colliders concerned go out and back in to be paired anew.
+    for (Collider* c : colliders_) {
+        if (c->layer_ == a || c->layer_ == b) refresh(*c);
+    }
+}
+
+bool PhysicsWorld::layersMeet(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return (layersMeet_[static_cast<std::size_t>(a)] & layerBit(b)) != 0;
 }
 
 std::shared_ptr<btBvhTriangleMeshShape> PhysicsWorld::meshShape(const MeshPtr& mesh) {

@@ -19,6 +19,7 @@
 // during its onDisable. Unloading a scene sends no exits for its own colliders.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -66,6 +67,13 @@ class PhysicsWorld final : public Component {
                                          LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Ignore) const;
 
+    // --- Which layers meet: all of them, until told otherwise. Colliders on two layers that do not
+    // meet never report each other, and cost nothing as they pass: keep scenery trigger volumes off
+    // the ground's layer this way. Pairs touching across a pair of layers just parted leave at the
+    // next step.
+    void setLayersMeet(int a, int b, bool meet);
+    bool layersMeet(int a, int b) const;  // layers out of 0 to 31 never meet
+
     // --- Stepping
     void step();            // one physics step (the order above); the FixedStep phase calls it
     void syncTransforms();  // brings moved colliders up to date now, for queries between steps
@@ -89,14 +97,14 @@ class PhysicsWorld final : public Component {
 
     void add(Collider& collider);
     void remove(Collider& collider);
-    void refresh(Collider& collider);  // its shape, trigger flag or body changed
-    void setLayer(Collider& collider);
+    void refresh(Collider& collider);  // its shape, trigger flag, layer or body changed
     // The shared triangle tree for a mesh, built on first use.
     std::shared_ptr<btBvhTriangleMeshShape> meshShape(const MeshPtr& mesh);
     void collectTouching();
     void deliver(const TriggerPair& pair, bool enter);
     void detachAll();
 
+    std::array<LayerMask, kLayerCount> layersMeet_;  // bit b of entry a: layers a and b meet
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;  // enabled, packed; Collider::slot_ is index + 1
     std::vector<std::shared_ptr<MeshShape>> meshShapes_;

@@ -189,6 +189,30 @@ TEST_F(TriggerEvents, PairsWithoutATriggerOrWithinOneBodyOrObjectNeverMeet) {
     EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
+TEST_F(TriggerEvents, LayersThatDoNotMeetPartTheirPairsAndMeetingAgainJoinsThem) {
+    zone().getComponent<Collider>()->setLayer(2);
+    GameObject& d = dino({0, 0, 0});
+    d.getComponent<Collider>()->setLayer(5);
+    PhysicsWorld& world = PhysicsWorld::of(run.engine());
+    run.advanceSeconds(0.1);
+    ASSERT_EQ(journal.size(), 2u);
+    journal.clear();
+
+    world.setLayersMeet(5, 2, false);
+    EXPECT_FALSE(world.layersMeet(2, 5));
+    EXPECT_TRUE(world.layersMeet(2, 2));
+    run.advanceSeconds(0.1);
+    EXPECT_EQ(journal, (Journal{"Zone exit Dino/Dino", "Dino exit Zone/Zone"}));
+    journal.clear();
+    d.transform().translate({0.1f, 0, 0});
+    run.advanceSeconds(0.1);
+    EXPECT_TRUE(journal.empty());
+
+    d.getComponent<Collider>()->setLayer(3);  // another layer, which still meets layer 2
+    run.advanceSeconds(0.1);
+    EXPECT_EQ(journal, (Journal{"Zone enter Dino/Dino", "Dino enter Zone/Zone"}));
+}
+
 TEST_F(TriggerEvents, AHandlerThatThrowsDoesNotStopTheOtherSide) {
     class Throws : public Component {
       public:
