@@ -138,18 +138,22 @@ struct Layout {
         }
         const int targetCount = std::max(2, agents / 5);
         for (int i = 0; i < targetCount; ++i) {
-            targets.push_back({{random.range(-120, 120), 0, random.range(-120, 120)}, random.range(10, 40),
+            targets.push_back({{random.range(-120, 120), 0, random.range(-120, 120)},
+                               random.range(10, 40),
                                random.range(0, 6.28f)});
         }
         // Each raptor comes out of the woods 20 to 40 away from the middle of its target's circle.
         for (int i = 0; i < agents; ++i) {
             const Orbit& target = targets[static_cast<std::size_t>(i) % targets.size()];
             const float angle = random.range(0, 6.28f), away = random.range(20, 40);
-            const float x = target.centre.x + away * std::cos(angle), z = target.centre.z + away * std::sin(angle);
+            const float x = target.centre.x + away * std::cos(angle),
+                        z = target.centre.z + away * std::sin(angle);
             starts.push_back({x, groundHeight(x, z), z});
         }
     }
-    glm::vec3 slabStart(int i) const { return {0.0f, 3.0f, -kHalf + 2.0f * kHalf * static_cast<float>(i) / kSlabs}; }
+    glm::vec3 slabStart(int i) const {
+        return {0.0f, 3.0f, -kHalf + 2.0f * kHalf * static_cast<float>(i) / kSlabs};
+    }
 };
 
 // Where a slab stands `seconds` after the start: sliding back along Z, coming round again.
@@ -224,7 +228,8 @@ class Sniper : public rg::Component {
     void fixedUpdate() override {
         rg::PhysicsWorld& world = rg::PhysicsWorld::of(gameObject().engine());
         for (int i = 0; i < kRays; ++i) {
-            const glm::vec3 aim = raptors_[next_++ % raptors_.size()]->transform().position() + glm::vec3(0, 1.4f, 0);
+            const glm::vec3 aim =
+                raptors_[next_++ % raptors_.size()]->transform().position() + glm::vec3(0, 1.4f, 0);
             if (world.raycast(kSniper, aim - kSniper, 300.0f)) ++hits;
         }
     }
@@ -262,7 +267,8 @@ struct EngineRun {
             addBox(o, box);
             o.addComponent<rg::NavMeshSource>(rg::NavArea::Obstacle);
         }
-        rg::createGameObject("Navigation").addComponent<rg::NavMeshSurface>(glm::vec3(2 * kHalf, 30, 2 * kHalf));
+        rg::createGameObject("Navigation")
+            .addComponent<rg::NavMeshSurface>(glm::vec3(2 * kHalf, 30, 2 * kHalf));
         rg::PhysicsWorld::of(rg::Engine::current()).setLayersMeet(kGroundLayer, kSlabLayer, false);
 
         for (int i = 0; i < kSlabs; ++i) {
@@ -307,7 +313,9 @@ struct EngineRun {
         sniper = &rg::createGameObject("Sniper").addComponent<Sniper>(raptors);
     }
 
-    const rg::NavMeshSurface& surface() { return *run.find("Navigation")->getComponent<rg::NavMeshSurface>(); }
+    const rg::NavMeshSurface& surface() {
+        return *run.find("Navigation")->getComponent<rg::NavMeshSurface>();
+    }
     void frame() { run.engine().frame(kStep); }
     long triggerEnters() const {
         long n = 0;
@@ -386,20 +394,21 @@ struct BareRun {
         for (std::size_t i = 0; i < groundIndices.size(); ++i) groundIndices[i] = static_cast<int>(i);
         groundTriangles = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(vertices.size() / 3), groundIndices.data(), 3 * int(sizeof(int)),
-            static_cast<int>(vertices.size()), const_cast<float*>(&vertices.front().position.x), int(sizeof(rg::Vertex)));
+            static_cast<int>(vertices.size()), const_cast<float*>(&vertices.front().position.x),
+            int(sizeof(rg::Vertex)));
         add(std::make_unique<btBvhTriangleMeshShape>(groundTriangles.get(), true), btTransform::getIdentity(),
             kGroundGroup, kRayGroup, false);
         for (const Box& box : layout.boxes) {
             btTransform pose(btQuaternion(btVector3(0, 1, 0), glm::radians(box.yawDegrees)),
                              btVector3(box.centre.x, box.centre.y, box.centre.z));
-            add(std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f), pose, kSolidGroup,
-                kTriggerGroup | kRayGroup, false);
+            add(std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f), pose,
+                kSolidGroup, kTriggerGroup | kRayGroup, false);
         }
         for (int i = 0; i < kSlabs; ++i) {
             const glm::vec3 p = layout.slabStart(i);
             slabs.push_back(add(std::make_unique<btBoxShape>(btVector3(kHalf, 3, 1)),
-                                btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)), kTriggerGroup,
-                                kDinoGroup | kSolidGroup, true));
+                                btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)),
+                                kTriggerGroup, kDinoGroup | kSolidGroup, true));
         }
         for (const glm::vec3& start : layout.starts) {
             for (const Part& part : kParts) {
@@ -407,10 +416,12 @@ struct BareRun {
                 if (part.capsule) {
                     shape = std::make_unique<btCapsuleShapeZ>(part.size.x, part.size.y - 2 * part.size.x);
                 } else {
-                    shape = std::make_unique<btBoxShape>(btVector3(part.size.x, part.size.y, part.size.z) * 0.5f);
+                    shape =
+                        std::make_unique<btBoxShape>(btVector3(part.size.x, part.size.y, part.size.z) * 0.5f);
                 }
                 const glm::vec3 p = start + part.offset;
-                parts.push_back(add(std::move(shape), btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)),
+                parts.push_back(add(std::move(shape),
+                                    btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)),
                                     kDinoGroup, kTriggerGroup | kRayGroup, false));
             }
         }
@@ -421,8 +432,8 @@ struct BareRun {
         dtFreeCrowd(crowd);
     }
 
-    btCollisionObject* add(std::unique_ptr<btCollisionShape> shape, const btTransform& pose, int group, int mask,
-                           bool trigger) {
+    btCollisionObject* add(std::unique_ptr<btCollisionShape> shape, const btTransform& pose, int group,
+                           int mask, bool trigger) {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shape.get());
         object->setWorldTransform(pose);
@@ -440,11 +451,12 @@ struct BareRun {
         const dtQueryFilter* filter = crowd->getFilter(0);
         dtPolyRef ref = 0;
         float point[3];
-        if (dtStatusFailed(query->findNearestPoly(&target.x, extents, filter, &ref, point)) || ref == 0) return;
+        if (dtStatusFailed(query->findNearestPoly(&target.x, extents, filter, &ref, point)) || ref == 0)
+            return;
         dtCrowdAgent& agent = *crowd->getEditableAgent(i);
         sinceReplan[static_cast<std::size_t>(i)] += kStep;
-        if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && sinceReplan[static_cast<std::size_t>(i)] < 1.0f &&
-            dtVdist(agent.targetPos, point) < 2.0f) {
+        if (agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+            sinceReplan[static_cast<std::size_t>(i)] < 1.0f && dtVdist(agent.targetPos, point) < 2.0f) {
             if (dtVdist2DSqr(agent.targetPos, point) < 1e-6f) return;
             if (agent.corridor.moveTargetPosition(point, query, filter) &&
                 dtVdist2D(agent.corridor.getTarget(), point) < 0.05f) {
@@ -461,7 +473,8 @@ struct BareRun {
         seconds += kStep;
         const auto crowdStart = Clock::now();
         const int agents = static_cast<int>(layout.starts.size());
-        for (int i = 0; i < agents; ++i) retarget(i, layout.targets[static_cast<std::size_t>(i) % layout.targets.size()].at(seconds));
+        for (int i = 0; i < agents; ++i)
+            retarget(i, layout.targets[static_cast<std::size_t>(i) % layout.targets.size()].at(seconds));
         crowd->update(kStep, nullptr);
         crowdMs += millisecondsSince(crowdStart);
 
@@ -469,11 +482,13 @@ struct BareRun {
         for (int i = 0; i < agents; ++i) {
             const dtCrowdAgent& agent = *crowd->getAgent(i);
             const float yaw = std::atan2(agent.vel[0], agent.vel[2]);
-            const btTransform pose(btQuaternion(btVector3(0, 1, 0), yaw), btVector3(agent.npos[0], agent.npos[1], agent.npos[2]));
+            const btTransform pose(btQuaternion(btVector3(0, 1, 0), yaw),
+                                   btVector3(agent.npos[0], agent.npos[1], agent.npos[2]));
             for (int k = 0; k < 3; ++k) {
                 const glm::vec3& o = kParts[k].offset;
                 btCollisionObject* part = parts[static_cast<std::size_t>(i * 3 + k)];
-                part->setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), btVector3(o.x, o.y, o.z)));
+                part->setWorldTransform(pose *
+                                        btTransform(btQuaternion::getIdentity(), btVector3(o.x, o.y, o.z)));
                 world.updateSingleAabb(part);
             }
         }
@@ -483,7 +498,8 @@ struct BareRun {
             world.updateSingleAabb(slabs[static_cast<std::size_t>(i)]);
         }
         world.computeOverlappingPairs();
-        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
+        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
+                                             &dispatcher);
         for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
             const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
             for (int c = 0; c < manifold.getNumContacts(); ++c) {
@@ -495,7 +511,8 @@ struct BareRun {
         }
         const btVector3 from(kSniper.x, kSniper.y, kSniper.z);
         for (int r = 0; r < kRays; ++r) {
-            const float* at = crowd->getAgent(static_cast<int>(nextRay++ % static_cast<std::size_t>(agents)))->npos;
+            const float* at =
+                crowd->getAgent(static_cast<int>(nextRay++ % static_cast<std::size_t>(agents)))->npos;
             btVector3 aim = btVector3(at[0], at[1] + 1.4f, at[2]) - from;
             const btVector3 to = from + aim.normalized() * 300.0f;
             SkipTriggers ray(from, to);
@@ -512,13 +529,15 @@ struct BareRun {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 1000;
     const int settle = 250;
-    std::printf("bench_mission_world: %d measured frames (0.02 s physics steps) per size, after %d to settle\n", frames,
-                settle);
-    std::printf("  %d obstacles and a train on 400 x 400 of ground, %d sweeping trigger slabs, %d rays a step\n\n",
-                kObstacles, kSlabs, kRays);
+    std::printf(
+        "bench_mission_world: %d measured frames (0.02 s physics steps) per size, after %d to settle\n",
+        frames, settle);
+    std::printf(
+        "  %d obstacles and a train on 400 x 400 of ground, %d sweeping trigger slabs, %d rays a step\n\n",
+        kObstacles, kSlabs, kRays);
     std::printf("%7s | %-33s | %-44s | %6s\n", "", "engine", "bare DetourCrowd + Bullet", "");
-    std::printf("%7s | %9s %9s %12s | %9s %9s %11s %11s | %6s\n", "agents", "mean ms", "worst ms", "us / agent",
-                "mean ms", "worst ms", "crowd ms", "bullet ms", "ratio");
+    std::printf("%7s | %9s %9s %12s | %9s %9s %11s %11s | %6s\n", "agents", "mean ms", "worst ms",
+                "us / agent", "mean ms", "worst ms", "crowd ms", "bullet ms", "ratio");
     struct Row {
         int agents;
         double bakeMs;
@@ -546,19 +565,20 @@ int main(int argc, char** argv) {
         BareRun bare(layout, mesh.detour());
         const Timing theirs = measure(settle, frames, [&] { bare.frame(); });
         const double total = settle + frames;
-        std::printf("%7d | %9.3f %9.3f %12.2f | %9.3f %9.3f %11.3f %11.3f | %5.2fx\n", agents, ours.mean, ours.worst,
-                    ours.mean * 1000.0 / agents, theirs.mean, theirs.worst, bare.crowdMs / total, bare.bulletMs / total,
-                    ours.mean / theirs.mean);
+        std::printf("%7d | %9.3f %9.3f %12.2f | %9.3f %9.3f %11.3f %11.3f | %5.2fx\n", agents, ours.mean,
+                    ours.worst, ours.mean * 1000.0 / agents, theirs.mean, theirs.worst, bare.crowdMs / total,
+                    bare.bulletMs / total, ours.mean / theirs.mean);
         rows.push_back({agents, engine.surface().bakeMilliseconds(), mesh.polygonCount(), close,
                         engine.triggerEnters() / total, ourTouching / total, bare.touching / total,
                         engine.sniper->hits / total, bare.hits / total});
     }
-    std::printf("\nThe work done, per frame (engine | bare), and the navigation mesh each engine run baked:\n");
+    std::printf(
+        "\nThe work done, per frame (engine | bare), and the navigation mesh each engine run baked:\n");
     std::printf("%7s | %9s %9s | %8s | %9s %17s | %15s\n", "agents", "bake ms", "polygons", "behind",
                 "enters/f", "touching pairs/f", "ray hits/f");
     for (const Row& r : rows) {
-        std::printf("%7d | %9.1f %9d | %8.1f | %9.2f %8.1f %8.1f | %7.1f %7.1f\n", r.agents, r.bakeMs, r.polygons,
-                    r.close, r.enters, r.touching, r.bareTouching, r.engineHits, r.bareHits);
+        std::printf("%7d | %9.1f %9d | %8.1f | %9.2f %8.1f %8.1f | %7.1f %7.1f\n", r.agents, r.bakeMs,
+                    r.polygons, r.close, r.enters, r.touching, r.bareTouching, r.engineHits, r.bareHits);
     }
     return 0;
 }

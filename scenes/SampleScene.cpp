@@ -58,10 +58,12 @@ class SampleProgress : public Component {
 // The lure goes round and round the boulder beside the line, for the raptor to chase.
 class LoopAround : public Component {
   public:
-    LoopAround(glm::vec3 centre, glm::vec2 radii, float speed) : centre_(centre), radii_(radii), speed_(speed) {}
+    LoopAround(glm::vec3 centre, glm::vec2 radii, float speed)
+        : centre_(centre), radii_(radii), speed_(speed) {}
     void update() override {
         angle_ += speed_ / ((radii_.x + radii_.y) * 0.5f) * Time::deltaTime();
-        transform().setPosition(centre_ + glm::vec3(radii_.x * std::cos(angle_), 0.0f, radii_.y * std::sin(angle_)));
+        transform().setPosition(centre_ +
+                                glm::vec3(radii_.x * std::cos(angle_), 0.0f, radii_.y * std::sin(angle_)));
     }
 
   private:
@@ -80,7 +82,8 @@ class Chase : public Component {
         NavMeshAgent* agent = getComponent<NavMeshAgent>();
         if (agent == nullptr) return;
         if (target_) agent->setDestination(target_->transform().position());
-        if (DinoGait* gait = getComponent<DinoGait>()) gait->setStrideRate(glm::length(agent->velocity()) / kStride);
+        if (DinoGait* gait = getComponent<DinoGait>())
+            gait->setStrideRate(glm::length(agent->velocity()) / kStride);
     }
 
   private:
@@ -94,7 +97,8 @@ struct Pace {
     const char* label;
     float speed;
 };
-constexpr std::array<Pace, 3> kPaces = {{{"Raptor: walking", 2.5f}, {"Raptor: running", 6.0f}, {"Raptor: standing", 0.0f}}};
+constexpr std::array<Pace, 3> kPaces = {
+    {{"Raptor: walking", 2.5f}, {"Raptor: running", 6.0f}, {"Raptor: standing", 0.0f}}};
 
 RectTransform& place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
@@ -125,11 +129,13 @@ void buildNavigation(const ValleyBackdrop& backdrop) {
         obstacles.addComponent<NavMeshSource>(NavArea::Obstacle);
     }
     const float trainLength = kLocomotiveLength + 2.0f * kWagonLength;
-    backdrop.train.addComponent<BoxCollider>(glm::vec3(2.8f, 3.6f, trainLength), glm::vec3(0, 1.8f, -trainLength * 0.5f));
+    backdrop.train.addComponent<BoxCollider>(glm::vec3(2.8f, 3.6f, trainLength),
+                                             glm::vec3(0, 1.8f, -trainLength * 0.5f));
     backdrop.train.addComponent<NavMeshSource>(NavArea::Obstacle);
 
     GameObject& area = createGameObject("Navigation Area");
-    area.transform().setPosition(backdrop.train.transform().position() + glm::vec3(0, 0, -trainLength * 0.5f));
+    area.transform().setPosition(backdrop.train.transform().position() +
+                                 glm::vec3(0, 0, -trainLength * 0.5f));
     area.addComponent<NavMeshSurface>(glm::vec3(80.0f, 30.0f, 80.0f)).setCenter({0, 5.0f, 0});
 }
 
@@ -256,7 +262,8 @@ void buildInterface() {
             *paceIndex = (*paceIndex + 1) % kPaces.size();
             if (paceLabel) paceLabel->setText(kPaces[*paceIndex].label);
             if (GameObject* raptor = GameObject::findByName("Raptor")) {
-                if (auto* agent = raptor->getComponent<NavMeshAgent>()) agent->setSpeed(kPaces[*paceIndex].speed);
+                if (auto* agent = raptor->getComponent<NavMeshAgent>())
+                    agent->setSpeed(kPaces[*paceIndex].speed);
             }
         },
         &pace);

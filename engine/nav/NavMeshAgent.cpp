@@ -111,7 +111,8 @@ float NavMeshAgent::remainingDistance() const {
     bool endInSight = false;
     for (int i = 0; i < agent->ncorners; ++i) {
         endInSight = (agent->cornerFlags[i] & DT_STRAIGHTPATH_END) != 0;
-        const glm::vec3 corner = endInSight && destinationPending_ ? destination_ : vec(&agent->cornerVerts[i * 3]);
+        const glm::vec3 corner =
+            endInSight && destinationPending_ ? destination_ : vec(&agent->cornerVerts[i * 3]);
         along += glm::distance(from, corner);
         from = corner;
     }
@@ -136,8 +137,8 @@ void NavMeshAgent::onDisable() {
 std::string NavMeshAgent::describe() const {
     std::string text = fmt::format("speed={:g} stoppingDistance={:g}", speed_, stoppingDistance_);
     if (hasDestination_) {
-        text += fmt::format(" destination=({:.2f}, {:.2f}, {:.2f}) remaining={:.2f} reached={}", destination_.x,
-                            destination_.y, destination_.z, remainingDistance(), reached());
+        text += fmt::format(" destination=({:.2f}, {:.2f}, {:.2f}) remaining={:.2f} reached={}",
+                            destination_.x, destination_.y, destination_.z, remainingDistance(), reached());
     }
     if (stopped_) text += " stopped=true";
     if (!isOnNavMesh()) text += " offMesh=true";

@@ -88,12 +88,12 @@ class NavMeshAgent : public Component {
     bool hasDestination_ = false;
     bool destinationPending_ = false;  // set since the last step, not yet handed to the crowd
     bool stopped_ = false;
-    int crowdIndex_ = -1;              // the crowd's slot, -1 while off the mesh
-    glm::vec3 placedAt_{0.0f};         // where the agent last put its object
-    float sinceReplan_ = 0.0f;         // seconds since the path was last planned from scratch
-    float appliedTopSpeed_ = -1.0f;    // the top speed the crowd has this step (braking lowers it)
+    int crowdIndex_ = -1;            // the crowd's slot, -1 while off the mesh
+    glm::vec3 placedAt_{0.0f};       // where the agent last put its object
+    float sinceReplan_ = 0.0f;       // seconds since the path was last planned from scratch
+    float appliedTopSpeed_ = -1.0f;  // the top speed the crowd has this step (braking lowers it)
     bool warnedOffMesh_ = false;
-    std::uint32_t slot_ = 0;           // index + 1 in the world's list of enabled agents
+    std::uint32_t slot_ = 0;  // index + 1 in the world's list of enabled agents
     Ref<NavWorld> world_;
 };
 

@@ -78,8 +78,8 @@ std::unique_ptr<NavMesh> bakeNavMesh(const NavMeshInput& input, const Bounds& ar
 
     rcContext context(false);
     RecastParts parts;
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
-                            walkableFaces, areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount,
+                            triangles.data(), walkableFaces, areas.data());
     if (!rcCreateHeightfield(&context, *parts.solid, config.width, config.height, config.bmin, config.bmax,
                              config.cs, config.ch) ||
         !rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(), areas.data(), faces,
@@ -136,7 +136,8 @@ std::unique_ptr<NavMesh> bakeNavMesh(const NavMeshInput& input, const Bounds& ar
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = fmt::format("Detour refused the mesh ({} polygons, {} vertices)", polygons.npolys, polygons.nverts);
+        error = fmt::format("Detour refused the mesh ({} polygons, {} vertices)", polygons.npolys,
+                            polygons.nverts);
         return nullptr;
     }
     dtNavMesh* mesh = dtAllocNavMesh();

@@ -19,7 +19,9 @@ class NavMeshSource : public Component {
     NavArea area() const { return area_; }
     void setArea(NavArea area) { area_ = area; }  // counts from the next bake
 
-    std::string describe() const override { return area_ == NavArea::Walkable ? "area=walkable" : "area=obstacle"; }
+    std::string describe() const override {
+        return area_ == NavArea::Walkable ? "area=walkable" : "area=obstacle";
+    }
 
   private:
     NavArea area_ = NavArea::Walkable;

@@ -41,13 +41,14 @@ bool NavMeshSurface::bake() {
     const Bounds area{middle - size_ * 0.5f, middle + size_ * 0.5f};
     std::string error;
     std::unique_ptr<NavMesh> baked = bakeNavMesh(input, area, settings_, error);
-    bakeMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    bakeMilliseconds_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!baked) {
         log::error("navigation mesh of '{}' not baked: {}", gameObject().path(), error);
         return false;
     }
-    log::debug("navigation mesh of '{}': {} polygons in {:.0f} ms", gameObject().path(), baked->polygonCount(),
-               bakeMilliseconds_);
+    log::debug("navigation mesh of '{}': {} polygons in {:.0f} ms", gameObject().path(),
+               baked->polygonCount(), bakeMilliseconds_);
     mesh_ = std::move(baked);
     if (isActiveAndEnabled()) NavWorld::of(gameObject().engine()).use(mesh_);
     return true;

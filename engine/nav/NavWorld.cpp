@@ -37,7 +37,6 @@ glm::vec3 vec(const float* v) {
     return glm::vec3(v[0], v[1], v[2]);
 }
 
-
 }  // namespace
 
 void NavWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
@@ -117,7 +116,8 @@ bool NavWorld::project(glm::vec3 target, glm::vec3& point, std::uint64_t& polygo
     if (!mesh_) return false;
     const dtQueryFilter filter;
     dtPolyRef ref = 0;
-    if (dtStatusFailed(mesh_->query().findNearestPoly(&target.x, &kDestinationHalfExtents.x, &filter, &ref, &point.x)) ||
+    if (dtStatusFailed(
+            mesh_->query().findNearestPoly(&target.x, &kDestinationHalfExtents.x, &filter, &ref, &point.x)) ||
         ref == 0)
         return false;
     polygon = ref;
@@ -150,7 +150,8 @@ bool NavWorld::place(NavMeshAgent& a, glm::vec3 at) {
     if (!crowd_) return false;
     const std::optional<glm::vec3> onMesh = mesh_->nearestPoint(at, kPlaceHalfExtents);
     if (!onMesh) {
-        if (!a.warnedOffMesh_) log::warn("navigation: '{}' is not near the navigation mesh", a.gameObject().path());
+        if (!a.warnedOffMesh_)
+            log::warn("navigation: '{}' is not near the navigation mesh", a.gameObject().path());
         a.warnedOffMesh_ = true;
         return false;
     }
@@ -206,11 +207,13 @@ bool NavWorld::planning(const NavMeshAgent& a) const {
     switch (agent->targetState) {
         case DT_CROWDAGENT_TARGET_REQUESTING:
         case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
-        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH: return true;
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+            return true;
         case DT_CROWDAGENT_TARGET_VALID:
             // A small move of the destination only slides the path's end: nothing to plan.
             return a.destinationPending_ && dtVdist(agent->targetPos, &a.destination_.x) >= kSlideDistance;
-        default: return a.destinationPending_;
+        default:
+            return a.destinationPending_;
     }
 }
 
@@ -258,7 +261,8 @@ void NavWorld::handDestination(NavMeshAgent& a) {
         return;
     }
     // The polygon found when the destination was set, unless the mesh has changed since.
-    if (a.destinationMesh_ != mesh_.get() && !project(a.destination_, a.destination_, a.destinationPolygon_)) return;
+    if (a.destinationMesh_ != mesh_.get() && !project(a.destination_, a.destination_, a.destinationPolygon_))
+        return;
     a.destinationMesh_ = mesh_.get();
     const dtQueryFilter* filter = crowd_->getFilter(0);
     const auto ref = static_cast<dtPolyRef>(a.destinationPolygon_);
@@ -291,7 +295,8 @@ void NavWorld::follow(NavMeshAgent& a, float seconds) {
     glm::quat rotation = t.rotation();
     if (turns) {
         const glm::quat wanted = Transform::lookRotation(heading / pace);
-        const float angle = glm::degrees(2.0f * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f)));
+        const float angle =
+            glm::degrees(2.0f * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f)));
         const float most = a.angularSpeed_ * seconds;
         rotation = Transform::slerp(rotation, wanted, angle <= most ? 1.0f : most / angle);
     }

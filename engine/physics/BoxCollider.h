@@ -10,8 +10,8 @@ class BoxCollider : public Collider {
     BoxCollider() = default;
     explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) : size_(size), center_(center) {}
 
-    glm::vec3 size() const { return size_; }  // local units, before the object's scale
-    void setSize(glm::vec3 size);              // negative parts count as their magnitude
+    glm::vec3 size() const { return size_; }      // local units, before the object's scale
+    void setSize(glm::vec3 size);                 // negative parts count as their magnitude
     glm::vec3 center() const { return center_; }  // the box's middle in the object's local space
     void setCenter(glm::vec3 center);
 

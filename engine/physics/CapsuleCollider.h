@@ -10,7 +10,8 @@ enum class CapsuleAxis { X, Y, Z };
 class CapsuleCollider : public Collider {
   public:
     CapsuleCollider() = default;
-    CapsuleCollider(float radius, float height, CapsuleAxis axis = CapsuleAxis::Y, glm::vec3 center = glm::vec3(0.0f))
+    CapsuleCollider(float radius, float height, CapsuleAxis axis = CapsuleAxis::Y,
+                    glm::vec3 center = glm::vec3(0.0f))
         : radius_(radius), height_(height), axis_(axis), center_(center) {}
 
     // Local units before the object's scale. The radius scales with the larger of the two scale

@@ -84,11 +84,11 @@ class Collider : public Component {
 
     bool trigger_ = false;
     int layer_ = 0;
-    std::uint32_t id_ = 0;           // the world's creation number, 0 until first enabled
-    std::uint32_t slot_ = 0;         // index + 1 in the world's list of enabled colliders (0 = none)
-    bool shapeDirty_ = true;         // settings changed since the shape was made
-    glm::vec3 shapeScale_{0.0f};     // the world scale shape_ was made for
-    glm::mat4 syncedMatrix_{0.0f};   // the object's matrix at the last sync (all zero: never)
+    std::uint32_t id_ = 0;                   // the world's creation number, 0 until first enabled
+    std::uint32_t slot_ = 0;                 // index + 1 in the world's list of enabled colliders (0 = none)
+    bool shapeDirty_ = true;                 // settings changed since the shape was made
+    glm::vec3 shapeScale_{0.0f};             // the world scale shape_ was made for
+    glm::mat4 syncedMatrix_{0.0f};           // the object's matrix at the last sync (all zero: never)
     std::shared_ptr<const void> keepAlive_;  // before shape_: outlives it
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;

@@ -19,7 +19,8 @@ void MeshCollider::setMesh(MeshPtr mesh) {
 void MeshCollider::appendTriangles(std::vector<glm::vec3>& corners) const {
     if (!mesh_) return;
     const glm::mat4& toWorld = transform().localToWorldMatrix();
-    for (const Vertex& v : mesh_->vertices) corners.push_back(glm::vec3(toWorld * glm::vec4(v.position, 1.0f)));
+    for (const Vertex& v : mesh_->vertices)
+        corners.push_back(glm::vec3(toWorld * glm::vec4(v.position, 1.0f)));
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeShape(glm::vec3 worldScale,

@@ -110,8 +110,8 @@ void notify(GameObject& object, Collider& other, bool enter) {
             log::error("{} of {} on '{}' threw: {}", enter ? "onTriggerEnter" : "onTriggerExit", typeName(c),
                        object.path(), e.what());
         } catch (...) {
-            log::error("{} on '{}' threw a non-standard exception", enter ? "onTriggerEnter" : "onTriggerExit",
-                       object.path());
+            log::error("{} on '{}' threw a non-standard exception",
+                       enter ? "onTriggerEnter" : "onTriggerExit", object.path());
         }
     }
 }
@@ -154,8 +154,8 @@ struct PhysicsWorld::MeshShape {
         for (int i = 0; i < count; ++i) indices[static_cast<std::size_t>(i)] = i;
         // Bullet wants writable pointers but only reads through them.
         auto* positions = const_cast<btScalar*>(&mesh->vertices.front().position.x);
-        triangles = std::make_unique<btTriangleIndexVertexArray>(count / 3, indices.data(), 3 * int(sizeof(int)),
-                                                                 count, positions, int(sizeof(Vertex)));
+        triangles = std::make_unique<btTriangleIndexVertexArray>(
+            count / 3, indices.data(), 3 * int(sizeof(int)), count, positions, int(sizeof(Vertex)));
         tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
     }
 };
@@ -346,7 +346,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dire
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                   float maxDistance, LayerMask mask, QueryTriggers triggers) const {
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggers triggers) const {
     if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, mask, triggers);
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;

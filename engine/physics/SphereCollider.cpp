@@ -18,7 +18,8 @@ void SphereCollider::setCenter(glm::vec3 center) {
     shapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::makeShape(glm::vec3 worldScale, std::shared_ptr<const void>&) const {
+std::unique_ptr<btCollisionShape> SphereCollider::makeShape(glm::vec3 worldScale,
+                                                            std::shared_ptr<const void>&) const {
     const float scale = std::max({worldScale.x, worldScale.y, worldScale.z});
     return std::make_unique<btSphereShape>(std::abs(radius_) * scale);
 }

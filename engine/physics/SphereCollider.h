@@ -8,10 +8,11 @@ namespace rg {
 class SphereCollider : public Collider {
   public:
     SphereCollider() = default;
-    explicit SphereCollider(float radius, glm::vec3 center = glm::vec3(0.0f)) : radius_(radius), center_(center) {}
+    explicit SphereCollider(float radius, glm::vec3 center = glm::vec3(0.0f))
+        : radius_(radius), center_(center) {}
 
     float radius() const { return radius_; }  // local units, before the object's scale
-    void setRadius(float radius);              // negative counts as its magnitude
+    void setRadius(float radius);             // negative counts as its magnitude
     glm::vec3 center() const { return center_; }
     void setCenter(glm::vec3 center);
 

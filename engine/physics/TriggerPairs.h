@@ -14,7 +14,7 @@ namespace rg {
 class Collider;
 
 struct TriggerPair {
-    Collider* first;   // the one with the lower creation number
+    Collider* first;  // the one with the lower creation number
     Collider* second;
     std::uint32_t firstId;
     std::uint32_t secondId;

@@ -64,7 +64,8 @@ TEST_P(RaycastCases, HitsTheNearestColliderThatCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastCases,
-    ::testing::Values(RayCase{"NearestIgnoringTheTrigger", kAllLayers, QueryTriggers::Ignore, 100, "Near", 4.5f},
+    ::testing::Values(RayCase{"NearestIgnoringTheTrigger", kAllLayers, QueryTriggers::Ignore, 100, "Near",
+                              4.5f},
                       RayCase{"TriggerWhenAsked", kAllLayers, QueryTriggers::Collide, 100, "Volume", 1.5f},
                       RayCase{"MaskSkipsTheNearer", layerBit(0), QueryTriggers::Ignore, 100, "Far", 9.5f},
                       RayCase{"MaskOfTheNearerOnly", layerBit(3), QueryTriggers::Ignore, 100, "Near", 4.5f},

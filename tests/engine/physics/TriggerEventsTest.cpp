@@ -27,7 +27,8 @@ class TriggerLog : public Component {
 
   private:
     void write(const char* what, Collider& other) {
-        journal_->push_back(gameObject().name() + " " + what + " " + other.gameObject().name() + "/" + other.tag());
+        journal_->push_back(gameObject().name() + " " + what + " " + other.gameObject().name() + "/" +
+                            other.tag());
     }
     Journal* journal_;
 };
@@ -135,7 +136,8 @@ TEST_P(LeavingInside, DeliversTheExitAtOnceAndNothingAfterwards) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeavingInside,
     ::testing::Values(LeaveCase{"Deactivated", [](GameObject& o) { o.setActive(false); }},
-                      LeaveCase{"ColliderDisabled", [](GameObject& o) { o.getComponent<Collider>()->setEnabled(false); }},
+                      LeaveCase{"ColliderDisabled",
+                                [](GameObject& o) { o.getComponent<Collider>()->setEnabled(false); }},
                       // destroy() is deferred: the object leaves when it goes, at the end of the frame.
                       LeaveCase{"Destroyed",
                                 [](GameObject& o) {
