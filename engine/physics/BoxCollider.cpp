@@ -12,11 +12,6 @@ void BoxCollider::setSize(glm::vec3 size) {
     shapeChanged();
 }
 
-void BoxCollider::setCenter(glm::vec3 center) {
-    center_ = center;
-    shapeChanged();
-}
-
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape(glm::vec3 worldScale,
                                                          std::shared_ptr<const void>&) const {
     return std::make_unique<btBoxShape>(detail::toBullet(glm::abs(size_) * worldScale * 0.5f));

@@ -8,22 +8,19 @@ namespace rg {
 class BoxCollider : public Collider {
   public:
     BoxCollider() = default;
-    explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) : size_(size), center_(center) {}
+    explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f))
+        : Collider(center), size_(size) {}
 
-    glm::vec3 size() const { return size_; }      // local units, before the object's scale
-    void setSize(glm::vec3 size);                 // negative parts count as their magnitude
-    glm::vec3 center() const { return center_; }  // the box's middle in the object's local space
-    void setCenter(glm::vec3 center);
+    glm::vec3 size() const { return size_; }  // local units, before the object's scale
+    void setSize(glm::vec3 size);             // negative parts count as their magnitude
 
   protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 worldScale,
                                                 std::shared_ptr<const void>& keepAlive) const override;
-    glm::vec3 localCentre() const override { return center_; }
     std::string describeShape() const override;
 
   private:
     glm::vec3 size_{1.0f};
-    glm::vec3 center_{0.0f};
 };
 
 }  // namespace rg

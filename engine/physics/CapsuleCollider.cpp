@@ -23,11 +23,6 @@ void CapsuleCollider::setAxis(CapsuleAxis axis) {
     shapeChanged();
 }
 
-void CapsuleCollider::setCenter(glm::vec3 center) {
-    center_ = center;
-    shapeChanged();
-}
-
 std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(glm::vec3 worldScale,
                                                              std::shared_ptr<const void>&) const {
     const int along = static_cast<int>(axis_);

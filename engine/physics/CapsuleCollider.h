@@ -12,30 +12,26 @@ class CapsuleCollider : public Collider {
     CapsuleCollider() = default;
     CapsuleCollider(float radius, float height, CapsuleAxis axis = CapsuleAxis::Y,
                     glm::vec3 center = glm::vec3(0.0f))
-        : radius_(radius), height_(height), axis_(axis), center_(center) {}
+        : Collider(center), radius_(radius), height_(height), axis_(axis) {}
 
     // Local units before the object's scale. The radius scales with the larger of the two scale
     // axes across the rod, the height with the one along it; a height under two radii is a ball.
     float radius() const { return radius_; }
-    void setRadius(float radius);
+    void setRadius(float radius);  // negative values count as their magnitude
     float height() const { return height_; }
     void setHeight(float height);
     CapsuleAxis axis() const { return axis_; }
     void setAxis(CapsuleAxis axis);
-    glm::vec3 center() const { return center_; }
-    void setCenter(glm::vec3 center);
 
   protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 worldScale,
                                                 std::shared_ptr<const void>& keepAlive) const override;
-    glm::vec3 localCentre() const override { return center_; }
     std::string describeShape() const override;
 
   private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     CapsuleAxis axis_ = CapsuleAxis::Y;
-    glm::vec3 center_{0.0f};
 };
 
 }  // namespace rg

@@ -17,6 +17,7 @@
 namespace rg {
 
 Collider::Collider() = default;
+Collider::Collider(glm::vec3 center) : center_(center) {}
 Collider::~Collider() = default;
 
 void Collider::setTrigger(bool trigger) {
@@ -45,6 +46,11 @@ bool Collider::canMeet(const Collider& other) const {
     return body == nullptr || body != other.body_.get();
 }
 
+void Collider::setCenter(glm::vec3 center) {
+    center_ = center;
+    shapeChanged();
+}
+
 void Collider::shapeChanged() {
     shapeDirty_ = true;
 }
@@ -52,7 +58,7 @@ void Collider::shapeChanged() {
 glm::mat4 Collider::shapeToWorld() const {
     const Transform& t = transform();
     glm::mat4 pose = glm::mat4_cast(t.rotation());
-    pose[3] = glm::vec4(t.transformPoint(localCentre()), 1.0f);
+    pose[3] = glm::vec4(t.transformPoint(center_), 1.0f);
     return pose;
 }
 

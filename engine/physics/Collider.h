@@ -49,6 +49,9 @@ class Collider : public Component {
     bool canMeet(const Collider& other) const;
 
     // --- Where it is, from the transform as it is now
+    // The shape's middle in the object's local space (before scaling); zero by default.
+    glm::vec3 center() const { return center_; }
+    void setCenter(glm::vec3 center);
     Bounds bounds() const;  // world-space box round the shape
     // The shape's surface as triangles in world space, three corners each, appended to `corners`
     // (the navigation bake reads ground and obstacles this way). Round shapes come as polyhedra.
@@ -60,13 +63,12 @@ class Collider : public Component {
 
   protected:
     Collider();
+    explicit Collider(glm::vec3 center);
 
     // A new Bullet shape for the object's world scale (absolute per axis), centred on the shape's
     // own origin. `keepAlive` receives whatever the shape points into (a shared triangle mesh).
     virtual std::unique_ptr<btCollisionShape> makeShape(glm::vec3 worldScale,
                                                         std::shared_ptr<const void>& keepAlive) const = 0;
-    // Where the shape's origin sits in the object's local space (before scaling); zero by default.
-    virtual glm::vec3 localCentre() const { return glm::vec3(0.0f); }
     // The shape's own settings changed (a size or a mesh): rebuild it at the next step.
     void shapeChanged();
     // The shape's own part of the dump ("size=1x2x1"); the base adds trigger and layer.
@@ -82,6 +84,7 @@ class Collider : public Component {
     void refreshBody();
     glm::mat4 shapeToWorld() const;  // object pose (no scale) with the scaled centre offset
 
+    glm::vec3 center_{0.0f};
     bool trigger_ = false;
     int layer_ = 0;
     std::uint32_t id_ = 0;                   // the world's creation number, 0 until first enabled

@@ -64,27 +64,20 @@ bool acceptsQuery(const btBroadphaseProxy* proxy, QueryTriggers triggers) {
            !isTriggerObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-struct RayQuery final : btCollisionWorld::ClosestRayResultCallback {
-    RayQuery(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers t)
-        : ClosestRayResultCallback(from, to), triggers(t) {
-        m_collisionFilterMask = static_cast<int>(mask);
+// Bullet's closest-hit callbacks, taught our layer mask and to pass through triggers unless asked.
+template <class Closest>
+struct FirstHit final : Closest {
+    FirstHit(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers t)
+        : Closest(from, to), triggers(t) {
+        this->m_collisionFilterMask = static_cast<int>(mask);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ClosestRayResultCallback::needsCollision(proxy) && acceptsQuery(proxy, triggers);
+        return Closest::needsCollision(proxy) && acceptsQuery(proxy, triggers);
     }
     QueryTriggers triggers;
 };
-
-struct SweepQuery final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepQuery(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers t)
-        : ClosestConvexResultCallback(from, to), triggers(t) {
-        m_collisionFilterMask = static_cast<int>(mask);
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ClosestConvexResultCallback::needsCollision(proxy) && acceptsQuery(proxy, triggers);
-    }
-    QueryTriggers triggers;
-};
+using RayQuery = FirstHit<btCollisionWorld::ClosestRayResultCallback>;
+using SweepQuery = FirstHit<btCollisionWorld::ClosestConvexResultCallback>;
 
 RaycastHit makeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                    float distance) {

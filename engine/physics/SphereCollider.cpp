@@ -13,11 +13,6 @@ void SphereCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-void SphereCollider::setCenter(glm::vec3 center) {
-    center_ = center;
-    shapeChanged();
-}
-
 std::unique_ptr<btCollisionShape> SphereCollider::makeShape(glm::vec3 worldScale,
                                                             std::shared_ptr<const void>&) const {
     const float scale = std::max({worldScale.x, worldScale.y, worldScale.z});
