@@ -3,11 +3,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
@@ -87,7 +89,7 @@ class Chase : public Component {
     }
 
   private:
-    static constexpr float kStride = 1.9f;  // ground covered per stride
+    static constexpr float kStride = 2.2f;  // ground a raptor covers per stride
     Ref<GameObject> target_;
 };
 
@@ -117,17 +119,25 @@ Text& addLabel(GameObject& parent, std::string name, std::string text, int size,
     return label;
 }
 
+// Gives the object's mesh to the navigation bake as ground or as an obstacle; a model without the
+// part is logged and baked without it.
+void bakeItsMesh(GameObject* object, std::string_view what, NavArea area) {
+    const MeshRenderer* renderer = object != nullptr ? object->getComponent<MeshRenderer>() : nullptr;
+    if (renderer == nullptr) {
+        log::error("SampleScene: no mesh for the {} to bake", what);
+        return;
+    }
+    object->addComponent<MeshCollider>(renderer->mesh());
+    object->addComponent<NavMeshSource>(area);
+}
+
 // The still ground round the standing train is what the raptor walks on: the valley floor, with
 // the train, rocks, trees and the crates standing in the way.
 void buildNavigation(const ValleyBackdrop& backdrop) {
-    GameObject& valley = *GameObject::findByName("Valley");
-    valley.addComponent<MeshCollider>(valley.getComponent<MeshRenderer>()->mesh());
-    valley.addComponent<NavMeshSource>(NavArea::Walkable);
-    for (const char* part : {"Rocks", "Trees"}) {
-        GameObject& obstacles = *valley.find(part);
-        obstacles.addComponent<MeshCollider>(obstacles.getComponent<MeshRenderer>()->mesh());
-        obstacles.addComponent<NavMeshSource>(NavArea::Obstacle);
-    }
+    GameObject* valley = GameObject::findByName("Valley");
+    bakeItsMesh(valley, "valley floor", NavArea::Walkable);
+    for (const char* part : {"Rocks", "Trees"})
+        bakeItsMesh(valley ? valley->find(part) : nullptr, part, NavArea::Obstacle);
     const float trainLength = kLocomotiveLength + 2.0f * kWagonLength;
     backdrop.train.addComponent<BoxCollider>(glm::vec3(2.8f, 3.6f, trainLength),
                                              glm::vec3(0, 1.8f, -trainLength * 0.5f));
@@ -139,19 +149,19 @@ void buildNavigation(const ValleyBackdrop& backdrop) {
     area.addComponent<NavMeshSurface>(glm::vec3(80.0f, 30.0f, 80.0f)).setCenter({0, 5.0f, 0});
 }
 
-// The raptor's body, head and tail touch things as a dinosaur ("Dino"); it walks as a navigation agent.
+// The raptor's body and head touch things as a dinosaur ("Dino"); it walks as a navigation agent.
 GameObject& buildChasingRaptor(GameObject& lure) {
     GameObject& raptor = buildRaptor("Raptor");
     raptor.transform().setPosition({8.5f, 0.0f, 1.5f});
     raptor.addComponent<Rigidbody>();
-    const auto dino = [&](const char* part) -> GameObject& {
-        GameObject& p = *raptor.find(part);
-        p.setTag("Dino");
-        return p;
-    };
-    dino("body").addComponent<CapsuleCollider>(0.5f, 2.2f, CapsuleAxis::Z, glm::vec3(0, 1.4f, 0.15f));
-    dino("head").addComponent<BoxCollider>(glm::vec3(0.45f, 0.42f, 1.0f), glm::vec3(0, 0.05f, 0.4f));
-    dino("tail").addComponent<CapsuleCollider>(0.3f, 2.2f, CapsuleAxis::Z, glm::vec3(0, 0, -1.0f));
+    if (GameObject* body = raptor.find("Object06")) {
+        body->setTag("Dino");
+        body->addComponent<CapsuleCollider>(0.5f, 2.2f, CapsuleAxis::Z, glm::vec3(0, 0.15f, 0.15f));
+    }
+    if (GameObject* head = raptor.find("head")) {
+        head->setTag("Dino");
+        head->addComponent<BoxCollider>(glm::vec3(0.45f, 0.42f, 1.0f), glm::vec3(0, 0.05f, 0.4f));
+    }
 
     NavMeshAgent& agent = raptor.addComponent<NavMeshAgent>();
     agent.setRadius(0.7f);

@@ -54,7 +54,7 @@ TEST_F(SampleSceneTest, TheRaptorChasesTheLureOverTheMeshAndRoundTheCrates) {
     GameObject& raptor = *run.find("Raptor");
     const GameObject& lure = *run.find("Lure");
     NavMeshAgent& agent = *raptor.getComponent<NavMeshAgent>();
-    for (const char* part : {"body", "head", "tail"}) {
+    for (const char* part : {"Object06", "head"}) {
         const Collider* collider = raptor.find(part)->getComponent<Collider>();
         ASSERT_NE(collider, nullptr) << part;
         EXPECT_EQ(collider->tag(), "Dino");
