@@ -92,8 +92,8 @@ void NavWorld::rebuildCrowd(int capacity) {
         log::error("navigation: no crowd for {} agents", capacity);
         return;
     }
-    // One avoidance set for everyone: 5 directions on 2 rings refined twice, the middle of
-    // Detour's range; better ones cost more per agent than the rest of a step together.
+    // One avoidance set for everyone: 5 directions on 2 rings, refined twice. It keeps raptors
+    // apart head-on; refining a third time cost about 6% more at 200 agents in a probe.
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
