@@ -1,0 +1,188 @@
+// Heap allocations per steady frame of the engine step (the frame without drawing), for scenes
+// whose components sit idle, move transforms, look things up, wait in routines, or show a UI.
+// Prints one table; every row should read 0 once a scene runs.
+//
+//   build/bench/bench_engine_step
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+std::size_t gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace rg {
+namespace {
+
+constexpr int kObjects = 1000;
+constexpr int kWarmFrames = 5;
+constexpr int kMeasuredFrames = 200;
+
+class Idle : public Component {};
+
+class Mover : public Component {
+  public:
+    void update() override {
+        transform().rotate({0, 0.5f, 0});
+        transform().translate({0, 0, 0.01f});
+    }
+};
+
+class Marker : public Component {};
+
+// Looks up its relatives and a named object every frame, the way game code does.
+class Finder : public Component {
+  public:
+    void update() override {
+        hits += getComponent<Marker>() != nullptr;
+        hits += getComponentInParent<Marker>() != nullptr;
+        hits += getComponentInChildren<Marker>() != nullptr;
+        hits += transform().find("Child/Grandchild") != nullptr;
+    }
+    int hits = 0;
+};
+
+// Searches every loaded scene by name, tag and type each frame (a few of these in a big scene).
+class SceneSearcher : public Component {
+  public:
+    void update() override {
+        hits += GameObject::findByName("Target") != nullptr;
+        hits += GameObject::findWithTag("Player") != nullptr;
+        hits += findObjectOfType<Marker>() != nullptr;
+    }
+    int hits = 0;
+};
+
+Routine pulse(Transform& t) {
+    while (true) {
+        co_await nextFrame();
+        t.translate({0, 0.01f, 0});
+        co_await seconds(0.05f);
+        t.translate({0, -0.01f, 0});
+        co_await realSeconds(0.03f);
+    }
+}
+
+class Pulser : public Component {
+  public:
+    void start() override { startRoutine(pulse(transform())); }
+};
+
+void idleScene(Scene& scene) {
+    for (int i = 0; i < kObjects; ++i) scene.createGameObject("Idle").addComponent<Idle>();
+}
+
+void movingScene(Scene& scene) {
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject& o = scene.createGameObject("Mover");
+        o.addComponent<Mover>();
+        GameObject& child = createGameObject("Child", &o.transform());
+        createGameObject("Grandchild", &child.transform());
+    }
+}
+
+void findingScene(Scene& scene) {
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject& o = scene.createGameObject("Finder");
+        o.addComponent<Marker>();
+        o.addComponent<Finder>();
+        GameObject& child = createGameObject("Child", &o.transform());
+        createGameObject("Grandchild", &child.transform()).addComponent<Marker>();
+    }
+    for (int i = 0; i < 10; ++i) scene.createGameObject("Searcher").addComponent<SceneSearcher>();
+    GameObject& target = scene.createGameObject("Target");
+    target.setTag("Player");
+}
+
+void routineScene(Scene& scene) {
+    for (int i = 0; i < kObjects; ++i) scene.createGameObject("Pulser").addComponent<Pulser>();
+}
+
+void uiScene(Scene& scene) {
+    (void)scene;
+    GameObject& canvas = createCanvas("Canvas");
+    for (int i = 0; i < 200; ++i) {
+        GameObject& o = createUiObject("Item " + std::to_string(i), canvas);
+        rectTransformOf(o)->place({0, 0}, {0, 0}, {0, 0}, {float(i % 20) * 90.0f, float(i / 20) * 90.0f},
+                                  {80, 80});
+        o.addComponent<Image>(glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
+        if (i % 4 == 0) o.addComponent<Button>();
+        if (i % 4 == 1) o.addComponent<Text>().setText("label");
+    }
+}
+
+struct Row {
+    const char* name;
+    std::function<void(Scene&)> build;
+    bool withUi;
+};
+
+void measure(const Row& row) {
+    HeadlessRunner run;
+    if (row.withUi) installUi(run.engine());
+    run.registerScene("Bench", 0, row.build);
+    run.loadScene("Bench");
+    run.step(kWarmFrames);
+    const std::size_t before = gAllocations;
+    const auto start = std::chrono::steady_clock::now();
+    run.step(kMeasuredFrames);
+    const auto end = std::chrono::steady_clock::now();
+    const double perFrame = static_cast<double>(gAllocations - before) / kMeasuredFrames;
+    const double micros = std::chrono::duration<double, std::micro>(end - start).count() / kMeasuredFrames;
+    std::printf("| %-34s | %14.1f | %12.1f |\n", row.name, perFrame, micros);
+}
+
+}  // namespace
+}  // namespace rg
+
+int main() {
+    using rg::Row;
+    const std::vector<Row> rows = {
+        {"1000 idle components", rg::idleScene, false},
+        {"1000 movers with 2 children each", rg::movingScene, false},
+        {"1000 finders + 10 scene searchers", rg::findingScene, false},
+        {"1000 routines (frame, game, real)", rg::routineScene, false},
+        {"UI: 200 elements, input and routing", rg::uiScene, true},
+    };
+    std::printf("| %-34s | %14s | %12s |\n", "scene", "allocs / frame", "us / frame");
+    std::printf("|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(16, '-').c_str(),
+                std::string(14, '-').c_str());
+    for (const Row& row : rows) rg::measure(row);
+    return 0;
+}
