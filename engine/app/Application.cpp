@@ -61,7 +61,6 @@ int Application::run(std::ostream& out) {
         log::error("no start scene: register a scene at build position 0 or pass --scene NAME");
         return 1;
     }
-    // Input first in the frame, so every later Input-phase hook reads this frame's touches and keys.
     installUi(engine_);
     std::shared_ptr<InputScriptPlayer> script;
     if (options_.inputScript) {

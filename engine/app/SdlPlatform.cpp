@@ -72,8 +72,8 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
     capture_ = FrameCapture(options);
     fixedSteps_ = options.headless || options.noRender;
 
-    // Read in the Input phase, so scripted and real presses alike reach the game, once each.
-    engine.addPhaseHook(FramePhase::Input, [] {
+    // Read once input is applied, so scripted and real presses alike reach the game, once each.
+    engine.addSystem(FrameSystem::BackKey, [] {
         if (Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Back)) backAction().invoke();
     });
 
@@ -104,7 +104,7 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
     }
     if (renderer_) {
         updateScreenSize();
-        engine.addPhaseHook(FramePhase::Render, [this] { renderFrame(); });
+        engine.addSystem(FrameSystem::Render, [this] { renderFrame(); });
         if (!window_->offscreen()) {
             setOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
         }

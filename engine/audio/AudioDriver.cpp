@@ -11,7 +11,7 @@ AudioDriver& AudioDriver::of(Engine& engine) { return engineService<AudioDriver>
 
 void AudioDriver::awake() {
     Engine& engine = gameObject().engine();
-    hook_ = engine.addPhaseHook(FramePhase::Tweens, [this, &engine] {
+    hook_ = engine.addSystem(FrameSystem::Audio, [this, &engine] {
         // The sound device is shared: only the engine in charge moves its clock.
         if (Engine::currentOrNull() == &engine) frame(engine.time().unscaledDeltaTime);
     });

@@ -1,4 +1,4 @@
-// AudioDriver: keeps the audio backend in step with one engine's frames.
+// AudioDriver: the Audio system — keeps the audio backend in step with one engine's frames.
 //
 // Each frame it hands the listener's volume and pause to the backend and advances it by the
 // frame's real seconds. Made on first use (by any source or listener) on a hidden persistent object.

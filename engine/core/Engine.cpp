@@ -81,7 +81,10 @@ void Engine::frame(float unscaledDeltaSeconds) {
     time_.time += time_.deltaTime;
 
     runPhase(FramePhase::Input);
+    runPhase(FramePhase::UiRouting);
+    runPhase(FramePhase::ScriptedInput);
     runStarts();
+    runPhase(FramePhase::Start);
 
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
@@ -99,35 +102,105 @@ void Engine::frame(float unscaledDeltaSeconds) {
 
     runStarts();
     runHookList(1, &Component::update, "update");
+    runPhase(FramePhase::Update);
     scheduler_.run();
+    runPhase(FramePhase::Routines);
     runHookList(2, &Component::lateUpdate, "lateUpdate");
+    runPhase(FramePhase::LateUpdate);
+    runPhase(FramePhase::Animation);
     runPhase(FramePhase::Tweens);
+    runPhase(FramePhase::Audio);
     runPhase(FramePhase::Render);
     processDestroys();
+    runPhase(FramePhase::Destruction);
     applyPendingLoad();
+    runPhase(FramePhase::SceneLoad);
     compactHookLists();
 }
 
+PhaseHookHandle Engine::addSystem(FrameSystem system, std::function<void()> run) {
+    const FramePhase phase = phaseOf(system);
+    const int rank = static_cast<int>(system);
+    auto replace = [rank](PhaseHook& h) {
+        if (h.rank == rank) h.removed = true;
+    };
+    for (PhaseHook& h : phaseHooks_[static_cast<std::size_t>(phase)]) replace(h);
+    for (auto& [addedPhase, h] : addedHooks_) replace(h);
+    hooksRemoved_ = true;
+    if (phaseDepth_ == 0) settleHooks();
+    return insertHook(phase, rank, std::move(run));
+}
+
 PhaseHookHandle Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
-    PhaseHookHandle h{++lastHookId_};
-    phaseHooks_.push_back(PhaseHook{h.id, phase, std::move(hook)});
-    return h;
+    return insertHook(phase, kPlainHookRank, std::move(hook));
+}
+
+PhaseHookHandle Engine::insertHook(FramePhase phase, int rank, std::function<void()> fn) {
+    PhaseHook hook{++lastHookId_, rank, std::move(fn)};
+    const PhaseHookHandle handle{hook.id};
+    if (phaseDepth_ > 0) {
+        addedHooks_.emplace_back(phase, std::move(hook));
+    } else {
+        fileHook(phase, std::move(hook));
+    }
+    return handle;
+}
+
+void Engine::fileHook(FramePhase phase, PhaseHook hook) {
+    auto& hooks = phaseHooks_[static_cast<std::size_t>(phase)];
+    // Ids only grow, so a new hook goes after every hook of its rank.
+    const auto at = std::upper_bound(hooks.begin(), hooks.end(), hook.rank,
+                                     [](int rank, const PhaseHook& h) { return rank < h.rank; });
+    hooks.insert(at, std::move(hook));
 }
 
 void Engine::removePhaseHook(PhaseHookHandle handle) {
-    for (auto& h : phaseHooks_) {
-        if (h.id == handle.id) h.fn = nullptr;
+    if (!handle) return;
+    for (auto& hooks : phaseHooks_) {
+        for (PhaseHook& h : hooks) {
+            if (h.id == handle.id) h.removed = true;
+        }
     }
+    for (auto& [phase, h] : addedHooks_) {
+        if (h.id == handle.id) h.removed = true;
+    }
+    hooksRemoved_ = true;
+    if (phaseDepth_ == 0) settleHooks();
+}
+
+bool Engine::hasSystem(FrameSystem system) const {
+    const int rank = static_cast<int>(system);
+    for (const PhaseHook& h : phaseHooks_[static_cast<std::size_t>(phaseOf(system))]) {
+        if (h.rank == rank && !h.removed) return true;
+    }
+    for (const auto& [phase, h] : addedHooks_) {
+        if (h.rank == rank && !h.removed) return true;
+    }
+    return false;
 }
 
 void Engine::runPhase(FramePhase phase) {
-    const std::size_t count = phaseHooks_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (phaseHooks_[i].phase != phase || !phaseHooks_[i].fn) continue;
-        std::function<void()> fn = phaseHooks_[i].fn;  // a hook may add hooks
-        guarded(nullptr, "frame phase hook", fn);
+    auto& hooks = phaseHooks_[static_cast<std::size_t>(phase)];
+    ++phaseDepth_;
+    // Hooks added meanwhile wait in addedHooks_, so this list neither grows nor moves.
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        if (!hooks[i].removed) guarded(nullptr, "frame phase hook", hooks[i].fn);
     }
-    std::erase_if(phaseHooks_, [](const PhaseHook& h) { return !h.fn; });
+    if (--phaseDepth_ == 0) settleHooks();
+}
+
+// Drops removed hooks and files the ones added while a phase ran; only between phases.
+void Engine::settleHooks() {
+    if (hooksRemoved_) {
+        for (auto& hooks : phaseHooks_) std::erase_if(hooks, [](const PhaseHook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
+    if (addedHooks_.empty()) return;
+    std::vector<std::pair<FramePhase, PhaseHook>> added = std::move(addedHooks_);
+    addedHooks_.clear();
+    for (auto& [phase, h] : added) {
+        if (!h.removed) fileHook(phase, std::move(h));
+    }
 }
 
 void Engine::runStarts() {

@@ -3,14 +3,16 @@
 // Free functions (createGameObject, destroy, ...) and statics (Time, SceneManager) use
 // Engine::current(): the most recently constructed engine that is still alive. Tests make their own.
 //
-// Frame order (Engine::frame, the one place it is written):
-//   1. clock advances; 2. Input phase hooks; 3. start() of newly enabled components;
-//   4. fixed steps: as many fixedDeltaTime steps as game time requires (at most maxFixedSteps),
-//      each running fixedUpdate then the FixedStep phase hooks; 5. start() of components enabled
-//      since; 6. update; 7. routines and delayed calls; 8. lateUpdate; 9. Tweens phase hooks;
-//   10. Render phase hooks; 11. deferred destruction; 12. pending scene load.
+// How to take part in the frame
+//   A system of the engine runs in the phase its FrameSystem names, at its place in that list:
+//       engine.addSystem(FrameSystem::Physics, [&world] { world.step(Time::fixedDeltaTime()); });
+//   Any other code may hook a phase; plain hooks run after the phase's systems, in the order added:
+//       engine.addPhaseHook(FramePhase::LateUpdate, [] { ... });
+//   Both return a handle for removePhaseHook. Installing in another order never changes the frame.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -29,7 +31,64 @@ namespace rg {
 class Component;
 class GameObject;
 
-enum class FramePhase { Input, FixedStep, Tweens, Render };
+// The frame, in order (Engine::frame, the one place it runs). Each phase first does the engine's
+// own work named here, then runs its systems (FrameSystem order), then its plain hooks.
+enum class FramePhase : std::uint8_t {
+    Input,          // queued platform and injected events become this frame's touches and keys
+    UiRouting,      // canvases fit the screen, touches reach the UI, the back key is read
+    ScriptedInput,  // input-script actions now due (their touches and keys count from next frame)
+    Start,          // start() of components enabled since the last frame
+    FixedStep,      // per fixed step (as many as game time requires): fixedUpdate(), then physics
+    Update,         // start() of components enabled during the fixed steps, then update()
+    Routines,       // routines whose wait ended, then delayed calls that are due
+    LateUpdate,     // lateUpdate()
+    Animation,      // animators and clip players
+    Tweens,         // tweens and sequences
+    Audio,          // the listener's volume and pause reach the backend, which advances
+    Render,         // the frame is drawn (and screenshots taken)
+    Destruction,    // deferred destroy() takes effect
+    SceneLoad,      // a requested scene replaces the active one
+};
+inline constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePhase::SceneLoad) + 1;
+
+// The engine's systems, in the order they run; phaseOf gives each one's phase. Systems that share
+// a phase run in this order. One of each per engine: adding a system again replaces it.
+enum class FrameSystem : std::uint8_t {
+    Input,        // Input          engine/input: events applied (installInput)
+    UiRouting,    // UiRouting      engine/ui: canvases fitted, touches routed (installUi)
+    BackKey,      // UiRouting      engine/app: Escape and Back invoke backAction()
+    InputScript,  // ScriptedInput  engine/ui: InputScriptPlayer
+    Physics,      // FixedStep      engine/physics: the collision world steps, triggers fire
+    Navigation,   // FixedStep      engine/nav: agents move, after physics has placed colliders
+    Animation,    // Animation      engine/anim: animators and clip players advance
+    Tweens,       // Tweens         engine/tween: TweenRunner
+    Audio,        // Audio          engine/audio: AudioDriver
+    Render,       // Render         engine/app: the platform draws and captures
+};
+
+constexpr FramePhase phaseOf(FrameSystem system) {
+    switch (system) {
+        case FrameSystem::Input:
+            return FramePhase::Input;
+        case FrameSystem::UiRouting:
+        case FrameSystem::BackKey:
+            return FramePhase::UiRouting;
+        case FrameSystem::InputScript:
+            return FramePhase::ScriptedInput;
+        case FrameSystem::Physics:
+        case FrameSystem::Navigation:
+            return FramePhase::FixedStep;
+        case FrameSystem::Animation:
+            return FramePhase::Animation;
+        case FrameSystem::Tweens:
+            return FramePhase::Tweens;
+        case FrameSystem::Audio:
+            return FramePhase::Audio;
+        case FrameSystem::Render:
+            return FramePhase::Render;
+    }
+    return FramePhase::Render;
+}
 
 struct PhaseHookHandle {
     std::uint64_t id = 0;
@@ -49,9 +108,14 @@ class Engine {
     static Engine* currentOrNull();
 
     // --- Running
-    void frame(float unscaledDeltaSeconds);  // one whole frame (order above)
+    void frame(float unscaledDeltaSeconds);  // one whole frame (FramePhase order)
+    // Runs `run` in the system's phase at the system's place; replaces an earlier one of that system.
+    PhaseHookHandle addSystem(FrameSystem system, std::function<void()> run);
+    // Runs `hook` in the phase after its systems and the hooks added before it.
     PhaseHookHandle addPhaseHook(FramePhase phase, std::function<void()> hook);
+    // Stops a system or hook from the next time its phase runs; unknown handles are ignored.
     void removePhaseHook(PhaseHookHandle handle);
+    bool hasSystem(FrameSystem system) const;
     void broadcastApplicationPause(bool paused);  // onApplicationPause on every live component
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -108,9 +172,11 @@ class Engine {
     };
     struct PhaseHook {
         std::uint64_t id;
-        FramePhase phase;
+        int rank;  // the FrameSystem's place, or kPlainHookRank; runs in (rank, id) order
         std::function<void()> fn;
+        bool removed = false;
     };
+    static constexpr int kPlainHookRank = 1 << 16;
     struct TimedDestroy {
         Ref<GameObject> object;
         double due;
@@ -121,7 +187,10 @@ class Engine {
         bool hasHoles = false;
     };
 
+    PhaseHookHandle insertHook(FramePhase phase, int rank, std::function<void()> fn);
+    void fileHook(FramePhase phase, PhaseHook hook);
     void runPhase(FramePhase phase);
+    void settleHooks();
     void runStarts();
     void runHookList(int list, void (Component::*hook)(), const char* name);
     void compactHookLists();
@@ -139,8 +208,12 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     Event<Scene&> sceneLoaded_;
     int pendingLoad_ = -1;  // index into registry_
-    std::vector<PhaseHook> phaseHooks_;
+    std::array<std::vector<PhaseHook>, kFramePhaseCount> phaseHooks_;
+    // Added while a phase ran, so as not to disturb its walk; merged when it ends.
+    std::vector<std::pair<FramePhase, PhaseHook>> addedHooks_;
     std::uint64_t lastHookId_ = 0;
+    int phaseDepth_ = 0;         // phases running right now (a hook may run a nested frame step)
+    bool hooksRemoved_ = false;  // some hook is marked removed and waits to be dropped
     HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;  // held back by an open build

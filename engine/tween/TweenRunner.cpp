@@ -23,7 +23,7 @@ TweenRunner& TweenRunner::of(Engine& engine) { return engineService<TweenRunner>
 
 void TweenRunner::awake() {
     Engine& engine = gameObject().engine();
-    hook_ = engine.addPhaseHook(FramePhase::Tweens, [this, &engine] {
+    hook_ = engine.addSystem(FrameSystem::Tweens, [this, &engine] {
         tick(engine.time().deltaTime, engine.time().unscaledDeltaTime);
     });
 }

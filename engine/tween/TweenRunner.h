@@ -1,4 +1,4 @@
-// TweenRunner: advances one engine's tweens in its Tweens frame phase.
+// TweenRunner: the Tweens system — advances one engine's tweens in the Tweens frame phase.
 //
 // Each engine gets its own runner, a hidden persistent object made the first time a tween is
 // started there, so tweens survive scene loads and go away with their engine.

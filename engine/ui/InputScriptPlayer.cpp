@@ -77,7 +77,7 @@ void InputScriptPlayer::report(int line, const std::string& message) {
 
 void InputScriptPlayer::attach(Engine& engine) {
     std::shared_ptr<InputScriptPlayer> self = shared_from_this();
-    engine.addPhaseHook(FramePhase::Input, [self, &engine] { self->runDue(engine.time().unscaledTime); });
+    engine.addSystem(FrameSystem::InputScript, [self, &engine] { self->runDue(engine.time().unscaledTime); });
 }
 
 void InputScriptPlayer::runDue(double now) {

@@ -1,5 +1,5 @@
 // InputScriptPlayer: plays an input script (see engine/input/InputScript.h) into a running engine.
-// Actions run in the Input phase of the first frame at or after their time (seconds of real,
+// Actions run in the ScriptedInput phase of the first frame at or after their time (seconds of real,
 // unscaled time since the engine started). A tap on an object path that is missing, inactive or
 // not a UI object is reported with its line number and skipped; so is a script line that did not
 // parse. Reports go to the log and to errors(); the app exits non-zero when there are any.

@@ -1,16 +1,17 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace rg {
 
-PhaseHookHandle installUi(Engine& engine) {
+void installUi(Engine& engine) {
     Input::reset();
     PointerRouter::reset();
-    return engine.addPhaseHook(FramePhase::Input, [&engine] {
-        Input::beginFrame(engine.time().unscaledDeltaTime);
+    installInput(engine);
+    engine.addSystem(FrameSystem::UiRouting, [] {
         for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) canvas->refreshScreen();
         PointerRouter::process();
     });

@@ -1,7 +1,7 @@
-// Hooks input and the UI into an engine's frame loop: in the Input phase, the queued input is
-// applied, canvases are fitted to a changed screen size and this frame's touches are routed. The app calls
-// this once; tests call it on their own engine. The UI's draw list is built separately (buildUiDrawList,
-// UiDrawList.h).
+// Hooks input and the UI into an engine's frame: the Input system applies the queued input, then in
+// the UiRouting phase canvases are fitted to a changed screen size and this frame's touches are
+// routed. The app calls this once; tests call it on their own engine. The UI's draw list is built
+// separately (buildUiDrawList, UiDrawList.h).
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -9,6 +9,6 @@
 namespace rg {
 
 // Also forgets any input and touch routing left from an earlier engine.
-PhaseHookHandle installUi(Engine& engine);
+void installUi(Engine& engine);
 
 }  // namespace rg

@@ -167,7 +167,10 @@ TEST_F(Lifecycle, FrameRunsItsPhasesInTheDocumentedOrder) {
     Engine& e = run.engine();
     for (auto [phase, label] :
          {std::pair{FramePhase::Input, "input"}, std::pair{FramePhase::FixedStep, "fixedStep"},
-          std::pair{FramePhase::Tweens, "tweens"}, std::pair{FramePhase::Render, "render"}}) {
+          std::pair{FramePhase::Update, "afterUpdate"}, std::pair{FramePhase::Routines, "afterRoutines"},
+          std::pair{FramePhase::Tweens, "tweens"}, std::pair{FramePhase::Audio, "audio"},
+          std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::Destruction, "afterDestruction"},
+          std::pair{FramePhase::SceneLoad, "afterSceneLoad"}}) {
         e.addPhaseHook(phase, [this, label = std::string(label)] { journal.push_back(label); });
     }
     run.registerScene("Next", 1, [this](Scene&) { journal.push_back("sceneLoad"); });
@@ -179,8 +182,9 @@ TEST_F(Lifecycle, FrameRunsItsPhasesInTheDocumentedOrder) {
     destroy(o);
     SceneManager::loadScene("Next");
     run.step();
-    EXPECT_EQ(journal, (Journal{"input", "fixedUpdate", "fixedStep", "update", "routine", "lateUpdate",
-                                "tweens", "render", "destroyed", "sceneLoad"}));
+    EXPECT_EQ(journal, (Journal{"input", "fixedUpdate", "fixedStep", "update", "afterUpdate", "routine",
+                                "afterRoutines", "lateUpdate", "tweens", "audio", "render", "destroyed",
+                                "afterDestruction", "sceneLoad", "afterSceneLoad"}));
 }
 
 TEST(FixedSteps, FollowGameTimeUnderEveryTimeScale) {
