@@ -5,15 +5,23 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeIndex.h"
 
 namespace rg {
 
 class Collider;
 class GameObject;
 class Transform;
+template <class T>
+class ComponentRegistry;
+
+namespace detail {
+class ListedComponents;
+}
 
 class Component : public Object {
   public:
@@ -71,12 +79,17 @@ class Component : public Object {
     // State for the scene dump, e.g. `text="Play" fill=0.5 interactable=true`; empty by default.
     virtual std::string describe() const { return {}; }
 
+    // The concrete class's number among component types (TypeIndex.h), for type tests without RTTI.
+    std::uint32_t typeIndex() const { return typeIndex_; }
+
   protected:
     Component() = default;
 
   private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend class ComponentRegistry;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -87,6 +100,9 @@ class Component : public Object {
     bool usedScheduler_ = false;  // started a routine or a delayed call at some point
     std::uint8_t hooks_ = 0;      // HookMask bits of the per-frame hooks the class overrides
     std::uint32_t slot_[3] = {};  // index + 1 in the engine's per-hook lists (0 = not listed)
+    std::uint32_t typeIndex_ = 0;
+    std::uint32_t registrySlot_ = 0;                // index + 1 in its registry (0 = not listed)
+    detail::ListedComponents* registry_ = nullptr;  // its type's registry; null for unlisted types
 };
 
 namespace detail {
@@ -112,6 +128,35 @@ template <class T>
 constexpr std::uint8_t hookMaskOf() {
     return (inheritsFixedUpdate<T> ? 0 : kFixedUpdate) | (inheritsUpdate<T> ? 0 : kUpdate) |
            (inheritsLateUpdate<T> ? 0 : kLateUpdate);
+}
+
+struct ComponentFamily;
+
+// Whether the component is a T (or derives from one). The concrete type is compared by number;
+// a base class is asked of RTTI once per concrete type and remembered.
+template <class T>
+bool isA(const Component& component) {
+    if constexpr (std::is_same_v<T, Component>) return true;
+    if (component.typeIndex() == typeIndex<ComponentFamily, T>()) return true;
+    if constexpr (std::is_final_v<T> || std::is_same_v<T, Component>) {
+        return false;
+    } else {
+        static std::vector<std::int8_t> known;  // by concrete type: -1 not asked yet, 0 no, 1 yes
+        const std::uint32_t type = component.typeIndex();
+        if (type >= known.size()) known.resize(type + 1, -1);
+        if (known[type] < 0) known[type] = dynamic_cast<const T*>(&component) != nullptr ? 1 : 0;
+        return known[type] == 1;
+    }
+}
+
+// The component as a T, once isA<T> said it is one.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);  // an interface beside Component (a pointer handler)
+    }
 }
 }  // namespace detail
 

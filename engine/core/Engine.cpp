@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
@@ -48,7 +49,8 @@ struct BuildScope {
 Engine::Engine()
     : scheduler_(time_),
       active_(new Scene(*this, "", -1)),
-      persistent_(new Scene(*this, "DontDestroyOnLoad", -1)) {
+      persistent_(new Scene(*this, "DontDestroyOnLoad", -1)),
+      loaded_{active_.get(), persistent_.get()} {
     engines().push_back(this);
 }
 
@@ -287,6 +289,7 @@ void Engine::activateComponent(Component& c) {
         c.slot_[list] = static_cast<std::uint32_t>(hookLists_[list].items.size());
     }
     if (!c.started_) pendingStarts_.push_back(&c);
+    if (c.registry_) c.registry_->list(c);
     callHook(c, "onEnable", &Component::onEnable);
 }
 
@@ -298,6 +301,7 @@ void Engine::deactivateComponent(Component& c) {
 }
 
 void Engine::unlist(Component& c) {
+    if (c.registrySlot_ != 0) c.registry_->unlist(c);
     for (int list = 0; list < 3; ++list) {
         if (c.slot_[list] == 0) continue;
         hookLists_[list].items[c.slot_[list] - 1] = nullptr;
@@ -470,6 +474,7 @@ bool Engine::applyPendingLoad() {
     unloadScene(*active_);
     processDestroys();
     active_.reset(new Scene(*this, scene.name, scene.buildIndex));
+    loaded_[0] = active_.get();
     {
         BuildScope build(*this);
         guarded(nullptr, ("building scene \"" + scene.name + "\"").c_str(), [&] { scene.builder(*active_); });
@@ -483,10 +488,6 @@ bool Engine::applyPendingLoad() {
 void Engine::unloadScene(Scene& scene) {
     scene.loaded_ = false;
     while (scene.rootCount() > 0) destroyNow(scene.root(0));
-}
-
-std::vector<Scene*> Engine::loadedScenes() {
-    return {active_.get(), persistent_.get()};
 }
 
 }  // namespace rg

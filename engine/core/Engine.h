@@ -17,10 +17,12 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -124,6 +126,25 @@ class Engine {
     void markRunFailed() { runFailed_ = true; }
     bool runFailed() const { return runFailed_; }
 
+    // --- What the engine owns for the modules above the core (EngineContext.h)
+    template <class T>
+    T& context() {
+        return context_.get<T>(*this);
+    }
+    template <class T>
+    T* findContext() const {
+        return context_.find<T>();
+    }
+    // The enabled components listed as T (ComponentRegistry.h, which defines it).
+    template <class T>
+    std::span<T* const> registry();
+
+    // --- Moved transforms (Transform.h: movedEpoch, TransformWatch)
+    // The epoch moves are stamped with now; it starts at 1.
+    std::uint64_t moveEpoch() const { return moveEpoch_; }
+    // Ends the current epoch and returns it: moves from now on carry a later one.
+    std::uint64_t closeMoveEpoch() { return moveEpoch_++; }
+
     // --- Clock and routines
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -141,7 +162,8 @@ class Engine {
     bool applyPendingLoad();
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
-    std::vector<Scene*> loadedScenes();
+    // Active scene first, DontDestroyOnLoad last; a view that follows later loads.
+    std::span<Scene* const> loadedScenes() const { return loaded_; }
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
 
     // --- Object lifetime (the free functions forward here)
@@ -201,11 +223,14 @@ class Engine {
     const RegisteredScene* findRegistered(std::string_view name) const;
     const RegisteredScene* findRegistered(int buildIndex) const;
 
+    EngineContext context_;  // first made, last gone: scenes unload while it is still whole
     TimeState time_;
     Scheduler scheduler_;
     std::vector<RegisteredScene> registry_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    std::array<Scene*, 2> loaded_{};  // active_, persistent_
+    std::uint64_t moveEpoch_ = 1;
     Event<Scene&> sceneLoaded_;
     int pendingLoad_ = -1;  // index into registry_
     std::array<std::vector<PhaseHook>, kFramePhaseCount> phaseHooks_;

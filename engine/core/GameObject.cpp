@@ -13,8 +13,10 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string name)
     // The plain Transform has no hooks, so it skips the lifecycle entirely.
     auto transform = std::make_unique<Transform>();
     transform->owner_ = this;
+    transform->typeIndex_ = detail::typeIndex<detail::ComponentFamily, Transform>();
     transform->awoken_ = true;
     transform->started_ = true;
+    transform->movedEpoch_ = engine.moveEpoch();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -79,18 +81,22 @@ GameObject* GameObject::find(std::string_view path) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
+void GameObject::attach(std::unique_ptr<Component> component, ComponentType type) {
     component->owner_ = this;
-    component->hooks_ = hooks;
+    component->hooks_ = type.hooks;
+    component->typeIndex_ = type.index;
+    component->registry_ = type.registry;
     Component& attached = *component;
     components_.push_back(std::move(component));
     engine_->componentAttached(attached);
 }
 
-void GameObject::replaceTransform(std::unique_ptr<Transform> transform, std::uint8_t hooks) {
+void GameObject::replaceTransform(std::unique_ptr<Transform> transform, ComponentType type) {
     transform->copyPoseFrom(*transform_);
     transform->owner_ = this;
-    transform->hooks_ = hooks;
+    transform->hooks_ = type.hooks;
+    transform->typeIndex_ = type.index;
+    transform->registry_ = type.registry;
     Transform* old = transform_;
     transform_ = transform.get();
     engine_->componentDestroyed(*old);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -68,8 +70,12 @@ class GameObject final : public Object {
     T& addComponent(Args&&... args);
     template <class T>
     T* getComponent() const;  // first of type T (or derived); null if none
+    // Every T (or derived) on this object, in order, as a range read while it is walked: nothing
+    // is copied, and a component added meanwhile is met too.
     template <class T>
-    std::vector<T*> getComponents() const;
+    class ComponentsOf;
+    template <class T>
+    ComponentsOf<T> getComponents() const;
     // This object first, then descendants depth-first; skips inactive objects unless asked.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
@@ -94,8 +100,16 @@ class GameObject final : public Object {
 
     GameObject(Engine& engine, Scene& scene, std::string name);
 
-    void attach(std::unique_ptr<Component> component, std::uint8_t hooks);
-    void replaceTransform(std::unique_ptr<Transform> transform, std::uint8_t hooks);
+    // What addComponent<T> knows of T, handed to the untyped part.
+    struct ComponentType {
+        std::uint8_t hooks;
+        std::uint32_t index;
+        detail::ListedComponents* registry;
+    };
+    template <class T>
+    ComponentType componentType() const;
+    void attach(std::unique_ptr<Component> component, ComponentType type);
+    void replaceTransform(std::unique_ptr<Transform> transform, ComponentType type);
     void refreshActive(bool parentActive);
     std::unique_ptr<GameObject> takeFromOwner();  // out of the parent's children or the scene's roots
     void moveToScene(Scene& scene);               // this subtree now belongs to scene
@@ -148,15 +162,59 @@ inline GameObject::ChildRange GameObject::children() const {
     return ChildRange(children_);
 }
 
+template <class T>
+class GameObject::ComponentsOf {
+  public:
+    struct End {};
+    class iterator {
+      public:
+        iterator(const GameObject& object, std::size_t index) : object_(&object), index_(index) { skip(); }
+        T* operator*() const { return detail::componentAs<T>(object_->components_[index_].get()); }
+        iterator& operator++() {
+            ++index_;
+            skip();
+            return *this;
+        }
+        bool operator==(End) const { return index_ >= object_->components_.size(); }
+
+      private:
+        void skip() {
+            while (index_ < object_->components_.size() && !detail::isA<T>(*object_->components_[index_]))
+                ++index_;
+        }
+        const GameObject* object_;
+        std::size_t index_;
+    };
+    explicit ComponentsOf(const GameObject& object) : object_(&object) {}
+    iterator begin() const { return iterator(*object_, 0); }
+    End end() const { return {}; }
+    bool empty() const { return begin() == End{}; }
+
+  private:
+    const GameObject* object_;
+};
+
+template <class T>
+GameObject::ComponentType GameObject::componentType() const {
+    detail::ListedComponents* registry = nullptr;
+    if constexpr (requires { typename T::ListedAs; }) {
+        using Listed = typename T::ListedAs;
+        static_assert(std::is_base_of_v<Listed, T> && std::is_base_of_v<Component, Listed>,
+                      "ListedAs names the component type itself or one of its component bases");
+        registry = &engine_->context<ComponentRegistry<Listed>>();
+    }
+    return {detail::hookMaskOf<T>(), detail::typeIndex<detail::ComponentFamily, T>(), registry};
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *owned;
     if constexpr (std::is_base_of_v<Transform, T>) {
-        replaceTransform(std::move(owned), detail::hookMaskOf<T>());
+        replaceTransform(std::move(owned), componentType<T>());
     } else {
-        attach(std::move(owned), detail::hookMaskOf<T>());
+        attach(std::move(owned), componentType<T>());
     }
     return added;
 }
@@ -164,18 +222,14 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (detail::isA<T>(*c)) return detail::componentAs<T>(c.get());
     }
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::getComponents() const {
-    std::vector<T*> found;
-    for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-    }
-    return found;
+GameObject::ComponentsOf<T> GameObject::getComponents() const {
+    return ComponentsOf<T>(*this);
 }
 
 template <class T>
@@ -191,9 +245,7 @@ T* GameObject::findInChildren(bool includeInactive) const {
 template <class T>
 void GameObject::collectInChildren(bool includeInactive, std::vector<T*>& out) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
-    }
+    for (T* typed : getComponents<T>()) out.push_back(typed);
     for (const auto& c : children_) c->collectInChildren<T>(includeInactive, out);
 }
 

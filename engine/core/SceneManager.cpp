@@ -25,30 +25,11 @@ bool SceneManager::loadScene(int buildIndex) {
 Scene& SceneManager::activeScene() {
     return Engine::current().activeScene();
 }
-std::vector<Scene*> SceneManager::loadedScenes() {
+std::span<Scene* const> SceneManager::loadedScenes() {
     return Engine::current().loadedScenes();
 }
 Event<Scene&>& SceneManager::sceneLoaded() {
     return Engine::current().sceneLoaded();
-}
-
-namespace {
-bool visitTree(GameObject& o, bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-    if (!includeInactive && !o.activeInHierarchy()) return true;
-    if (!visit(o)) return false;
-    for (std::size_t i = 0; i < o.childCount(); ++i) {
-        if (!visitTree(o.child(i), includeInactive, visit)) return false;
-    }
-    return true;
-}
-}  // namespace
-
-void SceneManager::forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-    for (Scene* scene : loadedScenes()) {
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
-            if (!visitTree(scene->root(i), includeInactive, visit)) return;
-        }
-    }
 }
 
 }  // namespace rg

@@ -6,6 +6,7 @@
 // frame on. Objects kept with dontDestroyOnLoad live in a separate "DontDestroyOnLoad" scene.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class SceneManager {
 
     // --- Loaded scenes
     static Scene& activeScene();
-    static std::vector<Scene*> loadedScenes();  // active scene first, DontDestroyOnLoad last
+    static std::span<Scene* const> loadedScenes();  // active scene first, DontDestroyOnLoad last
     static Event<Scene&>& sceneLoaded();        // after the new scene's awake/onEnable
 
     // --- Searching every loaded scene; `includeInactive` also looks at inactive objects
@@ -41,7 +42,12 @@ class SceneManager {
     static std::vector<T*> findObjectsOfType(bool includeInactive = false);
 
     // Visits every object of every loaded scene depth-first; stop by returning false.
-    static void forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+    template <class Visit>
+    static void forEachObject(bool includeInactive, Visit&& visit);
+
+  private:
+    template <class Visit>
+    static bool visitTree(GameObject& object, bool includeInactive, Visit& visit);
 };
 
 // Short forms, as game code usually writes them.
@@ -62,6 +68,25 @@ T* SceneManager::findObjectOfType(bool includeInactive) {
         return found == nullptr;
     });
     return found;
+}
+
+template <class Visit>
+void SceneManager::forEachObject(bool includeInactive, Visit&& visit) {
+    for (Scene* scene : loadedScenes()) {
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+            if (!visitTree(scene->root(i), includeInactive, visit)) return;
+        }
+    }
+}
+
+template <class Visit>
+bool SceneManager::visitTree(GameObject& object, bool includeInactive, Visit& visit) {
+    if (!includeInactive && !object.activeInHierarchy()) return true;
+    if (!visit(object)) return false;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        if (!visitTree(object.child(i), includeInactive, visit)) return false;
+    }
+    return true;
 }
 
 template <class T>

@@ -332,12 +332,23 @@ void Transform::copyPoseFrom(const Transform& other) {
 }
 
 void Transform::markWorldDirty() {
+    markMoved(gameObject().engine().moveEpoch());
+}
+
+void Transform::markMoved(std::uint64_t epoch) {
     // A clean child always has a clean parent (the parent is computed first), so a dirty node
-    // already has a dirty subtree and the walk can stop there.
-    if (worldDirty_) return;
+    // already has a dirty subtree; and a subtree is stamped whole. So a node both dirty and
+    // stamped with this epoch needs nothing more, and the walk stops there.
+    if (worldDirty_ && movedEpoch_ == epoch) return;
     worldDirty_ = true;
+    movedEpoch_ = epoch;
     GameObject& self = gameObject();
-    for (std::size_t i = 0; i < self.childCount(); ++i) self.child(i).transform().markWorldDirty();
+    for (std::size_t i = 0; i < self.childCount(); ++i) self.child(i).transform().markMoved(epoch);
+}
+
+void TransformWatch::look(Engine& engine) {
+    previous_ = current_;
+    current_ = engine.closeMoveEpoch();
 }
 
 }  // namespace rg

@@ -3,9 +3,18 @@
 // Conventions: left-handed, Y up, +Z forward, +X right (the usual game-engine axes). Euler angles
 // are degrees applied Z, then X, then Y (roll, pitch, yaw), and read back in [0, 360).
 // The world matrix is cached and recomputed lazily after a change to this transform or an ancestor.
+//
+// Moved transforms: every change to a world pose (its own, or an ancestor's carrying it along) is
+// stamped with the engine's move epoch, so a system visits only what moved since it last looked:
+//       TransformWatch watch_;                      // one per system
+//       watch_.look(engine);                        // at the start of each step
+//       for (Collider* c : engine.registry<Collider>())
+//           if (watch_.moved(c->transform())) sync(*c);
+// A transform reads as moved to every watch that has not looked since it was made or reparented.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -14,6 +23,8 @@
 #include "engine/core/Component.h"
 
 namespace rg {
+
+class Engine;
 
 class Transform : public Component {
   public:
@@ -76,6 +87,10 @@ class Transform : public Component {
 
     std::string describe() const override;
 
+    // --- Moves (see the top of this file)
+    // The engine's move epoch of the last change to this world pose.
+    std::uint64_t movedEpoch() const { return movedEpoch_; }
+
     // --- Helpers
     static glm::quat euler(glm::vec3 degrees);  // degrees (Z, X, Y order) to rotation
     static glm::vec3 toEuler(glm::quat q);      // rotation to degrees in [0, 360)
@@ -89,12 +104,27 @@ class Transform : public Component {
   private:
     friend class GameObject;
     void markWorldDirty();
+    void markMoved(std::uint64_t epoch);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    std::uint64_t movedEpoch_ = 0;
+};
+
+// One system's memory of when it last looked at the transforms (see the top of this file).
+class TransformWatch {
+  public:
+    // Starts a look: moves made before now count for this look, later ones for the next.
+    void look(Engine& engine);
+    // Whether the transform moved between the previous look and this one (always, before any).
+    bool moved(const Transform& transform) const { return transform.movedEpoch() > previous_; }
+
+  private:
+    std::uint64_t previous_ = 0;
+    std::uint64_t current_ = 0;
 };
 
 }  // namespace rg

@@ -1,4 +1,4 @@
-// Transform: hierarchy poses, Euler angles, look rotations and the cached world matrix.
+// Transform: hierarchy poses, Euler angles, look rotations, the cached world matrix and move watches.
 #include <gtest/gtest.h>
 
 #include "engine/core/HeadlessRunner.h"
@@ -83,6 +83,48 @@ TEST_F(Transforms, FindAndSiblingOrder) {
     second.setAsFirstSibling();
     EXPECT_EQ(&parent.child(0), &second);
     EXPECT_EQ(child.siblingIndex(), 1);
+}
+
+TEST_F(Transforms, AWatchSeesWhatMovedSinceItLastLookedParentsCarryingTheirChildren) {
+    Transform& still = createGameObject("Still").transform();
+    TransformWatch watch;
+    watch.look(run.engine());
+    EXPECT_TRUE(watch.moved(parent) && watch.moved(child) && watch.moved(still)) << "new reads as moved";
+
+    watch.look(run.engine());
+    EXPECT_FALSE(watch.moved(parent) || watch.moved(child) || watch.moved(still));
+
+    // The child's matrix has not been read since it was made (it is still dirty): the parent's
+    // move must reach it all the same.
+    parent.setPosition({1, 0, 0});
+    still.setParent(&child);
+    watch.look(run.engine());
+    EXPECT_TRUE(watch.moved(parent));
+    EXPECT_TRUE(watch.moved(child)) << "carried by its parent";
+    EXPECT_TRUE(watch.moved(still)) << "reparented";
+
+    watch.look(run.engine());
+    child.setLocalPosition({0, 1, 0});
+    child.position();  // clean again
+    child.setLocalPosition({0, 2, 0});
+    watch.look(run.engine());
+    EXPECT_FALSE(watch.moved(parent)) << "a child's move leaves its parent be";
+    EXPECT_TRUE(watch.moved(child));
+    EXPECT_TRUE(watch.moved(still));
+}
+
+TEST_F(Transforms, WatchesLookIndependently) {
+    TransformWatch physics, render;
+    physics.look(run.engine());
+    render.look(run.engine());
+    physics.look(run.engine());
+    parent.translate({0, 0, 1});
+    render.look(run.engine());
+    EXPECT_TRUE(render.moved(parent)) << "moved since render last looked";
+    physics.look(run.engine());
+    EXPECT_TRUE(physics.moved(parent)) << "render looking in between takes nothing from physics";
+    render.look(run.engine());
+    EXPECT_FALSE(render.moved(parent));
 }
 
 }  // namespace
