@@ -71,7 +71,7 @@ int Application::run(std::ostream& out) {
     const QuitSignals quitSignals;
     if (!platform_->open(options_, engine_)) return 1;
     // Headless runs keep the simulated sound, which tests and scene dumps can ask about.
-    if (!options_.headless) audio::openDevice();
+    if (!options_.headless) audio::openDevice(engine_);
     engine_.applyPendingLoad();
 
     std::vector<double> dumps = options_.dumpSceneAt;
@@ -105,7 +105,7 @@ int Application::run(std::ostream& out) {
     // However the run ends, the game hears what a pause would tell it, so what it keeps on
     // pausing (the moment energy starts refilling from) is kept on quitting too.
     if (!paused) engine_.broadcastApplicationPause(true);
-    audio::closeDevice();
+    audio::closeDevice(engine_);
     platform_->close();
     if (script && script->failed()) {
         log::error("the input script had {} problem(s); exiting with failure", script->errors().size());

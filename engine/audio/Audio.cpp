@@ -15,28 +15,31 @@ VoiceId AudioBackend::newVoiceId() {
 namespace audio {
 namespace {
 
-std::unique_ptr<AudioBackend>& current() {
-    static std::unique_ptr<AudioBackend> instance;
-    return instance;
+struct EngineAudio {
+    std::unique_ptr<AudioBackend> backend;
+};
+
+std::unique_ptr<AudioBackend>& held(Engine& engine) {
+    return engine.context<EngineAudio>().backend;
 }
 
 }  // namespace
 
-AudioBackend& backend() {
-    auto& instance = current();
+AudioBackend& backend(Engine& engine) {
+    auto& instance = held(engine);
     if (!instance) instance = std::make_unique<SimulatedAudioBackend>();
     return *instance;
 }
 
-void useBackend(std::unique_ptr<AudioBackend> replacement) {
-    current() = std::move(replacement);
+void useBackend(std::unique_ptr<AudioBackend> replacement, Engine& engine) {
+    held(engine) = std::move(replacement);
 }
 
-SimulatedAudioBackend* simulated() {
-    return dynamic_cast<SimulatedAudioBackend*>(&backend());
+SimulatedAudioBackend* simulated(Engine& engine) {
+    return dynamic_cast<SimulatedAudioBackend*>(&backend(engine));
 }
 
-bool openDevice() {
+bool openDevice(Engine& engine) {
     std::string error;
     std::unique_ptr<MixerAudioBackend> device = MixerAudioBackend::open(&error);
     if (!device) {
@@ -44,12 +47,12 @@ bool openDevice() {
         return false;
     }
     log::info("Sound plays on {}", device->name());
-    useBackend(std::move(device));
+    useBackend(std::move(device), engine);
     return true;
 }
 
-void closeDevice() {
-    useBackend(std::make_unique<SimulatedAudioBackend>());
+void closeDevice(Engine& engine) {
+    useBackend(std::make_unique<SimulatedAudioBackend>(), engine);
 }
 
 }  // namespace audio

@@ -11,10 +11,7 @@ AudioDriver& AudioDriver::of(Engine& engine) { return engineService<AudioDriver>
 
 void AudioDriver::awake() {
     Engine& engine = gameObject().engine();
-    hook_ = engine.addSystem(FrameSystem::Audio, [this, &engine] {
-        // The sound device is shared: only the engine in charge moves its clock.
-        if (Engine::currentOrNull() == &engine) frame(engine.time().unscaledDeltaTime);
-    });
+    hook_ = engine.addSystem(FrameSystem::Audio, [this, &engine] { frame(engine.time().unscaledDeltaTime); });
 }
 
 void AudioDriver::onDestroy() {
@@ -22,7 +19,7 @@ void AudioDriver::onDestroy() {
 }
 
 void AudioDriver::frame(float realSeconds) {
-    AudioBackend& backend = audio::backend();
+    AudioBackend& backend = audio::backend(gameObject().engine());
     backend.setMasterVolume(AudioListener::heardVolume());
     backend.setPaused(AudioListener::paused());
     backend.advance(realSeconds);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDriver.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace rg {
@@ -16,8 +17,7 @@ struct Ears {
 };
 
 Ears& ears() {
-    static Ears instance;
-    return instance;
+    return Engine::current().context<Ears>();
 }
 
 }  // namespace

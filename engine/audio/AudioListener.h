@@ -1,7 +1,8 @@
 // AudioListener: the ears of the scene. Sound is heard only while an enabled listener exists.
 //
-// Volume and pause belong to all listeners at once (there is one pair of ears): they scale and hold
-// every sound. Scenes usually carry one listener, on the camera or on a persistent manager.
+// Volume and pause belong to all listeners of an engine at once (there is one pair of ears): they
+// scale and hold every sound. Scenes usually carry one listener, on the camera or on a persistent
+// manager. The statics are the current engine's.
 #pragma once
 
 #include <string>

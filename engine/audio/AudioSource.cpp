@@ -13,14 +13,14 @@ namespace rg {
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
-    audio::backend().stop(voice_);
+    audio::backend(gameObject().engine()).stop(voice_);
     voice_ = 0;
     clip_ = std::move(clip);
 }
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    AudioBackend& backend = audio::backend();
+    AudioBackend& backend = audio::backend(gameObject().engine());
     backend.setVolume(voice_, volume_);
     for (const OneShot& shot : oneShots_) backend.setVolume(shot.voice, volume_ * shot.volumeScale);
 }
@@ -37,7 +37,7 @@ bool AudioSource::canPlay(const char* what) const {
 
 void AudioSource::play() {
     if (!clip_ || !canPlay("play")) return;
-    AudioBackend& backend = audio::backend();
+    AudioBackend& backend = audio::backend(gameObject().engine());
     backend.stop(voice_);
     voice_ = backend.start(clip_, volume_, loop_);
 }
@@ -46,13 +46,14 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip || !canPlay("playOneShot")) return;
     forgetEndedOneShots();
     const float scale = std::max(volumeScale, 0.f);
-    if (VoiceId voice = audio::backend().start(clip, std::clamp(volume_ * scale, 0.f, 1.f), false)) {
+    if (VoiceId voice =
+            audio::backend(gameObject().engine()).start(clip, std::clamp(volume_ * scale, 0.f, 1.f), false)) {
         oneShots_.push_back(OneShot{voice, scale});
     }
 }
 
 void AudioSource::stop() {
-    AudioBackend& backend = audio::backend();
+    AudioBackend& backend = audio::backend(gameObject().engine());
     backend.stop(voice_);
     voice_ = 0;
     for (const OneShot& shot : oneShots_) backend.stop(shot.voice);
@@ -60,18 +61,18 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioBackend& backend = audio::backend();
+    const AudioBackend& backend = audio::backend(gameObject().engine());
     return backend.isPlaying(voice_) ||
            std::any_of(oneShots_.begin(), oneShots_.end(),
                        [&](const OneShot& shot) { return backend.isPlaying(shot.voice); });
 }
 
 float AudioSource::time() const {
-    return audio::backend().time(voice_);
+    return audio::backend(gameObject().engine()).time(voice_);
 }
 
 void AudioSource::forgetEndedOneShots() {
-    const AudioBackend& backend = audio::backend();
+    const AudioBackend& backend = audio::backend(gameObject().engine());
     std::erase_if(oneShots_, [&](const OneShot& shot) { return !backend.isPlaying(shot.voice); });
 }
 

@@ -13,8 +13,13 @@
 namespace rg {
 
 namespace {
-// Engines alive, newest last; the newest is current.
+// Engines alive, newest last; the newest is current unless one is at work.
 std::vector<Engine*>& engines() {
+    static std::vector<Engine*> all;
+    return all;
+}
+// Engines inside a frame, load, destruction or hook (CurrentScope), innermost last.
+std::vector<Engine*>& working() {
     static std::vector<Engine*> all;
     return all;
 }
@@ -55,26 +60,39 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    unloadScene(*active_);
-    unloadScene(*persistent_);
-    processDestroys();
+    {
+        CurrentScope scope(*this);
+        unloadScene(*active_);
+        unloadScene(*persistent_);
+        processDestroys();
+    }
     std::erase(engines(), this);
 }
 
 Engine& Engine::current() {
-    if (engines().empty())
-        throw std::logic_error("no rg::Engine exists: create one (or a HeadlessRunner) first");
-    return *engines().back();
+    Engine* engine = currentOrNull();
+    if (!engine) throw std::logic_error("no rg::Engine exists: create one (or a HeadlessRunner) first");
+    return *engine;
 }
 
 Engine* Engine::currentOrNull() {
+    if (!working().empty()) return working().back();
     return engines().empty() ? nullptr : engines().back();
+}
+
+Engine::CurrentScope::CurrentScope(Engine& engine) : pushed_(currentOrNull() != &engine) {
+    if (pushed_) working().push_back(&engine);
+}
+
+Engine::CurrentScope::~CurrentScope() {
+    if (pushed_) working().pop_back();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The frame
 
 void Engine::frame(float unscaledDeltaSeconds) {
+    CurrentScope scope(*this);
     if (!std::isfinite(unscaledDeltaSeconds) || unscaledDeltaSeconds < 0) unscaledDeltaSeconds = 0;
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDeltaSeconds;
@@ -220,7 +238,8 @@ void Engine::runHookList(int list, void (Component::*hook)(), const char* name) 
     const std::size_t count = items.size();  // components listed meanwhile wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = items[i];
-        if (c && c->started_) callHook(*c, name, hook);
+        // frame() has made this engine current already; the per-frame hooks skip the scope.
+        if (c && c->started_) guarded(c, name, [&] { (c->*hook)(); });
     }
 }
 
@@ -236,10 +255,12 @@ void Engine::compactHookLists() {
 }
 
 void Engine::callHook(Component& component, const char* hookName, void (Component::*hook)()) {
+    CurrentScope scope(*this);
     guarded(&component, hookName, [&] { (component.*hook)(); });
 }
 
 void Engine::broadcastApplicationPause(bool paused) {
+    CurrentScope scope(*this);
     std::vector<Ref<Component>> targets;
     for (Scene* scene : loadedScenes()) {
         for (std::size_t i = 0; i < scene->rootCount(); ++i) {
@@ -355,6 +376,7 @@ void Engine::destroyLater(Component& component) {
 }
 
 void Engine::processDestroys() {
+    CurrentScope scope(*this);
     for (auto& timed : timedDestroys_) {
         GameObject* o = timed.object.get();
         if (o && time_.time >= timed.due - kStepSlack) {
@@ -468,6 +490,7 @@ bool Engine::requestLoad(int buildIndex) {
 
 bool Engine::applyPendingLoad() {
     if (pendingLoad_ < 0) return false;
+    CurrentScope scope(*this);
     const RegisteredScene scene = registry_[static_cast<std::size_t>(pendingLoad_)];
     pendingLoad_ = -1;
 

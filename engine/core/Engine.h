@@ -1,7 +1,8 @@
 // Engine: one game world — scenes, time, the scheduler, pending destruction — and the frame loop.
 //
-// Free functions (createGameObject, destroy, ...) and statics (Time, SceneManager) use
-// Engine::current(): the most recently constructed engine that is still alive. Tests make their own.
+// Free functions (createGameObject, destroy, ...) and statics (Time, Input, Screen, Settings, ...)
+// use Engine::current(): the engine running a frame, a load, a destruction or a component hook
+// right now, else the most recently constructed engine still alive. Tests make their own.
 //
 // How to take part in the frame
 //   A system of the engine runs in the phase its FrameSystem names, at its place in that list:
@@ -108,6 +109,18 @@ class Engine {
 
     static Engine& current();  // throws std::logic_error if there is none
     static Engine* currentOrNull();
+    // Makes the engine current while it lives (the engine does this itself around its frames,
+    // loads, destruction and hooks), so code outside them can address an older engine.
+    class CurrentScope {
+      public:
+        explicit CurrentScope(Engine& engine);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+      private:
+        bool pushed_;
+    };
 
     // --- Running
     void frame(float unscaledDeltaSeconds);  // one whole frame (FramePhase order)

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
@@ -14,20 +15,24 @@ namespace {
 
 using Key = std::pair<std::type_index, std::string>;
 
-// Misses are remembered beside the cache so that a missing sound asked for every frame is looked
-// for on disk, and logged, only once.
-struct Registry {
-    std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> loaders;
+// How each type is read: the same for every engine, like the file formats themselves.
+std::unordered_map<std::type_index, Resources::ErasedLoader>& loaders() {
+    static std::unordered_map<std::type_index, Resources::ErasedLoader> all;
+    return all;
+}
+
+// What one engine has loaded. Misses are remembered beside the cache so that a missing sound
+// asked for every frame is looked for on disk, and logged, only once.
+struct Loaded {
     std::map<Key, std::shared_ptr<void>> cache;
     std::set<Key> misses;
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
+Loaded& loaded() {
+    return Engine::current().context<Loaded>();
 }
 
-std::shared_ptr<void> miss(Registry& r, Key key, std::string_view why) {
+std::shared_ptr<void> miss(Loaded& r, Key key, std::string_view why) {
     log::warn("Resources: cannot load \"{}\": {}", key.second, why);
     r.misses.insert(std::move(key));
     return nullptr;
@@ -36,22 +41,21 @@ std::shared_ptr<void> miss(Registry& r, Key key, std::string_view why) {
 }  // namespace
 
 void Resources::registerErased(std::type_index type, ErasedLoader loader) {
-    Registry& r = registry();
-    r.loaders[type] = std::move(loader);
+    loaders()[type] = std::move(loader);
 }
 
 bool Resources::hasErasedLoader(std::type_index type) {
-    return registry().loaders.contains(type);
+    return loaders().contains(type);
 }
 
 std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_view path) {
-    Registry& r = registry();
+    Loaded& r = loaded();
     Key key{type, std::string(path)};
     if (auto hit = r.cache.find(key); hit != r.cache.end()) return hit->second;
     if (r.misses.contains(key)) return nullptr;
     if (!isValidPath(path)) return miss(r, std::move(key), "not a path inside the resources folder");
-    auto loader = r.loaders.find(type);
-    if (loader == r.loaders.end()) return miss(r, std::move(key), "no loader for this kind of resource");
+    auto loader = loaders().find(type);
+    if (loader == loaders().end()) return miss(r, std::move(key), "no loader for this kind of resource");
     std::shared_ptr<void> resource = loader->second(path);
     if (!resource) return miss(r, std::move(key), "no such file, or not readable as this kind of resource");
     r.cache.emplace(std::move(key), resource);
@@ -88,14 +92,14 @@ bool Resources::isValidPath(std::string_view path) {
 }
 
 void Resources::clear() {
-    Registry& r = registry();
+    Loaded& r = loaded();
     r.cache.clear();
     r.misses.clear();
 }
 
 void Resources::reset() {
     clear();
-    registry().loaders.clear();
+    loaders().clear();
 }
 
 }  // namespace rg

@@ -2,7 +2,8 @@
 //
 // A path names a file under <shipped-data folder>/Resources/ without its extension; each resource
 // type registers one loader that turns such a path into an object (trying the extensions it reads).
-// Loaded objects are cached per type and path, so every caller of the same path shares one object.
+// Loaded objects are cached per type and path by the current engine, so every caller of the same
+// path in one engine shares one object; loaders are shared by every engine.
 #pragma once
 
 #include <functional>
@@ -54,13 +55,14 @@ class Resources {
     static bool isValidPath(std::string_view path);
 
     // --- Tests
-    // Forgets every cached resource and remembered miss; loaders stay registered.
+    // Forgets every cached resource and remembered miss of the current engine; loaders stay.
     static void clear();
     // Also forgets the loaders.
     static void reset();
 
-  private:
     using ErasedLoader = std::function<std::shared_ptr<void>(std::string_view)>;
+
+  private:
     static void registerErased(std::type_index type, ErasedLoader loader);
     static bool hasErasedLoader(std::type_index type);
     static std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);

@@ -2,23 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace rg {
 
 namespace {
-int gWidth = 1920;
-int gHeight = 1080;
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+ScreenSize& size() {
+    return Engine::current().context<ScreenSize>();
+}
 }  // namespace
 
 int Screen::width() {
-    return gWidth;
+    return size().width;
 }
 int Screen::height() {
-    return gHeight;
+    return size().height;
 }
 
 void Screen::setSize(int width, int height) {
-    gWidth = std::max(width, 1);
-    gHeight = std::max(height, 1);
+    size() = {std::max(width, 1), std::max(height, 1)};
 }
 
 }  // namespace rg

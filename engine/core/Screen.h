@@ -1,4 +1,5 @@
-// The window's size in pixels, as the app last reported it; 1920x1080 until then (headless runs).
+// The window's size in pixels, as the app last reported it to the current engine; 1920x1080 until
+// then (headless runs). Each engine has its own.
 #pragma once
 
 namespace rg {

@@ -6,6 +6,7 @@
 
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
@@ -38,15 +39,23 @@ const T* find(const SettingsMap& values, std::string_view key) {
 
 }  // namespace
 
-Settings& Settings::instance() {
-    static Settings store = [] {
+namespace {
+// The current engine's store, opened when the engine first asks for it.
+struct GameSettings {
+    Settings store = open();
+
+    static Settings open() {
         if (Folders::persistentDataPath().empty()) {
             log::warn("Settings are kept in memory only: no save folder is configured");
-            return Settings({});
+            return Settings::open({});
         }
-        return Settings(Folders::persistentDataPath() / kFileName);
-    }();
-    return store;
+        return Settings::open(Folders::persistentDataPath() / Settings::kFileName);
+    }
+};
+}  // namespace
+
+Settings& Settings::instance() {
+    return Engine::current().context<GameSettings>().store;
 }
 
 Settings Settings::open(std::filesystem::path file) {

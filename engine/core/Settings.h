@@ -19,8 +19,8 @@ class Settings {
   public:
     static constexpr std::string_view kFileName = "settings.cfg";
 
-    // The game's store, opened on first use on persistentDataPath()/settings.cfg; kept in memory
-    // only (and logged) when the folders are not configured yet.
+    // The current engine's store, opened on its first use there on persistentDataPath()/settings.cfg;
+    // kept in memory only (and logged) when the folders are not configured yet.
     static Settings& instance();
     // A store on the given file, loaded now (missing file: empty store). An empty path keeps the
     // store in memory only.

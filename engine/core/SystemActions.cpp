@@ -4,15 +4,21 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace rg {
 
 namespace {
 
-std::function<bool(const std::string&)>& urlHandler() {
-    static std::function<bool(const std::string&)> handler;
-    return handler;
+// What the current engine's platform offers.
+struct DeviceActions {
+    std::function<bool(const std::string&)> openUrl;
+    Event<> back;
+};
+
+DeviceActions& actions() {
+    return Engine::current().context<DeviceActions>();
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -44,22 +50,22 @@ bool openUrl(std::string_view url) {
         return false;
     }
     const std::string link(url);
-    if (!urlHandler()) {
+    const auto& handler = actions().openUrl;
+    if (!handler) {
         log::info("open link {} (no device to open it on)", link);
         return false;
     }
-    const bool opened = urlHandler()(link);
+    const bool opened = handler(link);
     if (!opened) log::warn("the device could not open link {}", link);
     return opened;
 }
 
 void setOpenUrlHandler(std::function<bool(const std::string& url)> handler) {
-    urlHandler() = std::move(handler);
+    actions().openUrl = std::move(handler);
 }
 
 Event<>& backAction() {
-    static Event<> event;
-    return event;
+    return actions().back;
 }
 
 }  // namespace rg

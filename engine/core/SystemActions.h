@@ -1,5 +1,6 @@
 // SystemActions: what the game asks of the device — open a link, react to the back action.
-// The app wires them to the platform; in tests and headless runs they only log or are invoked by hand.
+// The app wires them to the platform; in tests and headless runs they only log or are invoked by
+// hand. Both belong to the current engine.
 #pragma once
 
 #include <functional>

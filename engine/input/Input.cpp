@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/input/InputInjector.h"
 
 namespace rg {
@@ -52,7 +52,7 @@ struct ButtonStates {
 
 struct InputState {
     std::vector<Touch> touches;
-    std::deque<RawEvent> queue;
+    std::vector<RawEvent> queue;  // oldest first; a vector keeps its room from frame to frame
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
@@ -60,8 +60,7 @@ struct InputState {
 };
 
 InputState& state() {
-    static InputState s;
-    return s;
+    return Engine::current().context<InputState>();
 }
 
 Touch* touchById(int fingerId) {
@@ -217,12 +216,9 @@ void Input::beginFrame(float unscaledDeltaTime) {
     s.keys.beginFrame();
     s.buttons.beginFrame();
     InputInjector::advance(unscaledDeltaTime);
-    while (!s.queue.empty() && apply(s.queue.front())) s.queue.pop_front();
-}
-
-void Input::reset() {
-    state() = InputState{};
-    InputInjector::cancelAll();
+    std::size_t applied = 0;
+    while (applied < s.queue.size() && apply(s.queue[applied])) ++applied;
+    s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 }  // namespace rg

@@ -1,7 +1,8 @@
 // What the player is touching and pressing this frame: touches (the mouse's left button is one
 // more finger), keys and mouse buttons. The platform and the injector queue raw events at any
 // time; beginFrame() applies them once per frame in the Input phase, so every reader in a frame
-// sees the same picture.
+// sees the same picture. The state is the current engine's (Engine::current()): each engine has
+// its own fingers, keys and queue.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -57,9 +58,6 @@ class Input {
     // Frame: drops last frame's ended touches, advances injected gestures by `unscaledDeltaTime`
     // and applies the queued events.
     static void beginFrame(float unscaledDeltaTime);
-
-    // Forgets every touch, key and queued event (a fresh run or test).
-    static void reset();
 };
 
 }  // namespace rg

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace rg {
@@ -30,8 +31,7 @@ struct InjectorState {
 };
 
 InjectorState& state() {
-    static InjectorState s;
-    return s;
+    return Engine::current().context<InjectorState>();
 }
 
 int newFinger() {
@@ -94,10 +94,6 @@ void InputInjector::advance(float unscaledDeltaTime) {
         g.lifted = t >= 1.0f;
     }
     std::erase_if(gestures, [](const Gesture& g) { return g.lifted; });
-}
-
-void InputInjector::cancelAll() {
-    state() = InjectorState{};
 }
 
 }  // namespace rg

@@ -1,5 +1,6 @@
 // Scripted touches and keys for tests and input scripts, fed through the same queue as the
-// platform's events. Points are window pixels; gestures advance in real (unscaled) time.
+// platform's events (of the current engine). Points are window pixels; gestures advance in real
+// (unscaled) time.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -23,8 +24,6 @@ class InputInjector {
 
     // Called by Input::beginFrame: moves and lifts the running gestures.
     static void advance(float unscaledDeltaTime);
-    // Drops running gestures without lifting their fingers (Input::reset clears those).
-    static void cancelAll();
 };
 
 }  // namespace rg

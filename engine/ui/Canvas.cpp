@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,20 +15,24 @@ namespace rg {
 
 namespace {
 
-std::vector<Canvas*>& enabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+// The draw order's sort keys, kept by the engine so that sorting reuses their room every frame.
+struct CanvasOrder {
+    struct Keyed {
+        std::vector<int> key;  // sort order, the scene's place, sibling indices from the root down
+        Canvas* canvas = nullptr;
+    };
+    std::vector<Keyed> keyed;  // never shrunk; the first `count` are this call's
+    std::vector<Canvas*> ordered;
+};
 
-// Sibling indices from the scene root down, after the scene's place among the loaded scenes.
-std::vector<int> treeOrderKey(const Canvas& canvas) {
-    std::vector<int> key;
+void treeOrderKey(const Canvas& canvas, std::vector<int>& key) {
+    key.clear();
     for (const Transform* t = &canvas.transform(); t; t = t->parent()) key.push_back(t->siblingIndex());
     const auto scenes = canvas.gameObject().engine().loadedScenes();
     const auto it = std::find(scenes.begin(), scenes.end(), canvas.gameObject().scene());
     key.push_back(static_cast<int>(it - scenes.begin()));
+    key.push_back(canvas.sortOrder());
     std::reverse(key.begin(), key.end());
-    return key;
 }
 
 bool isRoot(const Canvas& canvas) {
@@ -68,27 +74,26 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    enabledCanvases().push_back(this);
     refreshScreen();
 }
 
-void Canvas::onDisable() {
-    std::erase(enabledCanvases(), this);
-}
-
-std::vector<Canvas*> Canvas::rootCanvasesInDrawOrder() {
-    const Engine* engine = Engine::currentOrNull();
-    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-    for (Canvas* canvas : enabledCanvases()) {
-        if (&canvas->gameObject().engine() != engine || !isRoot(*canvas)) continue;
-        std::vector<int> key = treeOrderKey(*canvas);
-        key.insert(key.begin(), canvas->sortOrder());
-        keyed.emplace_back(std::move(key), canvas);
+std::span<Canvas* const> Canvas::rootCanvasesInDrawOrder() {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return {};
+    CanvasOrder& order = engine->context<CanvasOrder>();
+    std::size_t count = 0;
+    for (Canvas* canvas : engine->registry<Canvas>()) {
+        if (!isRoot(*canvas)) continue;
+        if (count == order.keyed.size()) order.keyed.emplace_back();
+        CanvasOrder::Keyed& entry = order.keyed[count++];
+        treeOrderKey(*canvas, entry.key);
+        entry.canvas = canvas;
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> ordered;
-    for (auto& entry : keyed) ordered.push_back(entry.second);
-    return ordered;
+    const auto end = order.keyed.begin() + static_cast<std::ptrdiff_t>(count);
+    std::sort(order.keyed.begin(), end, [](const auto& a, const auto& b) { return a.key < b.key; });
+    order.ordered.clear();
+    for (auto it = order.keyed.begin(); it != end; ++it) order.ordered.push_back(it->canvas);
+    return order.ordered;
 }
 
 }  // namespace rg

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include <vector>
+#include <span>
 
 #include "engine/core/Component.h"
 
@@ -16,6 +16,8 @@ class RectTransform;
 
 class Canvas : public Component {
   public:
+    using ListedAs = Canvas;  // enabled canvases: engine.registry<Canvas>()
+
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
@@ -30,12 +32,12 @@ class Canvas : public Component {
     // positions). The UI calls this before layout is read each frame.
     void refreshScreen();
 
-    // Enabled root canvases (no canvas above them) of the current engine, in draw order.
-    static std::vector<Canvas*> rootCanvasesInDrawOrder();
+    // Enabled root canvases (no canvas above them) of the current engine, in draw order; the
+    // engine's own list, valid until the next call. Empty when there is no engine.
+    static std::span<Canvas* const> rootCanvasesInDrawOrder();
 
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
 
   private:
     int sortOrder_ = 0;

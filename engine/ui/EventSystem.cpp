@@ -9,28 +9,24 @@
 namespace rg {
 
 namespace {
-// Enabled event systems in enabling order; the last one of the current engine is current.
-std::vector<EventSystem*>& enabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
+// One engine's enabled event systems in enabling order; the last one is current.
+struct EnabledEventSystems {
+    std::vector<EventSystem*> systems;
+};
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    const Engine* engine = Engine::currentOrNull();
-    auto& systems = enabledSystems();
-    for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
-        if (&(*it)->gameObject().engine() == engine) return *it;
-    }
-    return nullptr;
+    Engine* engine = Engine::currentOrNull();
+    const auto* enabled = engine ? engine->findContext<EnabledEventSystems>() : nullptr;
+    return enabled && !enabled->systems.empty() ? enabled->systems.back() : nullptr;
 }
 
 void EventSystem::onEnable() {
-    enabledSystems().push_back(this);
+    gameObject().engine().context<EnabledEventSystems>().systems.push_back(this);
 }
 
 void EventSystem::onDisable() {
-    std::erase(enabledSystems(), this);
+    std::erase(gameObject().engine().context<EnabledEventSystems>().systems, this);
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -35,11 +36,11 @@ struct PointerState {
 struct RouterState {
     std::map<int, PointerState> pointers;
     Ref<Component> hovered;  // the press handler under the mouse
+    std::vector<int> seen;   // fingers down this frame; kept to keep its room
 };
 
 RouterState& state() {
-    static RouterState s;
-    return s;
+    return Engine::current().context<RouterState>();
 }
 
 // The nearest active, enabled component implementing I on the object or above it.
@@ -168,7 +169,8 @@ GameObject* PointerRouter::raycast(glm::vec2 windowPoint) {
 
 void PointerRouter::process() {
     RouterState& s = state();
-    std::vector<int> seen;
+    std::vector<int>& seen = s.seen;
+    seen.clear();
     for (const Touch& touch : Input::touches()) {
         seen.push_back(touch.fingerId);
         if (touch.phase == TouchPhase::Began) s.pointers[touch.fingerId] = PointerState{};
@@ -186,10 +188,6 @@ void PointerRouter::process() {
         return std::find(seen.begin(), seen.end(), entry.first) == seen.end();
     });
     updateHover();
-}
-
-void PointerRouter::reset() {
-    state() = RouterState{};
 }
 
 }  // namespace rg

@@ -1,7 +1,8 @@
 // PointerRouter: hands this frame's touches to the UI. Each touch goes to the top-most raycast
 // target under it (later canvases and later siblings on top); from there the nearest press
 // handler (a button) and drag handler (a scroll view) above it take part. A touch that moves
-// past the drag threshold becomes a drag and does not click.
+// past the drag threshold becomes a drag and does not click. The touches in progress are the
+// current engine's.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -17,9 +18,6 @@ class PointerRouter {
 
     // The object of the top-most raycast target at a window point; null over empty space.
     static GameObject* raycast(glm::vec2 windowPoint);
-
-    // Forgets every touch in progress (a fresh run or test).
-    static void reset();
 };
 
 }  // namespace rg

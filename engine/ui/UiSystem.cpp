@@ -1,6 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
@@ -8,11 +8,9 @@
 namespace rg {
 
 void installUi(Engine& engine) {
-    Input::reset();
-    PointerRouter::reset();
     installInput(engine);
-    engine.addSystem(FrameSystem::UiRouting, [] {
-        for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) canvas->refreshScreen();
+    engine.addSystem(FrameSystem::UiRouting, [&engine] {
+        for (Canvas* canvas : engine.registry<Canvas>()) canvas->refreshScreen();
         PointerRouter::process();
     });
 }

@@ -8,7 +8,6 @@
 
 namespace rg {
 
-// Also forgets any input and touch routing left from an earlier engine.
 void installUi(Engine& engine);
 
 }  // namespace rg

@@ -4,8 +4,10 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +17,31 @@ namespace rg {
 
 namespace {
 
-using Visitor = std::function<void(GameObject&, const UiClip&)>;
+using Visitor = FunctionRef<void(GameObject&, const UiClip&)>;
+
+// Room for the viewports met in a walk, kept by the engine so a walk every frame allocates
+// nothing; one list per walk under way (a visitor may start another).
+struct UiWalkRoom {
+    std::deque<std::vector<const GameObject*>> lists;  // a deque: growing it moves no list in use
+    std::size_t inUse = 0;
+};
+
+// Borrows the next free list for one walk.
+class BorrowedViewports {
+  public:
+    explicit BorrowedViewports(UiWalkRoom& room) : room_(room) {
+        if (room_.inUse == room_.lists.size()) room_.lists.emplace_back();
+        list_ = &room_.lists[room_.inUse++];
+    }
+    ~BorrowedViewports() { --room_.inUse; }
+    BorrowedViewports(const BorrowedViewports&) = delete;
+    BorrowedViewports& operator=(const BorrowedViewports&) = delete;
+    std::vector<const GameObject*>& list() { return *list_; }
+
+  private:
+    UiWalkRoom& room_;
+    std::vector<const GameObject*>* list_;
+};
 
 UiClip narrowed(const UiClip& clip, const GameObject& object) {
     const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
@@ -26,7 +52,7 @@ UiClip narrowed(const UiClip& clip, const GameObject& object) {
 
 // `viewports` holds the clipping viewports met so far that lie below the object being visited.
 void visitTree(GameObject& object, const UiClip& clip, std::vector<const GameObject*>& viewports,
-               const Visitor& visit) {
+               Visitor visit) {
     if (!object.activeInHierarchy()) return;
     visit(object, clip);
     for (const ScrollRect* scroll : object.getComponents<ScrollRect>()) {
@@ -40,11 +66,14 @@ void visitTree(GameObject& object, const UiClip& clip, std::vector<const GameObj
 
 }  // namespace
 
-void forEachUiObject(const Visitor& visit) {
+void forEachUiObject(Visitor visit) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return;
+    BorrowedViewports viewports(engine->context<UiWalkRoom>());
     for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) {
         canvas->refreshScreen();
-        std::vector<const GameObject*> viewports;
-        visitTree(canvas->gameObject(), UiClip{}, viewports, visit);
+        viewports.list().clear();
+        visitTree(canvas->gameObject(), UiClip{}, viewports.list(), visit);
     }
 }
 

@@ -1,8 +1,7 @@
 // Walking the UI in draw order, shared by drawing and hit testing so both agree on what lies on top.
 #pragma once
 
-#include <functional>
-
+#include "engine/core/FunctionRef.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace rg {
@@ -19,7 +18,7 @@ struct UiClip {
 // Visits every active object under the enabled root canvases of the current engine, canvases in
 // draw order and each tree depth-first with parents before children (later visits draw on top).
 // Each canvas is fitted to the current screen first.
-void forEachUiObject(const std::function<void(GameObject& object, const UiClip& clip)>& visit);
+void forEachUiObject(FunctionRef<void(GameObject& object, const UiClip& clip)> visit);
 
 // The overlap of two rects (empty, at a's corner, when they do not meet).
 UiRect intersect(const UiRect& a, const UiRect& b);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Folders.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
@@ -20,12 +19,10 @@ BootFixture::BootFixture() {
     // The shipped-data folder the build assembles: content/ with the synthesised sounds.
     dataDir_ = std::filesystem::path(RAILGUARD_BINARY_DIR) / "content";
     std::filesystem::create_directories(saveDir_);
-    Screen::setSize(1920, 1080);
 }
 
 BootFixture::~BootFixture() {
     run_.reset();
-    Settings::instance().reopen({});
 }
 
 HeadlessRunner& BootFixture::startGame() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Folders.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
 #include "tests/engine/core/TempFolder.h"
 
@@ -40,6 +41,7 @@ class ResourcesTest : public ::testing::Test {
     void TearDown() override { Resources::reset(); }
 
     testing::TempFolder folder;
+    HeadlessRunner run;  // the cache is the engine's
     int noteLoads = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Folders.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
 #include "tests/engine/core/TempFolder.h"
 
@@ -182,6 +183,7 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeptInMemory) {
 }
 
 TEST_F(SettingsTest, InstanceCanBePointedAtAnotherFile) {
+    HeadlessRunner run;  // the game's store is the engine's
     Settings::instance().reopen(file);
     EXPECT_TRUE(Settings::instance().setInt("graphics", 2));
     EXPECT_EQ(Settings::open(file).getInt("graphics"), 2);

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/SystemActions.h"
 
 namespace rg {
 namespace {
 
 TEST(OpenUrl, PassesOnlyWebAndStoreLinksToTheDevice) {
+    HeadlessRunner run;  // the device handler is the engine's
     std::vector<std::string> opened;
     setOpenUrlHandler([&](const std::string& url) {
         opened.push_back(url);
@@ -40,6 +42,7 @@ TEST(OpenUrl, PassesOnlyWebAndStoreLinksToTheDevice) {
 }
 
 TEST(OpenUrl, ReportsWhenTheDeviceFails) {
+    HeadlessRunner run;
     setOpenUrlHandler([](const std::string&) { return false; });
     EXPECT_FALSE(openUrl("https://example.com"));
     setOpenUrlHandler(nullptr);

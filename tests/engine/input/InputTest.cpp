@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputInjector.h"
 
 namespace rg {
@@ -9,10 +10,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Input belongs to an engine; a fresh one per test starts with nothing held or queued.
 class InputTest : public ::testing::Test {
   protected:
-    void SetUp() override { Input::reset(); }
-    void TearDown() override { Input::reset(); }
+    HeadlessRunner run;
 
     static const Touch& only() {
         EXPECT_EQ(Input::touchCount(), 1);

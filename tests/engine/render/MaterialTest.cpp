@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
@@ -31,6 +32,7 @@ TEST(Material, LerpBlendsColourAndGlowAndClampsTheFactor) {
 }
 
 TEST(MaterialLibrary, ServesDefinedMaterialsThroughResources) {
+    HeadlessRunner run;  // definitions and loaded copies are the engine's
     Resources::reset();
     defineMaterial("Materials/test-brass", Material{"", rgb(0xC9A227), {}, false});
     const auto brass = Resources::load<Material>("Materials/test-brass");

@@ -25,8 +25,8 @@ TEST_P(RectLayout, PlacesTheRectAtBothScreenSizes) {
     const LayoutCase& c = GetParam();
     for (const bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "2400x1080" : "1920x1080");
-        Screen::setSize(wide ? 2400 : 1920, 1080);
         HeadlessRunner local;
+        Screen::setSize(wide ? 2400 : 1920, 1080);
         installUi(local.engine());
         local.registerScene("Test", 0, [&](Scene&) {
             GameObject& canvas = createCanvas("Canvas");

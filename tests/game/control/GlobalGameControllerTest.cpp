@@ -32,12 +32,13 @@ TEST_F(GameController, FirstStartStoresMissingOptionsAndKeepsPresentOnes) {
     EXPECT_EQ(settings.getInt("blood", -1), 0);
 
     settings.setInt("music", 0);
-    newRun();
+    newRun();  // a new engine reads the settings back from the save folder
     runner->loadScene("IntroScene");
     runner->step();
-    EXPECT_EQ(settings.getInt("music", -1), 0);
-    EXPECT_EQ(settings.getInt("blood", -1), 0);
-    EXPECT_EQ(settings.getInt("audio", -1), 1);
+    Settings& reread = Settings::instance();
+    EXPECT_EQ(reread.getInt("music", -1), 0);
+    EXPECT_EQ(reread.getInt("blood", -1), 0);
+    EXPECT_EQ(reread.getInt("audio", -1), 1);
 }
 
 TEST_F(GameController, RatesTheDeviceByItsInstalledMemory) {

@@ -66,15 +66,14 @@ class RewriteCounter {
 class StartedGame : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each engine opens the settings in the save folder, so they stay from one run to the next.
         Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves);
-        Settings::instance().reopen(saves / "settings.cfg");
         setDeviceMemoryReader([this] { return memory; });
         newRun();
     }
     void TearDown() override {
         runner.reset();
         setDeviceMemoryReader({});
-        Settings::instance().reopen({});
     }
 
     // A fresh engine with the start-up scene, as when the game starts again; the save folder

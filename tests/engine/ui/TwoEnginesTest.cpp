@@ -1,0 +1,109 @@
+// Two engines in one process, side by side: each has its own input, touch routing, canvases,
+// event system, screen and settings, and a frame of the older one reads its own.
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
+
+namespace rg {
+namespace {
+
+// What the engine running a frame shows its components.
+class ScreenReader : public Component {
+  public:
+    void update() override {
+        width = Screen::width();
+        touches = Input::touchCount();
+    }
+    int width = 0;
+    int touches = -1;
+};
+
+// One engine with the UI, a canvas holding a full-screen button, an event system and a reader.
+struct World {
+    World() {
+        installUi(run.engine());
+        run.registerScene("Test", 0, [this](Scene&) {
+            createGameObject("EventSystem").addComponent<EventSystem>();
+            GameObject& canvas = createCanvas("Canvas");
+            addButton(canvas, "Button", {0, 0}, {1920, 1080}, clicks);
+            reader = &createGameObject("Reader").addComponent<ScreenReader>();
+        });
+        run.loadScene("Test");
+        run.step();
+    }
+    Engine& engine() { return run.engine(); }
+
+    HeadlessRunner run;
+    int clicks = 0;
+    ScreenReader* reader = nullptr;
+};
+
+TEST(TwoEngines, ATapOnOneClicksOnlyItsOwnButton) {
+    World older;
+    World newer;  // the current engine from here on
+    {
+        Engine::CurrentScope scope(older.engine());
+        InputInjector::tap({960, 540});
+    }
+    older.run.step();
+    newer.run.step();
+    EXPECT_EQ(older.reader->touches, 1);
+    EXPECT_EQ(newer.reader->touches, 0) << "the newer engine saw the older one's finger";
+    older.run.step(2);
+    newer.run.step(2);
+    EXPECT_EQ(older.clicks, 1);
+    EXPECT_EQ(newer.clicks, 0);
+
+    InputInjector::tap({960, 540});  // outside any scope: the current, newer engine
+    older.run.step(3);
+    newer.run.step(3);
+    EXPECT_EQ(older.clicks, 1);
+    EXPECT_EQ(newer.clicks, 1);
+}
+
+TEST(TwoEngines, InstallingTheUiOnANewEngineLeavesAFingerHeldOnTheOldOne) {
+    World older;
+    {
+        Engine::CurrentScope scope(older.engine());
+        InputInjector::drag({100, 100}, {900, 100}, 1.0f);
+    }
+    older.run.step(3);
+    ASSERT_EQ(older.reader->touches, 1);
+    World newer;
+    older.run.step();
+    EXPECT_EQ(older.reader->touches, 1) << "the drag under way was dropped";
+}
+
+TEST(TwoEngines, CanvasesEventSystemsScreensAndSettingsAreEachEnginesOwn) {
+    World older;
+    World newer;
+    EXPECT_EQ(older.engine().registry<Canvas>().size(), 1u);
+    EXPECT_EQ(newer.engine().registry<Canvas>().size(), 1u);
+    EXPECT_NE(older.engine().registry<Canvas>()[0], newer.engine().registry<Canvas>()[0]);
+
+    Screen::setSize(2400, 1080);  // the newer engine's window
+    Settings::instance().reopen({});
+    Settings::instance().setInt("music", 0);
+    const EventSystem* newerEvents = EventSystem::current();
+    {
+        Engine::CurrentScope scope(older.engine());
+        EXPECT_EQ(Screen::width(), 1920);
+        Settings::instance().reopen({});
+        EXPECT_FALSE(Settings::instance().hasKey("music"));
+        ASSERT_EQ(Canvas::rootCanvasesInDrawOrder().size(), 1u);
+        EXPECT_EQ(&Canvas::rootCanvasesInDrawOrder()[0]->gameObject().engine(), &older.engine());
+        EXPECT_NE(EventSystem::current(), newerEvents);
+        EXPECT_NE(EventSystem::current(), nullptr);
+    }
+    older.run.step();
+    newer.run.step();
+    EXPECT_EQ(older.reader->width, 1920) << "a frame of the older engine read the newer one's screen";
+    EXPECT_EQ(newer.reader->width, 2400);
+}
+
+}  // namespace
+}  // namespace rg
