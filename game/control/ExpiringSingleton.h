@@ -5,27 +5,33 @@
 //
 // Creation (awake) registers the component unless another live instance is registered: then
 // this duplicate is disabled, its holder destroyed at the end of the frame, and its
-// onSingletonAwake never runs. Instance() never creates anything.
+// onSingletonAwake never runs. Instance() never creates anything. Each engine has its own
+// instance (SingleInstance.h).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/control/SingletonSlot.h"
+#include "engine/core/SingleInstance.h"
 
 namespace rg {
 
 template <class T>
 class ExpiringSingleton : public Component {
   public:
-    // The registered instance, else the first active T in the loaded scenes, else null.
+    // The current engine's registered instance, else the first active T in its loaded scenes
+    // (registered from then on), else null.
     static T* Instance() {
-        if (T* live = Slot::instance.get()) return live;
-        Slot::instance.reset(SceneManager::findObjectOfType<T>());
-        return Slot::instance.get();
+        Engine* engine = Engine::currentOrNull();
+        if (!engine) return nullptr;
+        if (T* live = Single::find(*engine)) return live;
+        T* found = SceneManager::findObjectOfType<T>();
+        if (found) Single::adopt(*found);
+        return found;
     }
 
     void awake() final {
-        if (Slot::claim(static_cast<T&>(*this))) onSingletonAwake();
+        if (Single::claim(static_cast<T&>(*this))) onSingletonAwake();
     }
 
   protected:
@@ -33,7 +39,7 @@ class ExpiringSingleton : public Component {
     virtual void onSingletonAwake() {}
 
   private:
-    using Slot = SingletonSlot<T>;
+    using Single = SingleInstance<T>;
 };
 
 }  // namespace rg

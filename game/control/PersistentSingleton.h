@@ -9,46 +9,47 @@
 // live instance is registered already: then this duplicate is disabled and its holder destroyed at
 // the end of the frame, and its onSingletonAwake never runs, so only the first instance takes part.
 // A registration that already names this very component (Instance() found it in the scene before
-// its awake ran) is accepted.
+// its awake ran) is accepted. Each engine has its own instance (SingleInstance.h).
 #pragma once
 
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneManager.h"
-#include "game/control/SingletonSlot.h"
+#include "engine/core/SingleInstance.h"
 
 namespace rg {
 
 template <class T>
 class PersistentSingleton : public Component {
   public:
-    // The instance: the registered one, else the first active T in the loaded scenes, else a new
-    // hidden holder object (kept across loads) with a new T, whose awake runs before this returns.
+    // The current engine's instance: the registered one, else the first active T in the loaded
+    // scenes, else a new hidden holder object (kept across loads) with a new T, whose awake runs
+    // before this returns.
     static T& Instance() {
-        if (T* live = Slot::instance.get()) return *live;
+        Engine& engine = Engine::current();
+        if (T* live = Single::find(engine)) return *live;
         if (T* found = SceneManager::findObjectOfType<T>()) {
-            Slot::instance.reset(found);
+            Single::adopt(*found);
             return *found;
         }
-        GameObject& holder = createGameObject(typeName());
-        holder.setHiddenFromDump(true);
-        dontDestroyOnLoad(holder);
-        T& created = holder.addComponent<T>();
-        Slot::instance.reset(&created);
-        return created;
+        return Single::obtain(engine, typeName());
     }
 
-    // Whether some live instance is registered (no search, nothing created).
-    static bool hasInstance() { return static_cast<bool>(Slot::instance); }
+    // Whether some live instance is registered in the current engine (no search, nothing created).
+    static bool hasInstance() {
+        Engine* engine = Engine::currentOrNull();
+        return engine && Single::find(*engine);
+    }
 
     void awake() final {
         dontDestroyOnLoad(gameObject());
-        if (Slot::claim(static_cast<T&>(*this))) onSingletonAwake();
+        if (Single::claim(static_cast<T&>(*this))) onSingletonAwake();
     }
 
   protected:
@@ -56,7 +57,7 @@ class PersistentSingleton : public Component {
     virtual void onSingletonAwake() {}
 
   private:
-    using Slot = SingletonSlot<T>;
+    using Single = SingleInstance<T>;
 
     static std::string typeName() { return demangledTypeName(typeid(T).name()); }
 };

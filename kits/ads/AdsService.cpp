@@ -1,29 +1,16 @@
 #include "kits/ads/AdsService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 
 namespace rg {
 
-namespace {
-// One provider per engine: tests run many engines one after another in the same process.
-Ref<AdsService> g_shared;
-}  // namespace
-
 AdsService* AdsService::sharedInstance() {
     Engine* engine = Engine::currentOrNull();
-    if (!engine) return nullptr;
-    if (AdsService* live = g_shared.get(); live && &live->gameObject().engine() == engine) return live;
-    GameObject& holder = createGameObject("AdsService");
-    holder.setHiddenFromDump(true);
-    dontDestroyOnLoad(holder);
-    AdsService& created = holder.addComponent<AdsService>();
-    g_shared.reset(&created);
-    return &created;
+    return engine ? &SingleInstance<AdsService>::obtain(*engine, "AdsService") : nullptr;
 }
 
 void AdsService::initialise(bool consent) {

@@ -1,4 +1,4 @@
-// PersistentSingleton and ExpiringSingleton: on-demand creation, duplicates, scene changes.
+// PersistentSingleton and ExpiringSingleton: on-demand creation, duplicates, scene changes, engines.
 #include <gtest/gtest.h>
 
 #include "engine/core/HeadlessRunner.h"
@@ -108,6 +108,24 @@ TEST_F(Singletons, ExpiringDuplicateInTheSameSceneIsRemovedAtFrameEnd) {
     run.step();
     EXPECT_FALSE(extraRef);
     EXPECT_EQ(Navigator::Instance(), first);
+}
+
+TEST_F(Singletons, EachEngineHasItsOwnInstances) {
+    run.loadScene("Menu");
+    Service& first = Service::Instance();
+    Navigator* firstNavigator = Navigator::Instance();
+    {
+        HeadlessRunner other;  // current from here on
+        EXPECT_FALSE(Service::hasInstance());
+        EXPECT_EQ(Navigator::Instance(), nullptr) << "another engine's scene object";
+        Service& second = Service::Instance();
+        EXPECT_NE(&second, &first);
+        EXPECT_EQ(&second.gameObject().engine(), &other.engine());
+        Engine::CurrentScope scope(run.engine());
+        EXPECT_EQ(&Service::Instance(), &first);
+        EXPECT_EQ(Navigator::Instance(), firstNavigator);
+    }
+    EXPECT_EQ(&Service::Instance(), &first);
 }
 
 }  // namespace
