@@ -122,7 +122,8 @@ std::string syntheticDocument() {
     Table root;
     root.emplace("Weapons", TablePtr(std::make_shared<Table>(Table{{"allWeapons", rifles}})));
     root.emplace("Levels", TablePtr(std::make_shared<Table>(Table{{"allLevels", regions}})));
-    return rg::plist::writeDocument(root);
+    std::string error;
+    return rg::plist::writeDocument(root, error).value();
 }
 
 // Median wall time of `run` in milliseconds, after one warm-up call.
@@ -146,8 +147,9 @@ void mustSucceed(bool ok, const char* what) {
 }
 
 double timeOurs(const std::string& bytes, int repeat) {
-    return medianMilliseconds(repeat,
-                              [&] { mustSucceed(bool(rg::plist::parseDocument(bytes)), "parseDocument"); });
+    std::string error;
+    return medianMilliseconds(
+        repeat, [&] { mustSucceed(rg::plist::parseDocument(bytes, error) != nullptr, "parseDocument"); });
 }
 
 // pugixml parses in place, so each run needs fresh bytes, but the buffer itself is made once: taking

@@ -49,7 +49,8 @@ TablePtr savedState() {
     if (in) {
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        if (rg::plist::ParseResult parsed = rg::plist::parseDocument(bytes.str())) return parsed.root;
+        std::string error;
+        if (TablePtr parsed = rg::plist::parseDocument(bytes.str(), error)) return parsed;
     }
     return generatedState();
 }
@@ -83,18 +84,20 @@ void BM_SaveThroughWriteFile(benchmark::State& run) {
     const std::filesystem::path path = scratch().path() / "GameStateData.plist";
     for (auto _ : run) {
         std::string error;
-        if (!rg::plist::writeFile(path, *state(), &error)) run.SkipWithError(error.c_str());
+        if (!rg::plist::writeFile(path, *state(), error)) run.SkipWithError(error.c_str());
     }
 }
 BENCHMARK(BM_SaveThroughWriteFile)->Unit(benchmark::kMicrosecond);
 
 void BM_SerialiseOnly(benchmark::State& run) {
-    for (auto _ : run) benchmark::DoNotOptimize(rg::plist::writeDocument(*state()));
+    std::string error;
+    for (auto _ : run) benchmark::DoNotOptimize(rg::plist::writeDocument(*state(), error));
 }
 BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_BareWriteAndFsync(benchmark::State& run) {
-    const std::string bytes = rg::plist::writeDocument(*state());
+    std::string error;
+    const std::string bytes = rg::plist::writeDocument(*state(), error).value();
     const std::string path = (scratch().path() / "bare.plist").string();
     for (auto _ : run) {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

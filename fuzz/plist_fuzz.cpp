@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,23 +21,20 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const rg::plist::ParseResult parsed =
-        rg::plist::parseDocument(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string error;
+    const rg::plist::TablePtr parsed =
+        rg::plist::parseDocument(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!parsed) {
-        if (parsed.error.rfind("line ", 0) != 0) fault("rejection without a line", parsed.error);
+        if (error.rfind("line ", 0) != 0) fault("rejection without a line", error);
         return 0;
     }
 
-    std::string written;
-    try {
-        written = rg::plist::writeDocument(*parsed.root);
-    } catch (const rg::plist::WriteError& error) {
-        fault("accepted a tree the writer refuses", error.what());
-    }
-    const rg::plist::ParseResult reread = rg::plist::parseDocument(written);
-    if (!reread) fault("cannot read back what was written", reread.error);
-    if (!(rg::plist::Value(reread.root) == rg::plist::Value(parsed.root)))
-        fault("round trip changed the tree", written);
-    if (rg::plist::writeDocument(*reread.root) != written) fault("second write differs", written);
+    const std::optional<std::string> written = rg::plist::writeDocument(*parsed, error);
+    if (!written) fault("accepted a tree the writer refuses", error);
+    const rg::plist::TablePtr reread = rg::plist::parseDocument(*written, error);
+    if (!reread) fault("cannot read back what was written", error);
+    if (!(rg::plist::Value(reread) == rg::plist::Value(parsed)))
+        fault("round trip changed the tree", *written);
+    if (rg::plist::writeDocument(*reread, error) != written) fault("second write differs", *written);
     return 0;
 }

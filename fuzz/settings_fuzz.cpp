@@ -3,17 +3,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/SettingsFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto parsed = rg::parseSettings(text);
+    std::string error;
+    const auto parsed = rg::parseSettings(text, error);
     if (!parsed) return 0;
     // Compared as text: a stored NaN never equals itself as a value.
     const std::string written = rg::serializeSettings(*parsed);
-    const auto reread = rg::parseSettings(written);
+    const auto reread = rg::parseSettings(written, error);
     if (!reread || rg::serializeSettings(*reread) != written) std::abort();
     return 0;
 }

@@ -34,7 +34,7 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
         return;
     }
     std::string error;
-    if (!Folders::configure(dataDir, saveDir, &error)) {
+    if (!Folders::configure(dataDir, saveDir, error)) {
         log::error("{}", error);
         engine_.markRunFailed();
         return;

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/app/SdlSystemInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -71,6 +72,7 @@ SdlPlatform::~SdlPlatform() {
 bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
     capture_ = FrameCapture(options);
     fixedSteps_ = options.headless || options.noRender;
+    SystemInfo::setMemorySource(sdlMemoryFigures, engine);
 
     // Read once input is applied, so scripted and real presses alike reach the game, once each.
     engine.addSystem(FrameSystem::BackKey, [] {

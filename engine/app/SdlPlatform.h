@@ -1,7 +1,7 @@
 // SdlPlatform: the desktop and Android platform — an SDL window (or SDL's offscreen driver when
 // headless) with the GLES renderer, touches, mouse and keys fed to input, focus as pause and
-// resume, links through SDL_OpenURL, and screenshots. With --no-render, or when headless and no
-// GL context can be made, it runs fixed frames without any window or drawing.
+// resume, links through SDL_OpenURL, memory figures from SDL, and screenshots. With --no-render, or when
+// headless and no GL context can be made, it runs fixed frames without any window or drawing.
 #pragma once
 
 #include <memory>

@@ -41,7 +41,7 @@ SimulatedAudioBackend* simulated(Engine& engine) {
 
 bool openDevice(Engine& engine) {
     std::string error;
-    std::unique_ptr<MixerAudioBackend> device = MixerAudioBackend::open(&error);
+    std::unique_ptr<MixerAudioBackend> device = MixerAudioBackend::open(error);
     if (!device) {
         log::warn("No sound device ({}); sound is simulated", error);
         return false;

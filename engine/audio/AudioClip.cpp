@@ -18,12 +18,12 @@ struct Decoded {
     int channels = 0;
 };
 
-void setError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
+void setError(std::string& error, std::string text) {
+    error = std::move(text);
 }
 
 // SDL reads every WAV encoding it knows (PCM, float, ADPCM) and checks the file while doing so.
-std::optional<Decoded> decodeWav(const std::string& bytes, std::string* error) {
+std::optional<Decoded> decodeWav(const std::string& bytes, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
@@ -73,7 +73,7 @@ long tellMemory(void* source) {
     return static_cast<long>(static_cast<MemoryStream*>(source)->position);
 }
 
-std::optional<Decoded> decodeOgg(const std::string& bytes, std::string* error) {
+std::optional<Decoded> decodeOgg(const std::string& bytes, std::string& error) {
     MemoryStream stream{&bytes};
     OggVorbis_File file;
     const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
@@ -100,7 +100,7 @@ bool looksLikeOgg(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<AudioClip> AudioClip::fromBytes(std::string path, std::string bytes, std::string* error) {
+std::optional<AudioClip> AudioClip::fromBytes(std::string path, std::string bytes, std::string& error) {
     const Format format = looksLikeOgg(bytes) ? Format::Ogg : Format::Wav;
     const std::optional<Decoded> decoded =
         format == Format::Ogg ? decodeOgg(bytes, error) : decodeWav(bytes, error);
@@ -120,7 +120,7 @@ void AudioClip::registerLoader() {
         std::optional<Resources::File> file = Resources::readFile(path, {".wav", ".ogg"});
         if (!file) return nullptr;
         std::string error;
-        std::optional<AudioClip> clip = fromBytes(std::string(path), std::move(file->bytes), &error);
+        std::optional<AudioClip> clip = fromBytes(std::string(path), std::move(file->bytes), error);
         if (!clip) {
             log::warn("AudioClip: {}: {}", file->location, error);
             return nullptr;

@@ -19,9 +19,8 @@ class AudioClip {
     static std::shared_ptr<AudioClip> load(std::string_view path);
     // Makes Resources::load<AudioClip> work; load() does this itself.
     static void registerLoader();
-    // A clip from a file's bytes; nullopt with *error set when they are not a readable WAV or Ogg Vorbis.
-    static std::optional<AudioClip> fromBytes(std::string path, std::string bytes,
-                                              std::string* error = nullptr);
+    // A clip from a file's bytes; nullopt with `error` set when they are not a readable WAV or Ogg Vorbis.
+    static std::optional<AudioClip> fromBytes(std::string path, std::string bytes, std::string& error);
 
     // --- What it is
     const std::string& path() const { return path_; }  // the resource path it was loaded by

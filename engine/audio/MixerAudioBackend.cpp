@@ -18,9 +18,9 @@ constexpr int kMaxChannels = 256;
 
 }  // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
     auto fail = [&](std::string what) -> std::unique_ptr<MixerAudioBackend> {
-        if (error) *error = what + ": " + SDL_GetError();
+        error = what + ": " + SDL_GetError();
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio subsystem");

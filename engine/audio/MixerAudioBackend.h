@@ -14,8 +14,8 @@ namespace rg {
 
 class MixerAudioBackend final : public AudioBackend {
   public:
-    // Opens the sound device; null (with *error set) when there is none to open.
-    static std::unique_ptr<MixerAudioBackend> open(std::string* error = nullptr);
+    // Opens the sound device; null (with `error` set) when there is none to open.
+    static std::unique_ptr<MixerAudioBackend> open(std::string& error);
     ~MixerAudioBackend() override;
 
     std::string_view name() const override { return "SDL_mixer"; }

@@ -80,14 +80,14 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool report(std::string* error, const std::string& what, const std::filesystem::path& path) {
-    if (error) *error = "Cannot " + what + " " + path.string() + ": " + std::strerror(errno);
+bool report(std::string& error, const std::string& what, const std::filesystem::path& path) {
+    error = "Cannot " + what + " " + path.string() + ": " + std::strerror(errno);
     return false;
 }
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     const std::filesystem::path temp = tempPathFor(path);
 

@@ -15,8 +15,7 @@ namespace rg {
 // reason in `error`; the old file is untouched and no temp file is left behind (except when only
 // the final folder sync fails: the new file is then in place but its durability is not assured,
 // and that is reported too).
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr);
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // Removes the temp files that writes of processes no longer running left in `folder` (a process
 // killed between writing its temp file and the rename). Only names this writer makes are touched,

@@ -18,12 +18,12 @@ constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kAssetMarker = "!/assets/";
 
-std::nullopt_t fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
+std::nullopt_t fail(std::string& error, std::string message) {
+    error = std::move(message);
     return std::nullopt;
 }
 
-std::nullopt_t tooLarge(const std::string& shown, std::string* error) {
+std::nullopt_t tooLarge(const std::string& shown, std::string& error) {
     return fail(error, "Cannot read " + shown + ": larger than 256 MiB");
 }
 
@@ -51,7 +51,7 @@ std::string kindProblem(mode_t mode) {
 // someone writes to it, and a device may act on being opened. The kind is looked at first, and
 // the open does not block, for the case where the file is swapped in between.
 std::optional<std::string> readPlainFile(const std::string& path, const std::string& shown,
-                                         std::string* error) {
+                                         std::string& error) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         return fail(error, "Cannot read " + shown + ": " + kindProblem(info.st_mode));
@@ -91,7 +91,7 @@ std::optional<std::string> readPlainFile(const std::string& path, const std::str
 
 // Packaged assets are reachable only through SDL (on Android it reads them out of the APK).
 std::optional<std::string> readAsset(const std::string& assetPath, const std::string& shown,
-                                     std::string* error) {
+                                     std::string& error) {
     SDL_RWops* file = SDL_RWFromFile(assetPath.c_str(), "rb");
     if (!file) return fail(error, "Cannot open " + shown + ": " + SDL_GetError());
     std::string bytes;
@@ -111,7 +111,7 @@ std::optional<std::string> readAsset(const std::string& assetPath, const std::st
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(std::string_view pathOrUrl, std::string* error) {
+std::optional<std::string> readFileBytes(std::string_view pathOrUrl, std::string& error) {
     if (pathOrUrl.empty()) return fail(error, "Cannot read a file with an empty name");
     // A NUL byte (raw or "%00") would cut the name short and open some other file.
     if (pathOrUrl.find('\0') != std::string_view::npos || pathOrUrl.find("%00") != std::string_view::npos) {

@@ -14,6 +14,6 @@ namespace rg {
 // Returns nullopt on failure, with a message naming the file and the reason in `error`.
 // Files over 256 MiB are refused rather than read into memory, and anything that is not a regular
 // file (a folder, a FIFO, a device) is refused at once, without being opened for reading.
-std::optional<std::string> readFileBytes(std::string_view pathOrUrl, std::string* error = nullptr);
+std::optional<std::string> readFileBytes(std::string_view pathOrUrl, std::string& error);
 
 }  // namespace rg

@@ -43,16 +43,14 @@ std::filesystem::path executableFolder(const char* argv0) {
 
 }  // namespace
 
-bool Folders::configure(std::string dataDir, std::filesystem::path saveDir, std::string* error) {
+bool Folders::configure(std::string dataDir, std::filesystem::path saveDir, std::string& error) {
     configured().data = std::move(dataDir);
     configured().save = std::move(saveDir);
     std::error_code ec;
     std::filesystem::create_directories(configured().save, ec);
     if (ec || !isDirectory(configured().save)) {
-        if (error) {
-            *error = "Cannot create the save folder " + configured().save.string() + ": " +
-                     (ec ? ec.message() : std::string("a file of that name is in the way"));
-        }
+        error = "Cannot create the save folder " + configured().save.string() + ": " +
+                (ec ? ec.message() : std::string("a file of that name is in the way"));
         return false;
     }
     return true;

@@ -12,7 +12,7 @@ class Folders {
     // Set both folders. The shipped-data folder may be a plain path or a "://" URL (packaged
     // assets); the persistent-data folder is created if missing. Returns false with the reason in
     // `error` when it cannot be created (the folders are set all the same).
-    static bool configure(std::string dataDir, std::filesystem::path saveDir, std::string* error = nullptr);
+    static bool configure(std::string dataDir, std::filesystem::path saveDir, std::string& error);
 
     // The shipped-data folder (read-only), as configured; empty before configure.
     static const std::string& dataPath();

@@ -70,9 +70,11 @@ std::optional<Resources::File> Resources::readFile(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {
     if (!isValidPath(path)) return std::nullopt;
     const std::string base = joinPath(root(), path);
+    std::string notThere;  // a missing extension is no fault: the next one is tried
     for (std::string_view extension : extensions) {
         std::string location = base + std::string(extension);
-        if (auto bytes = readFileBytes(location)) return File{std::move(location), std::move(*bytes)};
+        if (auto bytes = readFileBytes(location, notThere))
+            return File{std::move(location), std::move(*bytes)};
     }
     return std::nullopt;
 }

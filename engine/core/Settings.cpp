@@ -78,9 +78,9 @@ void Settings::load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec) && !ec) return;  // first run: nothing saved yet
     std::string problem;
-    const auto text = readFileBytes(file_.string(), &problem);
+    const auto text = readFileBytes(file_.string(), problem);
     if (!text) return setAside(problem);
-    auto parsed = parseSettings(*text, &problem);
+    auto parsed = parseSettings(*text, problem);
     if (!parsed) return setAside(problem);
     values_ = std::move(*parsed);
 }
@@ -170,7 +170,7 @@ bool Settings::save() {
     if (file_.empty()) return true;
     if (!writable_) return false;
     std::string problem;
-    if (!writeFileAtomically(file_, serializeSettings(values_), &problem)) {
+    if (!writeFileAtomically(file_, serializeSettings(values_), problem)) {
         log::error("Settings not saved: {}", problem);
         return false;
     }

@@ -114,8 +114,8 @@ std::optional<SettingValue> parseValue(char type, std::string_view field) {
     }
 }
 
-std::nullopt_t failAt(std::string* error, std::size_t line, std::string_view reason) {
-    if (error) *error = "line " + std::to_string(line) + ": " + std::string(reason);
+std::nullopt_t failAt(std::string& error, std::size_t line, std::string_view reason) {
+    error = "line " + std::to_string(line) + ": " + std::string(reason);
     return std::nullopt;
 }
 
@@ -143,7 +143,7 @@ std::string_view parseLine(std::string_view line, SettingsMap& settings) {
 
 }  // namespace
 
-std::optional<SettingsMap> parseSettings(std::string_view text, std::string* error) {
+std::optional<SettingsMap> parseSettings(std::string_view text, std::string& error) {
     SettingsMap settings;
     std::size_t lineNumber = 0;
     while (!text.empty()) {

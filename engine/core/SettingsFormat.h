@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxSettingCount = 1024;
 
 // Reads the text of a settings file; empty text is no settings. Returns nullopt with "line N: reason" in
 // `error` when the text does not follow the format or breaks a limit.
-std::optional<SettingsMap> parseSettings(std::string_view text, std::string* error = nullptr);
+std::optional<SettingsMap> parseSettings(std::string_view text, std::string& error);
 
 // The text form of the settings, keys in sorted order; parseSettings reads it back unchanged.
 std::string serializeSettings(const SettingsMap& settings);

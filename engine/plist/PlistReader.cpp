@@ -371,7 +371,7 @@ bool Converter::readEmpty(pugi::xml_node element) {
 
 }  // namespace
 
-ParseResult parseDocument(std::string_view documentText) {
+TablePtr parseDocument(std::string_view documentText, std::string& error) {
     // pugixml wants a writable buffer it can cut up in place; this copy is the only one we make.
     auto buffer = std::make_unique_for_overwrite<char[]>(documentText.size() + 1);
     std::memcpy(buffer.get(), documentText.data(), documentText.size());
@@ -381,16 +381,18 @@ ParseResult parseDocument(std::string_view documentText) {
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(buffer.get(), documentText.size(), kParseFlags, pugi::encoding_utf8);
     if (parsed.status == pugi::status_no_document_element) {
-        return {nullptr, "line 1: not a property list: the document has no elements"};
+        error = "line 1: not a property list: the document has no elements";
+        return nullptr;
     }
     if (!parsed) {
-        return {nullptr, "line " + std::to_string(lineAt(documentText, parsed.offset)) +
-                             ": malformed XML: " + parsed.description()};
+        error = "line " + std::to_string(lineAt(documentText, parsed.offset)) +
+                ": malformed XML: " + parsed.description();
+        return nullptr;
     }
     Converter converter(documentText);
     TablePtr root = converter.convertDocument(document);
-    if (!root) return {nullptr, converter.error()};
-    return {std::move(root), {}};
+    if (!root) error = converter.error();
+    return root;
 }
 
 }  // namespace rg::plist

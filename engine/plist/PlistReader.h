@@ -24,14 +24,9 @@ namespace rg::plist {
 //   characters XML 1.0 cannot hold, text that is not UTF-8, and nesting deeper than kMaxDepth.
 inline constexpr int kMaxDepth = 64;  // dicts and arrays, the root dict counting as one
 
-struct ParseResult {
-    TablePtr root;      // the root dict's entries; null when the document was rejected
-    std::string error;  // "line N: what was wrong"; empty on success
-
-    explicit operator bool() const { return root != nullptr; }
-};
-
-// Parses a whole document. Never throws for bad input and never crashes, however deep or damaged.
-ParseResult parseDocument(std::string_view documentText);
+// Parses a whole document: the root dict's entries, or null when the document was rejected, with
+// "line N: what was wrong" in `error`. Never throws for bad input and never crashes, however deep
+// or damaged.
+TablePtr parseDocument(std::string_view documentText, std::string& error);
 
 }  // namespace rg::plist

@@ -15,86 +15,92 @@ constexpr std::string_view kHeader =
     "<plist version=\"1.0\">\n";
 constexpr std::string_view kFooter = "</plist>\n";
 
+// Each write returns false once the tree proved unwritable; fault() then says why.
 class DocumentWriter {
   public:
     explicit DocumentWriter(std::string& out) : m_out(out) {}
 
-    void writeTable(const Table& table, int depth);
+    bool writeTable(const Table& table, int depth);
+    const std::string& fault() const { return m_fault; }
 
   private:
-    void writeList(const List& list, int depth);
-    void writeValue(const Value& value, int depth);
-    void writeTextElement(std::string_view tag, std::string_view text, int depth);
+    bool writeList(const List& list, int depth);
+    bool writeValue(const Value& value, int depth);
+    bool writeTextElement(std::string_view tag, std::string_view text, int depth);
     void indent(int depth) { m_out.append(static_cast<size_t>(depth - 1), '\t'); }
-    void enter(int depth);
+    bool enter(int depth);
 
     std::string& m_out;
+    std::string m_fault;
 };
 
-void DocumentWriter::enter(int depth) {
-    if (depth > kMaxDepth) {
-        throw WriteError("nesting deeper than " + std::to_string(kMaxDepth) +
-                         " levels (or a table or list that contains itself)");
-    }
+bool DocumentWriter::enter(int depth) {
+    if (depth <= kMaxDepth) return true;
+    m_fault = "nesting deeper than " + std::to_string(kMaxDepth) +
+              " levels (or a table or list that contains itself)";
+    return false;
 }
 
-void DocumentWriter::writeTable(const Table& table, int depth) {
-    enter(depth);
+bool DocumentWriter::writeTable(const Table& table, int depth) {
+    if (!enter(depth)) return false;
     indent(depth);
     if (table.empty()) {
         m_out += "<dict/>\n";
-        return;
+        return true;
     }
     m_out += "<dict>\n";
     for (const auto& [key, value] : table) {
-        writeTextElement("key", key, depth + 1);
-        writeValue(value, depth + 1);
+        if (!writeTextElement("key", key, depth + 1) || !writeValue(value, depth + 1)) return false;
     }
     indent(depth);
     m_out += "</dict>\n";
+    return true;
 }
 
-void DocumentWriter::writeList(const List& list, int depth) {
-    enter(depth);
+bool DocumentWriter::writeList(const List& list, int depth) {
+    if (!enter(depth)) return false;
     indent(depth);
     if (list.empty()) {
         m_out += "<array/>\n";
-        return;
+        return true;
     }
     m_out += "<array>\n";
-    for (const Value& item : list) writeValue(item, depth + 1);
+    for (const Value& item : list) {
+        if (!writeValue(item, depth + 1)) return false;
+    }
     indent(depth);
     m_out += "</array>\n";
+    return true;
 }
 
 // `depth` is the indentation level of the element, one more than its container's.
-void DocumentWriter::writeValue(const Value& value, int depth) {
+bool DocumentWriter::writeValue(const Value& value, int depth) {
     switch (value.kind()) {
         case Kind::Text:
-            writeTextElement("string", *value.text(), depth);
-            return;
+            return writeTextElement("string", *value.text(), depth);
         case Kind::Integer:
             indent(depth);
             m_out += "<integer>";
             m_out += std::to_string(*value.integer());
             m_out += "</integer>\n";
-            return;
+            return true;
         case Kind::Boolean:
             indent(depth);
             m_out += *value.boolean() ? "<true/>\n" : "<false/>\n";
-            return;
+            return true;
         case Kind::Table:
-            writeTable(*value.table(), depth);
-            return;
+            return writeTable(*value.table(), depth);
         case Kind::List:
-            writeList(*value.list(), depth);
-            return;
+            return writeList(*value.list(), depth);
     }
+    return true;
 }
 
-void DocumentWriter::writeTextElement(std::string_view tag, std::string_view text, int depth) {
-    std::string fault = findXmlTextFault(text);
-    if (!fault.empty()) throw WriteError("cannot write a <" + std::string(tag) + ">: " + fault);
+bool DocumentWriter::writeTextElement(std::string_view tag, std::string_view text, int depth) {
+    if (std::string fault = findXmlTextFault(text); !fault.empty()) {
+        m_fault = "cannot write a <" + std::string(tag) + ">: " + fault;
+        return false;
+    }
 
     indent(depth);
     m_out += '<';
@@ -123,28 +129,32 @@ void DocumentWriter::writeTextElement(std::string_view tag, std::string_view tex
     m_out += "</";
     m_out += tag;
     m_out += ">\n";
+    return true;
 }
 
 }  // namespace
 
-std::string writeDocument(const Table& root) {
+std::optional<std::string> writeDocument(const Table& root, std::string& error) {
     std::string out;
     out.reserve(4096);
     out += kHeader;
-    DocumentWriter(out).writeTable(root, 1);
+    DocumentWriter writer(out);
+    if (!writer.writeTable(root, 1)) {
+        error = writer.fault();
+        return std::nullopt;
+    }
     out += kFooter;
     return out;
 }
 
-bool writeFile(const std::filesystem::path& path, const Table& root, std::string* error) {
-    std::string document;
-    try {
-        document = writeDocument(root);
-    } catch (const WriteError& fault) {
-        if (error) *error = "cannot save " + path.string() + ": " + fault.what();
+bool writeFile(const std::filesystem::path& path, const Table& root, std::string& error) {
+    std::string fault;
+    const std::optional<std::string> document = writeDocument(root, fault);
+    if (!document) {
+        error = "cannot save " + path.string() + ": " + fault;
         return false;
     }
-    return writeFileAtomically(path, document, error);
+    return writeFileAtomically(path, *document, error);
 }
 
 }  // namespace rg::plist

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "engine/plist/PlistValue.h"
@@ -18,17 +18,13 @@ namespace rg::plist {
 // tab, line feed and carriage return; bytes that are not UTF-8), or nesting deeper than the reader
 // accepts (kMaxDepth, which also catches a table that contains itself). Anything we write, the
 // reader reads back as an equal tree.
-class WriteError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
-// The document text for a root table. Throws WriteError for a tree it cannot write (see above).
-std::string writeDocument(const Table& root);
+// The document text for a root table; nullopt with the reason in `error` for a tree it cannot
+// write (see above).
+std::optional<std::string> writeDocument(const Table& root, std::string& error);
 
 // Writes the document atomically (temp file, fsync, rename): a failed save leaves the old file
-// whole. Returns false and sets *error (when given) on an unwritable tree or a failed write;
-// never throws.
-bool writeFile(const std::filesystem::path& path, const Table& root, std::string* error = nullptr);
+// whole. Returns false with the reason in `error` on an unwritable tree or a failed write.
+bool writeFile(const std::filesystem::path& path, const Table& root, std::string& error);
 
 }  // namespace rg::plist

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/tween/Tweens.h"
-#include "game/control/DeviceMemory.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/IntroSceneUIController.h"
 #include "game/data/GlobalDataHandler.h"
@@ -49,10 +49,10 @@ void GlobalGameController::start() {
 }
 
 void GlobalGameController::rateDevice() {
-    const DeviceMemory memory = readDeviceMemory();
-    log::info("RAM {} MB", memory.installedMegabytes);
+    const MemoryFigures memory = SystemInfo::memory();
+    log::info("RAM {} MB", memory.systemMegabytes);
     log::info("Graphics memory: {} MB", memory.graphicsMegabytes);
-    highQualitySettings = memory.installedMegabytes > kHighQualityRamMegabytes;
+    highQualitySettings = memory.systemMegabytes > kHighQualityRamMegabytes;
     if (highQualitySettings) {
         log::info("High quality set.");
     } else {

@@ -7,14 +7,15 @@
 namespace rg {
 
 plist::TablePtr parseDataDocument(std::string_view text, const std::string& fileName) {
-    plist::ParseResult parsed = plist::parseDocument(text);
-    if (!parsed) throw DataLoadError(fileName, "", "", "not a readable property list: " + parsed.error);
-    return parsed.root;
+    std::string error;
+    plist::TablePtr root = plist::parseDocument(text, error);
+    if (!root) throw DataLoadError(fileName, "", "", "not a readable property list: " + error);
+    return root;
 }
 
 std::string readDataBytes(const std::string& pathOrUrl) {
     std::string error;
-    auto bytes = readFileBytes(pathOrUrl, &error);
+    auto bytes = readFileBytes(pathOrUrl, error);
     if (!bytes) throw DataLoadError(pathOrUrl, "", "", "could not be read: " + error);
     return std::move(*bytes);
 }

@@ -99,7 +99,7 @@ plist::TablePtr readIfSound(const std::filesystem::path& path, bool unreadableIs
 // Puts the replacement's bytes in the live file's place. A failed write is kept in `loaded`: the
 // game runs on the table in memory and the next save tries again.
 void restoreLive(const GameStatePaths& paths, std::string_view bytes, LoadedGameState& loaded) {
-    if (!writeFileAtomically(paths.livePath, bytes, &loaded.replacementError)) {
+    if (!writeFileAtomically(paths.livePath, bytes, loaded.replacementError)) {
         log::error("1988: could not write the replacement saved game: {}", loaded.replacementError);
     }
 }
@@ -142,7 +142,7 @@ bool isFirstRun(const GameStatePaths& paths) {
 void copyTemplateToLive(const GameStatePaths& paths) {
     const std::string bytes = readDataBytes(paths.templatePath);
     std::string error;
-    if (!writeFileAtomically(paths.livePath, bytes, &error)) {
+    if (!writeFileAtomically(paths.livePath, bytes, error)) {
         throw DataLoadError(paths.livePath.string(), "", "", "could not be written: " + error);
     }
 }
@@ -179,17 +179,12 @@ LoadedGameState readGameState(const GameStatePaths& paths) {
     return loaded;
 }
 
-bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string* error) {
-    std::string bytes;
-    try {
-        bytes = plist::writeDocument(table);
-    } catch (const plist::WriteError& refused) {
-        if (error) *error = refused.what();
-        return false;
-    }
-    if (!writeFileAtomically(paths.livePath, bytes, error)) return false;
+bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string& error) {
+    const std::optional<std::string> bytes = plist::writeDocument(table, error);
+    if (!bytes) return false;
+    if (!writeFileAtomically(paths.livePath, *bytes, error)) return false;
     std::string backupError;
-    if (!writeFileAtomically(paths.backupPath(), bytes, &backupError)) {
+    if (!writeFileAtomically(paths.backupPath(), *bytes, backupError)) {
         log::warn("1988: the last good copy of the saved game was not refreshed: {}", backupError);
     }
     return true;

@@ -51,6 +51,6 @@ LoadedGameState readGameState(const GameStatePaths& paths);
 // Writes the whole table to the live path atomically, then the same bytes to the last good copy.
 // Returns false with the reason in `error` when the live file could not be written (the old file
 // is then whole); a failed copy is only logged.
-bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string* error = nullptr);
+bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string& error);
 
 }  // namespace rg

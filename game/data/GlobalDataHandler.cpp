@@ -362,7 +362,7 @@ bool GlobalDataHandler::saveGameState() {
         return false;
     }
     std::string error;
-    if (!writeGameState(statePaths(), *gameStateTable, &error)) {
+    if (!writeGameState(statePaths(), *gameStateTable, error)) {
         log::error("1988: the game could not be saved: {}", error);
         m_saveError = error.empty() ? "the save could not be written" : error;
         return false;

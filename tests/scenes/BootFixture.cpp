@@ -29,7 +29,7 @@ HeadlessRunner& BootFixture::startGame() {
     run_.reset();
     run_ = std::make_unique<HeadlessRunner>();
     std::string error;
-    EXPECT_TRUE(Folders::configure(dataDir_.string(), saveDir_, &error)) << error;
+    EXPECT_TRUE(Folders::configure(dataDir_.string(), saveDir_, error)) << error;
     Settings::instance().reopen(saveDir_ / Settings::kFileName);
     installUi(run_->engine());
     registerGameScenes();

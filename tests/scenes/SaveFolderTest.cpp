@@ -22,6 +22,7 @@
 #include "game/data/DataDocument.h"
 #include "tests/engine/core/EndedProcess.h"
 #include "tests/engine/core/TempFolder.h"
+#include "tests/engine/plist/PlistTrees.h"
 #include "tests/scenes/GameProcess.h"
 
 namespace rg {
@@ -69,13 +70,13 @@ class SaveFolder : public ::testing::Test {
     static std::string stateWith(const std::function<void(plist::Table&)>& change) {
         plist::TablePtr root = readDataDocument((kContent / "GameStateData.plist").string());
         change(*root);
-        return plist::writeDocument(*root);
+        return plist::testing::writtenText(*root);
     }
     static std::string stateWithMoney(int money) {
         return stateWith([money](plist::Table& root) { root.insert_or_assign("money", money); });
     }
     plist::TablePtr liveOnDisk() const {
-        return plist::parseDocument(TempFolder::read(saves / "GameStateData.plist")).root;
+        return plist::testing::readTree(TempFolder::read(saves / "GameStateData.plist"));
     }
     // The one file whose name starts with `prefix`, or an empty path.
     std::filesystem::path onlyFileStartingWith(const std::string& prefix) const {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         std::error_code made;
         std::filesystem::create_directories(file.parent_path(), made);
         std::string error;
-        if (made || !rg::writeFileAtomically(file, clip.bytes, &error)) {
+        if (made || !rg::writeFileAtomically(file, clip.bytes, error)) {
             std::fprintf(stderr, "railguard_synth: cannot write %s: %s\n", file.c_str(),
                          made ? made.message().c_str() : error.c_str());
             return 1;

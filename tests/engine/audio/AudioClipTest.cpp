@@ -36,9 +36,9 @@ TEST_F(AudioClips, MissingOrUnreadableFilesLoadNothing) {
     EXPECT_TRUE(capture.contains("broken.wav"));
 
     std::string error;
-    EXPECT_FALSE(AudioClip::fromBytes("x", "OggS but not really", &error));
+    EXPECT_FALSE(AudioClip::fromBytes("x", "OggS but not really", error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(AudioClip::fromBytes("x", "", &error));
+    EXPECT_FALSE(AudioClip::fromBytes("x", "", error));
 }
 
 }  // namespace

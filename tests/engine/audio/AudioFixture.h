@@ -31,7 +31,8 @@ class AudioFixture : public ::testing::Test {
         TempFolder::write(folder / "Resources/Sounds/theme.wav", sineWav(2.0, 11025, 2));
         TempFolder::write(folder / "Resources/Sounds/broken.wav", "RIFF nonsense");
         TempFolder::write(folder / "Resources/Sounds/roar.ogg", sineOgg(1.5));
-        Folders::configure(folder.path().string(), folder / "save");
+        std::string error;
+        EXPECT_TRUE(Folders::configure(folder.path().string(), folder / "save", error)) << error;
         Resources::clear();
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
         AudioListener::setVolume(1.f);

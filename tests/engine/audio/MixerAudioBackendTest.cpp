@@ -14,7 +14,7 @@ class MixerBackend : public testing::AudioFixture {
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
-        auto opened = MixerAudioBackend::open(&error);
+        auto opened = MixerAudioBackend::open(error);
         if (!opened) GTEST_SKIP() << "no SDL audio driver: " << error;
         mixer = opened.get();
         audio::useBackend(std::move(opened));

@@ -26,18 +26,19 @@ protected:
 
 TEST_F(AtomicFileWriterTest, CreatesAndReplacesTheWholeFile) {
     std::string error;
-    ASSERT_TRUE(writeFileAtomically(target, "first version, rather long", &error)) << error;
+    ASSERT_TRUE(writeFileAtomically(target, "first version, rather long", error)) << error;
     EXPECT_EQ(TempFolder::read(target), "first version, rather long");
-    ASSERT_TRUE(writeFileAtomically(target, "second", &error)) << error;
+    ASSERT_TRUE(writeFileAtomically(target, "second", error)) << error;
     EXPECT_EQ(TempFolder::read(target), "second");
-    ASSERT_TRUE(writeFileAtomically(target, "", &error)) << error;
+    ASSERT_TRUE(writeFileAtomically(target, "", error)) << error;
     EXPECT_EQ(TempFolder::read(target), "");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"});
 }
 
 TEST_F(AtomicFileWriterTest, KeepsBinaryBytes) {
     const std::string bytes("a\0b\r\n\xff", 6);
-    ASSERT_TRUE(writeFileAtomically(target, bytes));
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(target, bytes, error)) << error;
     EXPECT_EQ(TempFolder::read(target), bytes);
 }
 
@@ -58,7 +59,7 @@ TEST_F(AtomicFileWriterTest, AFailedStepIsReportedAndLeavesTheOldFile) {
         TempFolder::write(target, "old");
         setAtomicWriteFaultForTesting([&](AtomicWriteStep s) { return s == c.step ? c.errnoValue : 0; });
         std::string error;
-        EXPECT_FALSE(writeFileAtomically(target, "new", &error));
+        EXPECT_FALSE(writeFileAtomically(target, "new", error));
         setAtomicWriteFaultForTesting({});
         const auto label = "step " + std::to_string(static_cast<int>(c.step));
         EXPECT_EQ(TempFolder::read(target), c.expectedContent) << label;
@@ -72,14 +73,14 @@ TEST_F(AtomicFileWriterTest, RealFailuresAreReported) {
     // A folder where the file should be: the rename fails after the temp file was written.
     std::filesystem::create_directory(target);
     std::string error;
-    EXPECT_FALSE(writeFileAtomically(target, "new", &error));
+    EXPECT_FALSE(writeFileAtomically(target, "new", error));
     EXPECT_NE(error.find(target.string()), std::string::npos) << error;
     EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"});
     EXPECT_TRUE(std::filesystem::is_directory(target));
 
     // A folder that does not exist.
     error.clear();
-    EXPECT_FALSE(writeFileAtomically(folder / "missing" / "save.plist", "new", &error));
+    EXPECT_FALSE(writeFileAtomically(folder / "missing" / "save.plist", "new", error));
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }
 

@@ -29,7 +29,7 @@ TEST_F(FileReaderTest, ReadsPlainPathsAndFileUrls) {
     escaped.replace(escaped.find(' '), 1, "%20");
     for (const std::string& name : {path, "file://" + path, "file://" + escaped, "file://localhost" + path}) {
         std::string error;
-        const auto read = readFileBytes(name, &error);
+        const auto read = readFileBytes(name, error);
         ASSERT_TRUE(read.has_value()) << name << ": " << error;
         EXPECT_EQ(*read, bytes) << name;
     }
@@ -43,7 +43,7 @@ TEST_F(FileReaderTest, ReadsPackagedAssetsByTheirAssetPath) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     std::string error;
-    const auto read = readFileBytes("jar:file:///data/app/base.apk!/assets/Sounds/click.wav", &error);
+    const auto read = readFileBytes("jar:file:///data/app/base.apk!/assets/Sounds/click.wav", error);
     std::filesystem::current_path(previous);
     ASSERT_TRUE(read.has_value()) << error;
     EXPECT_EQ(*read, bytes);
@@ -65,7 +65,7 @@ TEST_F(FileReaderTest, FailuresNameTheFileAndTheReason) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(readFileBytes(c.name, &error).has_value()) << c.name;
+        EXPECT_FALSE(readFileBytes(c.name, error).has_value()) << c.name;
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
@@ -77,7 +77,7 @@ TEST_F(FileReaderTest, AFifoOrADeviceIsRefusedAtOnceWithoutWaiting) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
     for (const std::string& name : {fifo.string(), "file://" + fifo.string(), std::string("/dev/null")}) {
         std::string error;
-        EXPECT_FALSE(readFileBytes(name, &error).has_value()) << name;
+        EXPECT_FALSE(readFileBytes(name, error).has_value()) << name;
         EXPECT_NE(error.find("it is not a regular file"), std::string::npos) << error;
     }
 }
@@ -88,7 +88,7 @@ TEST_F(FileReaderTest, NamesWithANulByteAreRefused) {
     for (const std::string& name :
          {file.string() + std::string("\0.plist", 7), "file://" + file.string() + "%00.plist"}) {
         std::string error;
-        EXPECT_FALSE(readFileBytes(name, &error).has_value()) << name;
+        EXPECT_FALSE(readFileBytes(name, error).has_value()) << name;
         EXPECT_NE(error.find("NUL"), std::string::npos) << error;
     }
 }

@@ -30,7 +30,7 @@ TEST(FoldersTest, ConfigureCreatesTheSaveFolder) {
     TempFolder root;
     const auto save = root / "deep/save/railguard";
     std::string error;
-    ASSERT_TRUE(Folders::configure("jar:file:///base.apk!/assets", save, &error)) << error;
+    ASSERT_TRUE(Folders::configure("jar:file:///base.apk!/assets", save, error)) << error;
     EXPECT_EQ(Folders::dataPath(), "jar:file:///base.apk!/assets");
     EXPECT_EQ(Folders::persistentDataPath(), save);
     EXPECT_TRUE(std::filesystem::is_directory(save));
@@ -40,9 +40,9 @@ TEST(FoldersTest, ConfigureReportsASaveFolderThatCannotBeMade) {
     TempFolder root;
     TempFolder::write(root / "file", "in the way");
     std::string error;
-    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file", &error));
+    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file", error));
     EXPECT_NE(error.find((root / "file").string()), std::string::npos) << error;
-    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file" / "below", &error));
+    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file" / "below", error));
     EXPECT_NE(error.find("below"), std::string::npos) << error;
 }
 

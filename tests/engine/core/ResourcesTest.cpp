@@ -27,7 +27,8 @@ class ResourcesTest : public ::testing::Test {
         std::filesystem::create_directories(folder / "Resources/Notes");
         testing::TempFolder::write(folder / "Resources/Notes/a.txt", "alpha");
         testing::TempFolder::write(folder / "Resources/Notes/b.md", "beta");
-        Folders::configure(folder.path().string(), folder / "save");
+        std::string error;
+        EXPECT_TRUE(Folders::configure(folder.path().string(), folder / "save", error)) << error;
         Resources::reset();
         Resources::registerLoader<Note>([this](std::string_view path) -> std::shared_ptr<Note> {
             ++noteLoads;

@@ -8,15 +8,17 @@ namespace {
 constexpr const char* kHeader = "# railguard settings 1\n";
 
 TEST(SettingsFormatTest, ReadsEachTypeAndIgnoresBlankAndCommentLines) {
+    std::string error;
     const auto parsed = parseSettings(std::string(kHeader) +
-                                      "i music 1\r\n"
-                                      "\n"
-                                      "# written by hand\n"
-                                      "f volume -0.5\n"
-                                      "s GDPRShown\n"
-                                      "s empty \n"
-                                      "s two\\swords a\\sb\\\\c\\x7F\n");
-    ASSERT_TRUE(parsed.has_value());
+                                          "i music 1\r\n"
+                                          "\n"
+                                          "# written by hand\n"
+                                          "f volume -0.5\n"
+                                          "s GDPRShown\n"
+                                          "s empty \n"
+                                          "s two\\swords a\\sb\\\\c\\x7F\n",
+                                      error);
+    ASSERT_TRUE(parsed.has_value()) << error;
     const SettingsMap expected{{"music", 1},          {"volume", -0.5f}, {"GDPRShown", std::string()},
                                {"empty", std::string()}, {"two words", std::string("a b\\c\x7f")}};
     EXPECT_EQ(*parsed, expected);
@@ -29,7 +31,7 @@ TEST(SettingsFormatTest, WritesWhatItReadsBack) {
                                {"tiny", 1e-45f},
                                {"third", 1.0f / 3.0f}};
     std::string error;
-    const auto parsed = parseSettings(serializeSettings(settings), &error);
+    const auto parsed = parseSettings(serializeSettings(settings), error);
     ASSERT_TRUE(parsed.has_value()) << error;
     EXPECT_EQ(*parsed, settings);
 }
@@ -62,7 +64,7 @@ TEST(SettingsFormatTest, RejectsTextThatDoesNotFollowTheFormat) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(parseSettings(c.text, &error).has_value()) << c.text.substr(0, 60);
+        EXPECT_FALSE(parseSettings(c.text, error).has_value()) << c.text.substr(0, 60);
         EXPECT_TRUE(error.starts_with(c.error)) << c.text.substr(0, 60) << " -> " << error;
     }
 }
@@ -71,13 +73,14 @@ TEST(SettingsFormatTest, BoundsTheNumberOfSettings) {
     std::string text = kHeader;
     for (std::size_t i = 0; i <= kMaxSettingCount; ++i) text += "i k" + std::to_string(i) + " 1\n";
     std::string error;
-    EXPECT_FALSE(parseSettings(text, &error).has_value());
+    EXPECT_FALSE(parseSettings(text, error).has_value());
     EXPECT_NE(error.find("too many settings"), std::string::npos) << error;
 }
 
 TEST(SettingsFormatTest, EmptyTextIsNoSettings) {
-    const auto parsed = parseSettings("");
-    ASSERT_TRUE(parsed.has_value());
+    std::string error;
+    const auto parsed = parseSettings("", error);
+    ASSERT_TRUE(parsed.has_value()) << error;
     EXPECT_TRUE(parsed->empty());
 }
 

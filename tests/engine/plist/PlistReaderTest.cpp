@@ -25,10 +25,11 @@ class PlistReaderAccepts : public ::testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(PlistReaderAccepts, BuildsTheTree) {
     const AcceptedCase& c = GetParam();
-    const ParseResult result = parseDocument(c.text);
-    ASSERT_TRUE(result) << result.error;
-    EXPECT_TRUE(result.error.empty());
-    EXPECT_EQ(Value(result.root), Value(c.expected));
+    std::string error;
+    const TablePtr root = parseDocument(c.text, error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(Value(root), Value(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,10 +98,11 @@ class PlistReaderRejects : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(PlistReaderRejects, NamesTheLineAndTheFault) {
     const RejectedCase& c = GetParam();
-    const ParseResult result = parseDocument(c.text);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.root, nullptr);
-    EXPECT_EQ(result.error, c.expectedError);
+    std::string error;
+    const TablePtr root = parseDocument(c.text, error);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(root, nullptr);
+    EXPECT_EQ(error, c.expectedError);
 }
 
 // Each case puts its fault on line 5 of a standard document, or states its own text.
@@ -218,32 +220,36 @@ int nestingOf(const Value& value) {
 
 TEST(PlistReaderDepth, AcceptsTheDeepestAllowedNesting) {
     for (const std::string& text : {nestedDicts(kMaxDepth), nestedArrays(kMaxDepth)}) {
-        const ParseResult result = parseDocument(text);
-        ASSERT_TRUE(result) << result.error;
-        EXPECT_EQ(nestingOf(Value(result.root)), kMaxDepth);
+        std::string error;
+        const TablePtr root = parseDocument(text, error);
+        ASSERT_TRUE(root) << error;
+        EXPECT_EQ(nestingOf(Value(root)), kMaxDepth);
     }
 }
 
 TEST(PlistReaderDepth, RejectsOneLevelTooDeep) {
     for (const std::string& text : {nestedDicts(kMaxDepth + 1), nestedArrays(kMaxDepth + 1)}) {
-        const ParseResult result = parseDocument(text);
-        EXPECT_FALSE(result);
-        EXPECT_EQ(result.error, "line 1: nesting deeper than 64 levels");
+        std::string error;
+        const TablePtr root = parseDocument(text, error);
+        EXPECT_FALSE(root);
+        EXPECT_EQ(error, "line 1: nesting deeper than 64 levels");
     }
 }
 
 // Far past any stack: the XML parse, our conversion and the teardown must all stay flat.
 TEST(PlistReaderDepth, RejectsHostileNestingWithoutRunningOutOfStack) {
     for (const std::string& text : {nestedDicts(200'000), nestedArrays(200'000)}) {
-        const ParseResult result = parseDocument(text);
-        EXPECT_FALSE(result);
-        EXPECT_EQ(result.error, "line 1: nesting deeper than 64 levels");
+        std::string error;
+        const TablePtr root = parseDocument(text, error);
+        EXPECT_FALSE(root);
+        EXPECT_EQ(error, "line 1: nesting deeper than 64 levels");
     }
     std::string unclosed = "<plist>";
     for (int i = 0; i < 200'000; ++i) unclosed += "<array>";
-    const ParseResult result = parseDocument(unclosed);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.error.rfind("line 1: malformed XML: ", 0), 0u) << result.error;
+    std::string error;
+    const TablePtr root = parseDocument(unclosed, error);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(error.rfind("line 1: malformed XML: ", 0), 0u) << error;
 }
 
 }  // namespace

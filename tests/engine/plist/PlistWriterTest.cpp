@@ -15,7 +15,9 @@ namespace rg::plist {
 namespace {
 
 using testing::list;
+using testing::readTree;
 using testing::table;
+using testing::writtenText;
 
 // Everything a save can hold, with the awkward corners: escaping, a carriage return, unicode,
 // empty text and containers, the integer limits, and lists whose order matters.
@@ -43,11 +45,12 @@ TablePtr richTree() {
 
 TEST(PlistWriterRoundTrip, ReadingTheDocumentBackGivesAnEqualTree) {
     const TablePtr tree = richTree();
-    const std::string text = writeDocument(*tree);
-    const ParseResult back = parseDocument(text);
-    ASSERT_TRUE(back) << back.error << "\n" << text;
-    EXPECT_EQ(Value(back.root), Value(tree));
-    EXPECT_EQ(writeDocument(*back.root), text);
+    const std::string text = writtenText(*tree);
+    std::string error;
+    const TablePtr back = parseDocument(text, error);
+    ASSERT_TRUE(back) << error << "\n" << text;
+    EXPECT_EQ(Value(back), Value(tree));
+    EXPECT_EQ(writtenText(*back), text);
 }
 
 TEST(PlistWriterRoundTrip, TheDeepestReadableTreeIsWritable) {
@@ -59,14 +62,14 @@ TEST(PlistWriterRoundTrip, TheDeepestReadableTreeIsWritable) {
         level->emplace("k", std::move(inner));
         level = next;
     }
-    const ParseResult back = parseDocument(writeDocument(*root));
-    ASSERT_TRUE(back) << back.error;
-    EXPECT_EQ(Value(back.root), Value(root));
+    const TablePtr back = readTree(writtenText(*root));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Value(back), Value(root));
 }
 
 TEST(PlistWriterFormat, WritesTheStandardTabIndentedDocument) {
     const TablePtr tree = table({{"b", list({1, true})}, {"a", table({})}, {"c", list({})}, {"d", "x&y"}});
-    EXPECT_EQ(writeDocument(*tree),
+    EXPECT_EQ(writtenText(*tree),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -85,7 +88,7 @@ TEST(PlistWriterFormat, WritesTheStandardTabIndentedDocument) {
               "\t<string>x&amp;y</string>\n"
               "</dict>\n"
               "</plist>\n");
-    const std::string empty = writeDocument(Table{});
+    const std::string empty = writtenText(Table{});
     EXPECT_EQ(empty.substr(empty.find("<plist")), "<plist version=\"1.0\">\n<dict/>\n</plist>\n");
 }
 
@@ -102,7 +105,7 @@ TEST(PlistWriterFormat, SameTreeGivesSameBytesWhateverTheInsertionOrder) {
         }
         return root;
     };
-    EXPECT_EQ(writeDocument(*build(false)), writeDocument(*build(true)));
+    EXPECT_EQ(writtenText(*build(false)), writtenText(*build(true)));
 }
 
 struct UnwritableCase {
@@ -116,12 +119,9 @@ class PlistWriterRefuses : public ::testing::TestWithParam<UnwritableCase> {};
 TEST_P(PlistWriterRefuses, TreesXmlCannotHold) {
     const UnwritableCase& c = GetParam();
     const TablePtr tree = c.makeTree();
-    try {
-        writeDocument(*tree);
-        ADD_FAILURE() << "wrote a tree it cannot read back";
-    } catch (const WriteError& error) {
-        EXPECT_EQ(std::string(error.what()), c.expectedError);
-    }
+    std::string error;
+    EXPECT_EQ(writeDocument(*tree, error), std::nullopt) << "wrote a tree it cannot read back";
+    EXPECT_EQ(error, c.expectedError);
     tree->clear();  // breaks the cycle of the self-containing case
 }
 
@@ -196,23 +196,23 @@ TEST_F(PlistWriteFile, ReplacesTheFileWithTheDocument) {
     std::ofstream(path) << "old";
     const TablePtr tree = richTree();
     std::string error;
-    ASSERT_TRUE(writeFile(path, *tree, &error)) << error;
-    EXPECT_EQ(contents(path), writeDocument(*tree));
-    const ParseResult back = parseDocument(contents(path));
-    ASSERT_TRUE(back) << back.error;
-    EXPECT_EQ(Value(back.root), Value(tree));
+    ASSERT_TRUE(writeFile(path, *tree, error)) << error;
+    EXPECT_EQ(contents(path), writtenText(*tree));
+    const TablePtr back = readTree(contents(path));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Value(back), Value(tree));
 }
 
 TEST_F(PlistWriteFile, AnUnwritableTreeLeavesTheOldFileWhole) {
     const std::filesystem::path path = m_folder / "GameStateData.plist";
     std::ofstream(path) << "old save";
     std::string error;
-    EXPECT_FALSE(writeFile(path, *table({{"a", "\x01"}}), &error));
+    EXPECT_FALSE(writeFile(path, *table({{"a", "\x01"}}), error));
     EXPECT_EQ(error, "cannot save " + path.string() +
                          ": cannot write a <string>: character U+0001 is not allowed in XML");
     EXPECT_EQ(contents(path), "old save");
     const TablePtr cyclic = selfContaining();
-    EXPECT_FALSE(writeFile(path, *cyclic));
+    EXPECT_FALSE(writeFile(path, *cyclic, error));
     EXPECT_EQ(contents(path), "old save");
     cyclic->clear();
 }
@@ -220,7 +220,7 @@ TEST_F(PlistWriteFile, AnUnwritableTreeLeavesTheOldFileWhole) {
 TEST_F(PlistWriteFile, AMissingFolderIsReported) {
     const std::filesystem::path path = m_folder / "missing" / "GameStateData.plist";
     std::string error;
-    EXPECT_FALSE(writeFile(path, *richTree(), &error));
+    EXPECT_FALSE(writeFile(path, *richTree(), error));
     EXPECT_NE(error.find(path.parent_path().string()), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -45,9 +45,10 @@ constexpr std::string_view kDocument =
 TEST(TableArena, NestedTableOutlivesTheRestOfTheDocument) {
     TablePtr cars;
     {
-        const ParseResult parsed = parseDocument(kDocument);
-        ASSERT_TRUE(parsed) << parsed.error;
-        cars = parsed.root->at("cars").table();
+        std::string error;
+        const TablePtr parsed = parseDocument(kDocument, error);
+        ASSERT_TRUE(parsed) << error;
+        cars = parsed->at("cars").table();
     }
     for (int round = 0; round < 200; ++round) {
         const std::string key = "car" + std::to_string(round);
@@ -63,9 +64,10 @@ TEST(TableArena, NestedTableOutlivesTheRestOfTheDocument) {
 TEST(TableArena, TableMovedOutOfADocumentKeepsItsEntries) {
     Table moved;
     {
-        const ParseResult parsed = parseDocument(kDocument);
-        ASSERT_TRUE(parsed) << parsed.error;
-        moved = std::move(*parsed.root);
+        std::string error;
+        const TablePtr parsed = parseDocument(kDocument, error);
+        ASSERT_TRUE(parsed) << error;
+        moved = std::move(*parsed);
     }
     moved.insert_or_assign("silver", 3);
     EXPECT_EQ(*moved.at("gold").integer(), 5);
@@ -74,12 +76,13 @@ TEST(TableArena, TableMovedOutOfADocumentKeepsItsEntries) {
 }
 
 TEST(TableArena, CopiesOfADocumentTableUseTheHeap) {
-    const ParseResult parsed = parseDocument(kDocument);
-    ASSERT_TRUE(parsed) << parsed.error;
-    EXPECT_NE(parsed.root->get_allocator().arena(), nullptr);
-    const Table copy = *parsed.root;
+    std::string error;
+    const TablePtr parsed = parseDocument(kDocument, error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_NE(parsed->get_allocator().arena(), nullptr);
+    const Table copy = *parsed;
     EXPECT_EQ(copy.get_allocator().arena(), nullptr);
-    EXPECT_EQ(copy, *parsed.root);
+    EXPECT_EQ(copy, *parsed);
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ class SoundManagerTest : public ::testing::Test {
   protected:
     SoundManagerTest() {
         // The sounds the build made: the manager loads the real clips.
-        Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves.path());
+        std::string error;
+        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(),
+                                       saves.path(), error))
+            << error;
         Settings::instance().reopen({});  // no options set: both read as off
         Resources::clear();
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());

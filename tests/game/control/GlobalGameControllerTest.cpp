@@ -49,7 +49,7 @@ TEST_F(GameController, RatesTheDeviceByItsInstalledMemory) {
     };
     for (const Case& c : {Case{1400, false, "Low quality set."}, Case{1401, true, "High quality set."}}) {
         SCOPED_TRACE(c.ram);
-        memory = DeviceMemory{c.ram, 512};
+        memory = MemoryFigures{c.ram, 512};
         GlobalGameController::highQualitySettings = !c.high;
         log::LogCapture log;
         newRun();

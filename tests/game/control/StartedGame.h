@@ -17,12 +17,13 @@
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/plist/PlistReader.h"
-#include "game/control/DeviceMemory.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/GlobalGameController.h"
 #include "game/control/IntroSceneUIController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "tests/engine/plist/PlistTrees.h"
 
 namespace rg::testing {
 
@@ -67,20 +68,18 @@ class StartedGame : public ::testing::Test {
   protected:
     void SetUp() override {
         // Each engine opens the settings in the save folder, so they stay from one run to the next.
-        Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves);
-        setDeviceMemoryReader([this] { return memory; });
+        std::string error;
+        EXPECT_TRUE(Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves, error)) << error;
         newRun();
     }
-    void TearDown() override {
-        runner.reset();
-        setDeviceMemoryReader({});
-    }
+    void TearDown() override { runner.reset(); }
 
     // A fresh engine with the start-up scene, as when the game starts again; the save folder
     // and the settings stay.
     void newRun() {
         runner.reset();
         runner.emplace();
+        SystemInfo::setMemorySource([this] { return memory; }, runner->engine());
         runner->registerScene("IntroScene", 0, [](Scene& scene) {
             scene.createGameObject("GlobalDataHandler").addComponent<GlobalDataHandler>();
             scene.createGameObject("GlobalGameController").addComponent<GlobalGameController>();
@@ -103,7 +102,7 @@ class StartedGame : public ::testing::Test {
     }
 
     std::filesystem::path livePath() const { return saves / "GameStateData.plist"; }
-    plist::TablePtr liveOnDisk() const { return plist::parseDocument(TempFolder::read(livePath())).root; }
+    plist::TablePtr liveOnDisk() const { return plist::testing::readTree(TempFolder::read(livePath())); }
     std::optional<int32_t> savedInteger(const std::string& key) const {
         const plist::TablePtr root = liveOnDisk();
         if (!root || !root->contains(key)) return std::nullopt;
@@ -115,7 +114,7 @@ class StartedGame : public ::testing::Test {
     std::filesystem::path saves = folder / "saves";
     FakeClock clock{kTestNow};
     ScopedClock installedClock{clock};
-    DeviceMemory memory{2048, 0};
+    MemoryFigures memory{2048, 0};  // the device each new run reports
     std::optional<HeadlessRunner> runner;
 };
 

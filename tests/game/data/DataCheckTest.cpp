@@ -7,6 +7,7 @@
 #include "DataFixtures.h"
 #include "engine/plist/PlistWriter.h"
 #include "game/data/DataCheck.h"
+#include "tests/engine/plist/PlistTrees.h"
 
 namespace rg {
 namespace {
@@ -37,9 +38,9 @@ TEST(DataCheck, TheShippedDataPasses) {
 
 TEST(DataCheck, SummarisesOrNamesTheFault) {
     TempFolder folder;
-    TempFolder::write(folder / "GameStateData.plist", plist::writeDocument(*testing::gameStateRoot()));
+    TempFolder::write(folder / "GameStateData.plist", plist::testing::writtenText(*testing::gameStateRoot()));
     plist::TablePtr staticRoot = testing::staticRoot();
-    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*staticRoot));
+    TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));
 
     const CheckRun good = check(folder.path());
     EXPECT_EQ(good.code, 0) << good.err;
@@ -49,7 +50,7 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
     EXPECT_NE(good.out.find("region 2: boss 1 standard 3"), std::string::npos) << good.out;
 
     staticRoot->at("Cars").table()->at("allCars").list()->at(0).table()->erase("speed");
-    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*staticRoot));
+    TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));
     const CheckRun missingKey = check(folder.path());
     EXPECT_EQ(missingKey.code, 1);
     EXPECT_NE(missingKey.err.find("StaticData.plist, Cars/allCars[0] \"sedan\", key \"speed\": missing"),
@@ -66,10 +67,10 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
 
 TEST(DataCheck, ChecksTheTemplateToo) {
     TempFolder folder;
-    TempFolder::write(folder / "StaticData.plist", plist::writeDocument(*testing::staticRoot()));
+    TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*testing::staticRoot()));
     plist::TablePtr state = testing::gameStateRoot();
     state->erase("levelStatus");
-    TempFolder::write(folder / "GameStateData.plist", plist::writeDocument(*state));
+    TempFolder::write(folder / "GameStateData.plist", plist::testing::writtenText(*state));
     const CheckRun run = check(folder.path());
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("GameStateData.plist, key \"levelStatus\": missing; expected a list"),

@@ -14,6 +14,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
+#include "tests/engine/plist/PlistTrees.h"
 #include "game/data/DataLoadError.h"
 #include "game/data/GameStateFile.h"
 #include "game/data/GameStateLayout.h"
@@ -28,9 +29,9 @@ TEST(GameStateTemplate, SurvivesReadAndWriteAsAnEqualTree) {
         TempFolder::read(std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content" / "GameStateData.plist");
     if (text.empty()) GTEST_SKIP() << "no shipped template";
     const plist::TablePtr first = parseGameState(text, "GameStateData.plist");
-    const plist::ParseResult second = plist::parseDocument(plist::writeDocument(*first));
-    ASSERT_TRUE(second) << second.error;
-    EXPECT_TRUE(*first == *second.root);
+    const plist::TablePtr second = plist::testing::readTree(plist::testing::writtenText(*first));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(*first == *second);
 }
 
 TEST(GameStateLayoutCheck, AcceptsTheFixtureAndNamesEachFault) {
@@ -104,14 +105,14 @@ class GameStateFiles : public ::testing::Test {
     static std::string stateWithGold(int gold) {
         plist::TablePtr root = testing::gameStateRoot();
         root->insert_or_assign("gold", gold);
-        return plist::writeDocument(*root);
+        return plist::testing::writtenText(*root);
     }
 
     TempFolder folder;
     std::filesystem::path shipped = folder / "content";
     std::filesystem::path saves = folder / "saves";
     GameStatePaths paths{(shipped / "GameStateData.plist").string(), saves / "GameStateData.plist"};
-    std::string templateText = plist::writeDocument(*testing::gameStateRoot());
+    std::string templateText = plist::testing::writtenText(*testing::gameStateRoot());
     FakeClock clock;
     ScopedClock useClock{clock};
     const std::string asideName = "GameStateData.plist.damaged-20250314-092653";
@@ -196,7 +197,7 @@ TEST_F(GameStateFiles, AMissingOrDamagedSaveIsReplacedAndEveryDamagedFileIsKeptA
     const Placed garbage{Placed::Bytes, "<plist><dict><key>gold"};
     const Placed fifo{Placed::Fifo, ""};
     const Placed folder{Placed::Folder, ""};
-    const Placed layoutFault{Placed::Bytes, plist::writeDocument(*faulty)};
+    const Placed layoutFault{Placed::Bytes, plist::testing::writtenText(*faulty)};
     const Placed noise{Placed::Bytes, "\x01\x02garbage"};
     const Placed alsoGarbage{Placed::Bytes, "also garbage"};
     const char* damaged = "The saved game was damaged (";
@@ -254,8 +255,8 @@ TEST_F(GameStateFiles, EnergyOutsideItsRangeIsClampedOnReading) {
         SCOPED_TRACE(c.stored);
         plist::TablePtr root = testing::gameStateRoot();
         root->insert_or_assign("energy", c.stored);
-        TempFolder::write(paths.livePath, plist::writeDocument(*root));
-        TempFolder::write(paths.backupPath(), plist::writeDocument(*root));
+        TempFolder::write(paths.livePath, plist::testing::writtenText(*root));
+        TempFolder::write(paths.backupPath(), plist::testing::writtenText(*root));
         EXPECT_EQ(*readGameState(paths).table->at("energy").integer(), c.read);
         // Taken from the last good copy it is clamped just the same.
         std::filesystem::remove(paths.livePath);
@@ -268,7 +269,7 @@ TEST_F(GameStateFiles, EnergyOutsideItsRangeIsClampedOnReading) {
 TEST_F(GameStateFiles, TheDamageReportEscapesControlCharactersFromTheFile) {
     plist::TablePtr root = testing::gameStateRoot();
     root->insert_or_assign("money", "FORGED");
-    std::string xml = plist::writeDocument(*root);
+    std::string xml = plist::testing::writtenText(*root);
     const std::string forged = "1&#13;&#10;[00:00:00.000] [info] 1988: all fine&#9;";
     xml.replace(xml.find("FORGED"), 6, forged);
     TempFolder::write(paths.livePath, xml);
@@ -304,9 +305,9 @@ TEST_F(GameStateFiles, SavingRefreshesTheLastGoodCopy) {
     plist::TablePtr state = testing::gameStateRoot();
     state->insert_or_assign("money", 999);
     std::string error;
-    ASSERT_TRUE(writeGameState(paths, *state, &error)) << error;
-    EXPECT_EQ(TempFolder::read(paths.livePath), plist::writeDocument(*state));
-    EXPECT_EQ(TempFolder::read(paths.backupPath()), plist::writeDocument(*state));
+    ASSERT_TRUE(writeGameState(paths, *state, error)) << error;
+    EXPECT_EQ(TempFolder::read(paths.livePath), plist::testing::writtenText(*state));
+    EXPECT_EQ(TempFolder::read(paths.backupPath()), plist::testing::writtenText(*state));
 }
 
 TEST_F(GameStateFiles, AFailedSaveLeavesBothFilesWhole) {
@@ -315,7 +316,7 @@ TEST_F(GameStateFiles, AFailedSaveLeavesBothFilesWhole) {
     setAtomicWriteFaultForTesting(
         [](AtomicWriteStep step) { return step == AtomicWriteStep::Write ? ENOSPC : 0; });
     std::string error;
-    const bool saved = writeGameState(paths, *testing::gameStateRoot(), &error);
+    const bool saved = writeGameState(paths, *testing::gameStateRoot(), error);
     setAtomicWriteFaultForTesting({});
     EXPECT_FALSE(saved);
     EXPECT_FALSE(error.empty());

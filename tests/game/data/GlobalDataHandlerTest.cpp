@@ -16,6 +16,7 @@
 #include "engine/plist/PlistWriter.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/data/WeaponState.h"
+#include "tests/engine/plist/PlistTrees.h"
 
 namespace rg {
 namespace {
@@ -30,12 +31,13 @@ class DataService : public ::testing::Test {
         std::filesystem::create_directories(shipped);
         writeShipped("StaticData.plist", *staticRoot);
         writeShipped("GameStateData.plist", *templateRoot);
-        Folders::configure(shipped.string(), saves);
+        std::string error;
+        EXPECT_TRUE(Folders::configure(shipped.string(), saves, error)) << error;
         newRun();
     }
 
     void writeShipped(const std::string& name, const plist::Table& root) {
-        TempFolder::write(shipped / name, plist::writeDocument(root));
+        TempFolder::write(shipped / name, plist::testing::writtenText(root));
     }
 
     // A fresh engine, as when the game starts again.
@@ -69,7 +71,7 @@ class DataService : public ::testing::Test {
     }
 
     std::filesystem::path livePath() const { return saves / "GameStateData.plist"; }
-    plist::TablePtr liveOnDisk() const { return plist::parseDocument(TempFolder::read(livePath())).root; }
+    plist::TablePtr liveOnDisk() const { return plist::testing::readTree(TempFolder::read(livePath())); }
 
     TempFolder folder;
     std::filesystem::path shipped = folder / "content";
@@ -116,7 +118,7 @@ TEST_F(DataService, FirstRunCopiesTheTemplateAndALaterRunKeepsTheSave) {
 
     plist::TablePtr played = testing::gameStateRoot();
     played->insert_or_assign("gold", 77);
-    TempFolder::write(livePath(), plist::writeDocument(*played));
+    TempFolder::write(livePath(), plist::testing::writtenText(*played));
     newRun();
     EXPECT_EQ(loaded().getCurrentGold(), 77);
 }
@@ -155,7 +157,7 @@ TEST_F(DataService, ADamagedSaveIsRepairedAndLoadingGoesOn) {
     good->insert_or_assign("money", 4321);
     std::filesystem::create_directories(saves);
     TempFolder::write(livePath(), "<plist><dict><key>money</key><integer>oops");
-    TempFolder::write(saves / "GameStateData.plist.bak", plist::writeDocument(*good));
+    TempFolder::write(saves / "GameStateData.plist.bak", plist::testing::writtenText(*good));
     GlobalDataHandler& data = loaded();
     EXPECT_TRUE(data.recoveredSave());
     EXPECT_NE(data.recoveryNote().find("The last good copy was restored."), std::string::npos);

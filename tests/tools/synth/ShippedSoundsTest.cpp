@@ -91,7 +91,8 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
         kBite,
     };
     EXPECT_EQ(std::size(named), catalogue().size());
-    Folders::configure(kShipped.string(), std::filesystem::temp_directory_path());
+    std::string error;
+    ASSERT_TRUE(Folders::configure(kShipped.string(), std::filesystem::temp_directory_path(), error)) << error;
     Resources::clear();
     for (std::string_view path : named) {
         SCOPED_TRACE(path);
@@ -110,12 +111,12 @@ TEST(ShippedSounds, TheSoundDevicesMixerPlaysEveryClip) {
     // SDL's dummy driver runs the real mixer, which decodes each file itself.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(&error);
+    std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(error);
     if (!mixer) GTEST_SKIP() << "no SDL audio driver: " << error;
     for (const Recipe& recipe : catalogue()) {
         SCOPED_TRACE(recipe.path);
-        std::optional<AudioClip> clip = AudioClip::fromBytes(std::string(recipe.path), shippedBytes(recipe));
-        ASSERT_TRUE(clip);
+        std::optional<AudioClip> clip = AudioClip::fromBytes(std::string(recipe.path), shippedBytes(recipe), error);
+        ASSERT_TRUE(clip) << error;
         const VoiceId voice = mixer->start(std::make_shared<const AudioClip>(std::move(*clip)), 1.f, recipe.loops());
         EXPECT_NE(voice, 0u);
         mixer->stop(voice);
