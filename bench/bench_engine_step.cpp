@@ -1,16 +1,18 @@
 // Heap allocations per steady frame of the engine step (the frame without drawing), for scenes
-// whose components sit idle, move transforms, look things up, wait in routines, or show a UI.
-// Prints one table; every row should read 0 once a scene runs.
+// whose components sit idle, move transforms, look things up, wait in routines, or show a UI, and
+// for the game's own scenes. Prints one table; every row should read 0 once a scene runs.
 //
 //   build/bench/bench_engine_step
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 std::size_t gAllocations = 0;
@@ -149,15 +152,22 @@ void uiScene(Scene& scene) {
 
 struct Row {
     const char* name;
-    std::function<void(Scene&)> build;
+    std::function<void(Scene&)> build;  // empty: the game's scene of that name
     bool withUi;
+    double warmSeconds = 0;  // game time to let a game scene settle (data loads, intro tweens)
 };
 
 void measure(const Row& row) {
     HeadlessRunner run;
     if (row.withUi) installUi(run.engine());
-    run.registerScene("Bench", 0, row.build);
-    run.loadScene("Bench");
+    if (row.build) {
+        run.registerScene("Bench", 0, row.build);
+        run.loadScene("Bench");
+    } else {
+        registerGameScenes();
+        run.loadScene(row.name);
+    }
+    run.advanceSeconds(row.warmSeconds);
     run.step(kWarmFrames);
     const std::size_t before = gAllocations;
     const auto start = std::chrono::steady_clock::now();
@@ -165,7 +175,7 @@ void measure(const Row& row) {
     const auto end = std::chrono::steady_clock::now();
     const double perFrame = static_cast<double>(gAllocations - before) / kMeasuredFrames;
     const double micros = std::chrono::duration<double, std::micro>(end - start).count() / kMeasuredFrames;
-    std::printf("| %-34s | %14.1f | %12.1f |\n", row.name, perFrame, micros);
+    std::printf("| %-36s | %14.1f | %12.1f |\n", row.name, perFrame, micros);
 }
 
 }  // namespace
@@ -173,16 +183,28 @@ void measure(const Row& row) {
 
 int main() {
     using rg::Row;
+    // The game's scenes read the shipped data and keep their saves in a folder of their own.
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "bench_engine_step";
+    std::filesystem::remove_all(saves);
+    std::string error;
+    if (!rg::Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves, error)) {
+        std::fprintf(stderr, "bench_engine_step: %s\n", error.c_str());
+        return 1;
+    }
     const std::vector<Row> rows = {
         {"1000 idle components", rg::idleScene, false},
         {"1000 movers with 2 children each", rg::movingScene, false},
         {"1000 finders + 10 scene searchers", rg::findingScene, false},
         {"1000 routines (frame, game, real)", rg::routineScene, false},
         {"UI: 200 elements, input and routing", rg::uiScene, true},
+        {"IntroScene", {}, true, 3.0},
+        {"MainMenu", {}, true, 8.0},
+        {"SampleScene", {}, true, 2.0},
     };
-    std::printf("| %-34s | %14s | %12s |\n", "scene", "allocs / frame", "us / frame");
-    std::printf("|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(16, '-').c_str(),
+    std::printf("| %-36s | %14s | %12s |\n", "scene", "allocs / frame", "us / frame");
+    std::printf("|%s|%s|%s|\n", std::string(38, '-').c_str(), std::string(16, '-').c_str(),
                 std::string(14, '-').c_str());
     for (const Row& row : rows) rg::measure(row);
+    std::filesystem::remove_all(saves);
     return 0;
 }

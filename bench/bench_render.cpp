@@ -65,12 +65,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const glm::ivec2 size = window->drawableSize();
+    rg::HeadlessRunner run;  // the screen size is the engine's
     rg::Screen::setSize(size.x, size.y);
 
     const rg::SceneView empty;
     const Result clear = measure(frames, *window, [&] { renderer->render(&empty, nullptr, size); });
 
-    rg::HeadlessRunner run;
     run.registerScene("SampleScene", 99, rg::buildSampleScene);
     run.loadScene("SampleScene");
     run.step();
