@@ -128,9 +128,9 @@ class Engine {
     PhaseHookHandle addSystem(FrameSystem system, std::function<void()> run);
     // Runs `hook` in the phase after its systems and the hooks added before it.
     PhaseHookHandle addPhaseHook(FramePhase phase, std::function<void()> hook);
-    // Stops a system or hook from the next time its phase runs; unknown handles are ignored.
+    // The system or hook runs no more (a call under way finishes); unknown handles are ignored.
     void removePhaseHook(PhaseHookHandle handle);
-    bool hasSystem(FrameSystem system) const;
+    bool hasSystem(FrameSystem system) const;  // whether one of that system is installed
     void broadcastApplicationPause(bool paused);  // onApplicationPause on every live component
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -140,10 +140,12 @@ class Engine {
     bool runFailed() const { return runFailed_; }
 
     // --- What the engine owns for the modules above the core (EngineContext.h)
+    // The engine's T, made on first use and gone with the engine.
     template <class T>
     T& context() {
         return context_.get<T>(*this);
     }
+    // The engine's T, or null before its first use.
     template <class T>
     T* findContext() const {
         return context_.find<T>();

@@ -125,7 +125,7 @@ TEST(FrameOrder, AddingASystemAgainReplacesItAndRemovingStopsIt) {
     engine.removePhaseHook({});
 }
 
-TEST(FrameOrder, HooksAddedOrRemovedWhileAPhaseRunsTakeEffectFromTheNextPhaseRun) {
+TEST(FrameOrder, AHookAddedWhileItsPhaseRunsWaitsForTheNextRunAndAHookMayRemoveItself) {
     Journal journal;
     HeadlessRunner run;
     Engine& engine = run.engine();
