@@ -13,9 +13,9 @@
 namespace rg {
 namespace {
 
+// Each engine starts on a fresh simulated backend, so the game's engine's is the one to ask.
 class GameSoundTest : public BootFixture {
   protected:
-    GameSoundTest() { audio::useBackend(std::make_unique<SimulatedAudioBackend>()); }
     SimulatedAudioBackend& backend() { return *audio::simulated(); }
 };
 

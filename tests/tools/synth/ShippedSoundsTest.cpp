@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Folders.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Resources.h"
 #include "game/audio/SoundPaths.h"
 #include "tests/engine/core/TempFolder.h"
@@ -67,6 +68,7 @@ TEST(SeamScore, TellsALoopThatLinesUpFromOneThatJumps) {
 
 TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
     using namespace soundpaths;
+    HeadlessRunner run;  // loaded clips are cached by the engine
     // The sound manager's twelve clips, by the paths its content is known by, and the mission's own.
     const std::string_view named[] = {
         "InGame Sounds/MainMenu",
