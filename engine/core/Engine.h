@@ -130,7 +130,7 @@ class Engine {
     PhaseHookHandle addPhaseHook(FramePhase phase, std::function<void()> hook);
     // The system or hook runs no more (a call under way finishes); unknown handles are ignored.
     void removePhaseHook(PhaseHookHandle handle);
-    bool hasSystem(FrameSystem system) const;  // whether one of that system is installed
+    bool hasSystem(FrameSystem system) const;     // whether one of that system is installed
     void broadcastApplicationPause(bool paused);  // onApplicationPause on every live component
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

@@ -14,10 +14,10 @@
 #include "engine/core/LogCapture.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
-#include "tests/engine/plist/PlistTrees.h"
 #include "game/data/DataLoadError.h"
 #include "game/data/GameStateFile.h"
 #include "game/data/GameStateLayout.h"
+#include "tests/engine/plist/PlistTrees.h"
 
 namespace rg {
 namespace {

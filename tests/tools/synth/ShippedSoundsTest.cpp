@@ -94,7 +94,8 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
     };
     EXPECT_EQ(std::size(named), catalogue().size());
     std::string error;
-    ASSERT_TRUE(Folders::configure(kShipped.string(), std::filesystem::temp_directory_path(), error)) << error;
+    ASSERT_TRUE(Folders::configure(kShipped.string(), std::filesystem::temp_directory_path(), error))
+        << error;
     Resources::clear();
     for (std::string_view path : named) {
         SCOPED_TRACE(path);
@@ -117,7 +118,8 @@ TEST(ShippedSounds, TheSoundDevicesMixerPlaysEveryClip) {
     if (!mixer) GTEST_SKIP() << "no SDL audio driver: " << error;
     for (const Recipe& recipe : catalogue()) {
         SCOPED_TRACE(recipe.path);
-        std::optional<AudioClip> clip = AudioClip::fromBytes(std::string(recipe.path), shippedBytes(recipe), error);
+        std::optional<AudioClip> clip =
+            AudioClip::fromBytes(std::string(recipe.path), shippedBytes(recipe), error);
         ASSERT_TRUE(clip) << error;
         const VoiceId voice = mixer->start(std::make_shared<const AudioClip>(std::move(*clip)), 1.f, recipe.loops());
         EXPECT_NE(voice, 0u);
