@@ -41,7 +41,7 @@ enum class FramePhase : std::uint8_t {
     UiRouting,      // canvases fit the screen, touches reach the UI, the back key is read
     ScriptedInput,  // input-script actions now due (their touches and keys count from next frame)
     Start,          // start() of components enabled since the last frame
-    FixedStep,      // per fixed step (as many as game time requires): fixedUpdate(), then physics
+    FixedStep,      // per fixed step (as many as game time requires): fixedUpdate(), navigation, physics
     Update,         // start() of components enabled during the fixed steps, then update()
     Routines,       // routines whose wait ended, then delayed calls that are due
     LateUpdate,     // lateUpdate()
@@ -61,8 +61,8 @@ enum class FrameSystem : std::uint8_t {
     UiRouting,    // UiRouting      engine/ui: canvases fitted, touches routed (installUi)
     BackKey,      // UiRouting      engine/app: Escape and Back invoke backAction()
     InputScript,  // ScriptedInput  engine/ui: InputScriptPlayer
-    Physics,      // FixedStep      engine/physics: the collision world steps, triggers fire
-    Navigation,   // FixedStep      engine/nav: agents move, after physics has placed colliders
+    Navigation,   // FixedStep      engine/nav: the crowd moves its agents (NavWorld)
+    Physics,      // FixedStep      engine/physics: colliders synced, triggers fire (PhysicsWorld)
     Animation,    // Animation      engine/anim: animators and clip players advance
     Tweens,       // Tweens         engine/tween: TweenRunner
     Audio,        // Audio          engine/audio: AudioDriver
@@ -78,8 +78,8 @@ constexpr FramePhase phaseOf(FrameSystem system) {
             return FramePhase::UiRouting;
         case FrameSystem::InputScript:
             return FramePhase::ScriptedInput;
-        case FrameSystem::Physics:
         case FrameSystem::Navigation:
+        case FrameSystem::Physics:
             return FramePhase::FixedStep;
         case FrameSystem::Animation:
             return FramePhase::Animation;

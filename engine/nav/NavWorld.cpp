@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace rg {
 
@@ -61,11 +60,15 @@ NavWorld& NavWorld::of(Engine& engine) {
     return engineService<NavWorld>(engine, "[Navigation]");
 }
 
-// The one place navigation joins the frame: at the start of each physics step, so the collision
-// pass that follows sees the agents where they went.
+// The one place navigation joins the frame: the Navigation system, in each fixed step just ahead
+// of the Physics system, so the collision pass that follows sees the agents where they went.
 void NavWorld::awake() {
     Engine& engine = gameObject().engine();
-    PhysicsWorld::of(engine).beforeStep().add([this, &engine] { step(engine.time().fixedDeltaTime); }, this);
+    hook_ = engine.addSystem(FrameSystem::Navigation, [this, &engine] { step(engine.time().fixedDeltaTime); });
+}
+
+void NavWorld::onDestroy() {
+    gameObject().engine().removePhaseHook(hook_);
 }
 
 // ---------------------------------------------------------------------------------------------

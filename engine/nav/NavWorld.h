@@ -3,8 +3,8 @@
 //
 // Each engine gets its own, a hidden persistent object made the first time an agent or a surface
 // needs it. The engine walks one mesh at a time: the one the last enabled NavMeshSurface baked.
-// Agents step with the physics (each fixed step, before colliders are synced), so they move in
-// steps of 0.02 s of game time.
+// Agents step in the Navigation system (each fixed step, just before the Physics system syncs the
+// colliders), so they move in steps of 0.02 s of game time.
 #pragma once
 
 #include <cstddef>
@@ -42,10 +42,11 @@ class NavWorld final : public Component {
     const NavMesh* navMesh() const { return mesh_.get(); }
 
     // --- Stepping
-    void step(float seconds);                                  // one crowd update; the physics step calls it
+    void step(float seconds);                                  // one crowd update; the Navigation system calls it
     std::size_t agentCount() const { return agents_.size(); }  // enabled ones, on the mesh or not
 
     void awake() override;
+    void onDestroy() override;
     std::string describe() const override;
 
   private:
@@ -76,6 +77,7 @@ class NavWorld final : public Component {
     int capacity_ = 0;
     int placed_ = 0;
     std::vector<NavMeshAgent*> agents_;  // enabled, packed; NavMeshAgent::slot_ is index + 1
+    PhaseHookHandle hook_;
 };
 
 }  // namespace rg

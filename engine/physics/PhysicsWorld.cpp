@@ -169,9 +169,9 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     return engineService<PhysicsWorld>(engine, "[Physics]");
 }
 
-// The one place the world joins the frame: each fixed step, after the components' fixedUpdate.
+// The one place the world joins the frame: the Physics system, in each fixed step.
 void PhysicsWorld::awake() {
-    hook_ = gameObject().engine().addPhaseHook(FramePhase::FixedStep, [this] { step(); });
+    hook_ = gameObject().engine().addSystem(FrameSystem::Physics, [this] { step(); });
 }
 
 void PhysicsWorld::onDestroy() {
@@ -283,7 +283,6 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::step() {
-    beforeStep_.invoke();
     syncTransforms();
     Bullet& b = *bullet_;
     b.world.computeOverlappingPairs();

@@ -5,12 +5,12 @@
 // enabled there (or a query asks), so it survives scene loads and goes away with its engine.
 // Bullet is used as a collision world only: broadphase, shapes, narrowphase and queries.
 //
-// A physics step (every fixed step, 0.02 s of game time, after the components' fixedUpdate):
-//   1. beforeStep() listeners run (navigation moves its agents here);
-//   2. colliders whose object moved, turned or changed scale since the last step are brought up to
+// A physics step (every fixed step, 0.02 s of game time, after the components' fixedUpdate and
+// the navigation system, which has moved the agents by then; see FrameSystem in Engine.h):
+//   1. colliders whose object moved, turned or changed scale since the last step are brought up to
 //      date in Bullet; the rest cost one comparison of their world matrix;
-//   3. Bullet finds the overlapping pairs and the narrowphase decides which of them touch;
-//   4. onTriggerExit for pairs that stopped touching, then onTriggerEnter for new ones, each to
+//   2. Bullet finds the overlapping pairs and the narrowphase decides which of them touch;
+//   3. onTriggerExit for pairs that stopped touching, then onTriggerEnter for new ones, each to
 //      every component of both objects (and of the body's object when a collider belongs to a
 //      Rigidbody elsewhere), in a fixed order.
 // Only pairs with a trigger are ever tested, so dinosaurs standing on the ground cost nothing.
@@ -32,7 +32,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/TriggerPairs.h"
 #include "engine/render/Mesh.h"
@@ -75,9 +74,8 @@ class PhysicsWorld final : public Component {
     bool layersMeet(int a, int b) const;  // layers out of 0 to 31 never meet
 
     // --- Stepping
-    void step();            // one physics step (the order above); the FixedStep phase calls it
+    void step();            // one physics step (the order above); the Physics system calls it
     void syncTransforms();  // brings moved colliders up to date now, for queries between steps
-    Event<>& beforeStep() { return beforeStep_; }
 
     // --- Inspecting
     std::size_t colliderCount() const { return colliders_.size(); }  // enabled ones
@@ -110,7 +108,6 @@ class PhysicsWorld final : public Component {
     std::vector<std::shared_ptr<MeshShape>> meshShapes_;
     TriggerPairs pairs_;
     std::vector<TriggerPair> entered_, exited_, left_;  // reused every step
-    Event<> beforeStep_;
     PhaseHookHandle hook_;
     std::uint32_t lastColliderId_ = 0;
 };
