@@ -64,7 +64,8 @@ NavWorld& NavWorld::of(Engine& engine) {
 // of the Physics system, so the collision pass that follows sees the agents where they went.
 void NavWorld::awake() {
     Engine& engine = gameObject().engine();
-    hook_ = engine.addSystem(FrameSystem::Navigation, [this, &engine] { step(engine.time().fixedDeltaTime); });
+    hook_ =
+        engine.addSystem(FrameSystem::Navigation, [this, &engine] { step(engine.time().fixedDeltaTime); });
 }
 
 void NavWorld::onDestroy() {

@@ -42,7 +42,7 @@ class NavWorld final : public Component {
     const NavMesh* navMesh() const { return mesh_.get(); }
 
     // --- Stepping
-    void step(float seconds);                                  // one crowd update; the Navigation system calls it
+    void step(float seconds);  // one crowd update; the Navigation system calls it
     std::size_t agentCount() const { return agents_.size(); }  // enabled ones, on the mesh or not
 
     void awake() override;
