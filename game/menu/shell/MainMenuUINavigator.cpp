@@ -1,0 +1,440 @@
+#include "game/menu/shell/MainMenuUINavigator.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SystemActions.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
+#include "game/menu/shell/InfoPopUp.h"
+#include "game/menu/shell/PanoramicCameraAnimation.h"
+#include "game/menu/shell/SelectedButtonManager.h"
+#include "game/menu/shell/ShowToggle.h"
+#include "kits/ads/AdsService.h"
+
+namespace rg {
+
+namespace {
+
+// The windows that zoom the camera in on the stand and hold it still.
+constexpr std::array<std::string_view, 5> kZoomedWindows = {
+    MainMenuUINavigator::kVehiclesMenu, MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kStatusUpgrades,
+    MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kVehiclesMenuRepair};
+// The windows behind which the equipped rifle or vehicle may stand.
+constexpr std::array<std::string_view, 4> kShowcaseWindows = {
+    MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kVehiclesMenu,
+    MainMenuUINavigator::kVehiclesMenuGarage};
+
+template <std::size_t N>
+bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Copies the angle about the vertical axis of `object`'s local rotation, degrees, into `yaw`;
+// with no object the angle kept so far stays.
+void keepYaw(const Ref<GameObject>& object, float& yaw) {
+    if (const GameObject* o = object.get()) yaw = o->transform().localEulerAngles().y;
+}
+
+void turnTo(GameObject* object, float yaw) {
+    if (!object) return;
+    Transform& t = object->transform();
+    const glm::vec3 euler = t.localEulerAngles();
+    t.setLocalEulerAngles({euler.x, yaw, euler.z});
+}
+
+const std::string kNoName;
+
+}  // namespace
+
+// --- Creation and frames
+
+void MainMenuUINavigator::onSingletonAwake() {
+    if (GameObject* camera = GameObject::findWithTag("MainCamera")) {
+        mainCamObj = camera;
+        mainCamera = camera->getComponent<Camera>();
+        mainCamPanoramic = camera->getComponent<PanoramicCameraAnimation>();
+        if (const Camera* lens = mainCamera.get()) defaultFov = lens->fieldOfView();
+    } else {
+        log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws", gameObject().path());
+    }
+    // The system back key presses the back control, and like a finger it finds nothing to press
+    // while the control is hidden (in "Main Menu", and with the whole bar on the loading screen).
+    backAction().add(
+        [this] {
+            if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy()) topBarBackButtonPressed();
+        },
+        this);
+}
+
+void MainMenuUINavigator::start() {
+    setShown(mainMenu, true);
+    currentActiveWindow = mainMenu;
+    GlobalGameController& game = GlobalGameController::Instance();
+    if (game.openToMainMenu) {
+        game.openToMainMenu = false;
+        missionsButtonPressed();
+    }
+    if (game.openToArsenal) {
+        game.openToArsenal = false;
+        arsenalButtonPressed();
+    }
+    checkAndShowOrSetLevelUp();
+    TopBarBackStatus(currentWindowName() != kMainMenu);
+    if (const GameObject* missions = missionsMenu.get(); missions && missions->activeInHierarchy()) {
+        setShown(statusWeapons, true);
+        setShown(statusBackground, true);
+    }
+}
+
+void MainMenuUINavigator::update() {
+    if (_statusActive) keepYaw(_activeWStatus, globalYRotWeapon);
+    if (_vehicleMenuActive) keepYaw(_activeVehicle, globalYrotVehicle);
+    if (_arsenalActive) keepYaw(_activeWArsenal, globalYRotWeapon);
+    if (_garageActive) keepYaw(_activeVGarage, globalYrotVehicle);
+}
+
+// --- Windows
+
+void MainMenuUINavigator::playButtonPressed() {
+    updateWindows(statusMenu.get());
+    ShowEquippedWeapon(true);
+    _statusActive = true;
+}
+
+void MainMenuUINavigator::weaponButtonPressed() {
+    updateWindows(statusMenu.get());
+    track(_statusActive);
+    ShowEquippedWeapon(true);
+}
+
+void MainMenuUINavigator::missionsButtonPressed() {
+    updateWindows(missionsMenu.get());
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->ManualUpdate();
+}
+
+void MainMenuUINavigator::arsenalButtonPressed() {
+    updateWindows(arsenalMenu.get());
+    ShowEquippedVehicle(false);
+    ShowEquippedWeapon(false);
+    track(_arsenalActive);
+    SetWeaponRot(_activeWArsenal.get());
+}
+
+void MainMenuUINavigator::weaponUpgradesButtonPressed() {
+    updateWindows(statusUpgrades.get());
+    setShown(statusLight, true);
+    setShown(statusBackground, true);
+    setShown(statusWeapons, true);
+    ShowEquippedWeapon(true);
+}
+
+void MainMenuUINavigator::weaponUpgradesButtonPressed(bool) {
+    setShown(statusWeapons, true);
+    setShown(statusLight, true);
+    setShown(statusBackground, true);
+    ShowEquippedWeapon(true);
+    updateWindows(statusUpgrades.get());
+}
+
+void MainMenuUINavigator::vehiclesButtonPressed() {
+    updateWindows(vehiclesMenu.get());
+    track(_vehicleMenuActive);
+    ShowEquippedVehicle(true);
+}
+
+void MainMenuUINavigator::garageButtonPressed() {
+    updateWindows(vehiclesMenuGarage.get());
+    ShowEquippedWeapon(false);
+    ShowEquippedVehicle(false);
+    track(_garageActive);
+    SetVehicleRot(_activeVGarage.get());
+}
+
+void MainMenuUINavigator::repairButtonPressed() {
+    updateWindows(vehiclesMenuRepair.get());
+}
+
+void MainMenuUINavigator::track(bool& flag) {
+    _statusActive = _arsenalActive = _garageActive = _vehicleMenuActive = false;
+    flag = true;
+}
+
+void MainMenuUINavigator::updateWindows(GameObject* nextWindow) {
+    if (!clickedBack) {
+        if (GameObject* previous = previousActiveWindow.get()) {
+            pPreviousActiveWindow = previous;
+            previous->setActive(false);
+        }
+        previousActiveWindow = currentActiveWindow;
+        setShown(currentActiveWindow, false);
+        if (nextWindow) nextWindow->setActive(true);
+        currentActiveWindow = nextWindow;
+    } else {
+        if (previousActiveWindow) currentActiveWindow = nextWindow;
+        if (GameObject* older = pPreviousActiveWindow.get()) {
+            previousActiveWindow = older;
+            older->setActive(false);
+        }
+        pPreviousActiveWindow.reset();
+        setShown(currentActiveWindow, true);
+    }
+    if (!IsInGame()) fitCamera();
+    TopBarBackStatus(currentWindowName() != kMainMenu);
+    clickedBack = false;
+}
+
+void MainMenuUINavigator::fitCamera() {
+    const std::string& name = currentWindowName();
+    const bool zoomed = isOneOf(name, kZoomedWindows);
+    if (Camera* lens = mainCamera.get()) lens->setFieldOfView(zoomed ? kShowcaseFieldOfView : defaultFov);
+    if (PanoramicCameraAnimation* panorama = mainCamPanoramic.get()) {
+        panorama->setEnabled(!zoomed && name != kMissionsMenu);
+    }
+}
+
+void MainMenuUINavigator::topBarBackButtonPressed() {
+    GameObject* leaving = currentActiveWindow.get();
+    if (leaving == mainMenu.get()) return;
+    clickedBack = true;
+    if (leaving) leaving->setActive(false);
+    ShowEquippedWeapon(false);
+    ShowEquippedVehicle(false);
+    if (GameObject* previous = previousActiveWindow.get()) {
+        const std::string& name = currentWindowName();
+        GameObject* destination = previous;
+        // The status and vehicles windows are the top of their branches: back from them is home.
+        if (name == kStatusMenu || name == kVehiclesMenu) {
+            destination = mainMenu.get();
+        } else if (name == kMissionsMenu) {
+            destination = statusMenu.get();
+        }
+        updateWindows(destination);
+    }
+    clickedBack = false;
+    CorrectMenuBackButton();
+}
+
+void MainMenuUINavigator::CorrectMenuBackButton() {
+    const std::string& name = currentWindowName();
+    TopBarBackStatus(name != kMainMenu);
+    if (name == kArsenalMenu) {
+        ShowEquippedVehicle(false);
+        ShowEquippedWeapon(false);
+        track(_arsenalActive);
+        SetWeaponRot(_activeWArsenal.get());
+    } else {
+        ShowEquippedWeapon(true);
+        _arsenalActive = false;
+    }
+    if (name == kVehiclesMenuGarage) {
+        ShowEquippedWeapon(false);
+        ShowEquippedVehicle(false);
+        track(_garageActive);
+        SetVehicleRot(_activeVGarage.get());
+    } else {
+        ShowEquippedVehicle(true);
+        _garageActive = false;
+    }
+    if (name == kStatusMenu) {
+        ShowEquippedWeapon(true);
+        track(_statusActive);
+        SetWeaponRot(_activeWStatus.get());
+    } else {
+        _statusActive = false;
+    }
+    if (name == kVehiclesMenu) {
+        ShowEquippedVehicle(true);
+        SetVehicleRot(_activeVehicle.get());
+        track(_vehicleMenuActive);
+    } else {
+        _vehicleMenuActive = false;
+    }
+}
+
+// --- The showcase
+
+void MainMenuUINavigator::ShowEquippedWeapon(bool activate) {
+    if (isOneOf(currentWindowName(), kShowcaseWindows)) {
+        if (activate) setShown(statusVehicles, false);
+        setShown(statusLight, activate);
+        setShown(statusBackground, activate);
+        setShown(statusWeapons, activate);
+    }
+    DeactivateUnused();
+}
+
+void MainMenuUINavigator::ShowEquippedVehicle(bool activate) {
+    if (isOneOf(currentWindowName(), kShowcaseWindows)) {
+        if (activate) setShown(statusWeapons, false);
+        setShown(statusBackground, activate);
+        setShown(statusLight, activate);
+        setShown(statusVehicles, activate);
+    }
+    DeactivateUnused();
+}
+
+void MainMenuUINavigator::DeactivateUnused() {
+    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    if (const GameObject* rifles = statusWeapons.get()) {
+        const std::string key = data.getEquippedWeapnKey().value_or("");
+        for (GameObject& rifle : rifles->children()) {
+            const bool equipped = rifle.name() == key;
+            rifle.setActive(equipped);
+            if (equipped) _activeWStatus = rifle.find("player_weapon");
+        }
+    }
+    if (const GameObject* vehicles = statusVehicles.get()) {
+        const std::string key = data.getEquippedCarKey().value_or("");
+        for (GameObject& vehicle : vehicles->children()) {
+            const bool equipped = lowerCase(vehicle.name()) == key;
+            vehicle.setActive(equipped);
+            if (equipped) _activeVehicle = vehicle;
+        }
+    }
+}
+
+void MainMenuUINavigator::SetWeaponRot(GameObject* objToRotate) {
+    turnTo(objToRotate, globalYRotWeapon);
+}
+
+void MainMenuUINavigator::SetVehicleRot(GameObject* objToRotate) {
+    turnTo(objToRotate, globalYrotVehicle);
+}
+
+// --- Confirmation
+
+void MainMenuUINavigator::showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
+                                           std::function<void()> noButtonAction) {
+    setShown(confirmWindow, true);
+    Button* yes = yesButton.get();
+    Button* no = noButton.get();
+    if (yes) {
+        yes->onClick().removeAllListeners();
+        if (yesButtonAction) yes->onClick().add(std::move(yesButtonAction), this);
+    }
+    if (no) {
+        no->onClick().removeAllListeners();
+        if (noButtonAction) {
+            no->onClick().add(std::move(noButtonAction), this);
+        } else {
+            no->onClick().add([this] { noButtonAct(); }, this);
+        }
+    }
+    if (Text* text = confirmWindowText.get()) text->setText(std::move(popupText));
+}
+
+void MainMenuUINavigator::hideConfirmWindow() {
+    setShown(confirmWindow, false);
+}
+
+void MainMenuUINavigator::noButtonAct() {
+    setShown(confirmWindow, false);
+}
+
+// --- Mission start, rewards, pop-ups
+
+void MainMenuUINavigator::startButtonPressedFromRecPop() {
+    GlobalGameController& game = GlobalGameController::Instance();
+    if (game.selectedLevel) game.changeEnergy(-game.selectedLevel->energyRequired);
+    setShown(topBar, false);
+    updateWindows(missionLoadingScreen.get());
+    game.loadCurrentlySelectedLevel();
+}
+
+void MainMenuUINavigator::freeGoldButtonPressed() {
+    rewardedVideoForMoney();
+}
+
+void MainMenuUINavigator::earnGoldButtonPressed() {
+    rewardedVideoForMoney();
+}
+
+void MainMenuUINavigator::rewardedVideoForMoney() {
+    AdsService* ads = AdsService::sharedInstance();
+    if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
+        if (InfoPopUp* info = infoPop.get()) info->initWithMessage("SORRY", "No Ads Available", {});
+        return;
+    }
+    ads->showRewardedVideo(kAdPlacement);
+    ads->requestRewardedVideo(kAdPlacement);
+    GlobalGameController::Instance().setMoney(kRewardedVideoMoney);
+}
+
+void MainMenuUINavigator::trophiesButtonPressed() {
+    openUrl(std::string(kStorePage) + std::string(kApplicationId));
+}
+
+void MainMenuUINavigator::optionsButtonPressed() {
+    toggleShown(optionsPop.get());
+}
+
+void MainMenuUINavigator::dailyRewardButtonPressed() {
+    toggleShown(dailyRewardPop.get());
+}
+
+void MainMenuUINavigator::showMiniRewardPop(std::int32_t number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= dailyRewardMiniPops.size()) return;
+    toggleShown(dailyRewardMiniPops[static_cast<std::size_t>(number)].get());
+}
+
+void MainMenuUINavigator::startButtonPressed() {
+    SceneManager::loadScene("SampleScene");
+}
+
+void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
+    Settings& settings = Settings::instance();
+    const std::int32_t level = GlobalGameController::Instance().getCurrentLevel();
+    const bool known = settings.hasKey(kLevelKey);
+    if (known && settings.getInt(kLevelKey) >= level) return;
+    if (known) setShown(lvlupPop, true);
+    settings.setInt(kLevelKey, level);
+}
+
+// --- Small parts
+
+void MainMenuUINavigator::TopBarBackStatus(bool state) {
+    setShown(topbarGC, state);
+    setShown(topBarDivider1, state);
+    setShown(topbarDivider2, state);
+}
+
+bool MainMenuUINavigator::IsInGame() const {
+    const std::string& scene = SceneManager::activeScene().name();
+    return scene != "IntroScene" && scene != "MainMenu";
+}
+
+const std::string& MainMenuUINavigator::currentWindowName() const {
+    const GameObject* current = currentActiveWindow.get();
+    return current ? current->name() : kNoName;
+}
+
+std::string MainMenuUINavigator::describe() const {
+    auto nameOf = [](const Ref<GameObject>& o) { return o ? o->name() : std::string("none"); };
+    return fmt::format("current=\"{}\" previous=\"{}\" beforeThat=\"{}\" weaponYaw={:.1f} vehicleYaw={:.1f}",
+                       nameOf(currentActiveWindow), nameOf(previousActiveWindow), nameOf(pPreviousActiveWindow),
+                       globalYRotWeapon, globalYrotVehicle);
+}
+
+}  // namespace rg

@@ -1,0 +1,162 @@
+// MainMenuUINavigator: the main menu's window state machine — one window current at a time, a
+// two-step history for the top bar's back control, the camera for each window, the equipped
+// rifle or vehicle on its stand behind the showcase windows (keeping the angle the player turned
+// it to), the shared confirmation pop-up, money for a rewarded video, the level-up announcement,
+// the options and rewards pop-ups, the store page, and the hand-over to the loading screen.
+// The scene's single instance; every public operation is bound to a control unless a caller is named.
+//
+// Back: "Status Menu" and "Vehicles Menu" always lead home to "Main Menu", "Missions Menu" to
+// "Status Menu"; every other window goes back to the one shown before it. The back control (and
+// the system back key) does nothing in "Main Menu", where it is hidden.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/control/ExpiringSingleton.h"
+
+namespace rg {
+
+class Button;
+class Camera;
+class InfoPopUp;
+class PanoramicCameraAnimation;
+class Text;
+
+class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
+  public:
+    // --- The windows' object names
+    static constexpr std::string_view kMainMenu = "Main Menu";
+    static constexpr std::string_view kStatusMenu = "Status Menu";
+    static constexpr std::string_view kStatusUpgrades = "Status Menu - Upgrades";
+    static constexpr std::string_view kArsenalMenu = "Status Menu - Arsenal";
+    static constexpr std::string_view kVehiclesMenu = "Vehicles Menu";
+    static constexpr std::string_view kVehiclesMenuGarage = "Vehicles Menu - Garage";
+    static constexpr std::string_view kVehiclesMenuRepair = "Vehicles Menu - Repair";
+    static constexpr std::string_view kMissionsMenu = "Missions Menu";
+
+    static constexpr float kShowcaseFieldOfView = 30.0f;  // degrees, in the windows that show an item
+    static constexpr int kRewardedVideoMoney = 100;
+    static constexpr int kAdPlacement = 0;
+    static constexpr std::string_view kLevelKey = "lvl";  // the last level announced
+    static constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
+    static constexpr std::string_view kApplicationId = "com.railguard";
+
+    // --- The confirmation pop-up (set in the scene)
+    Ref<GameObject> confirmWindow;
+    Ref<Button> yesButton, noButton;
+    Ref<Text> confirmWindowText;
+
+    // --- The windows (set in the scene)
+    Ref<GameObject> mainMenu, statusMenu, statusUpgrades, arsenalMenu, vehiclesMenu, vehiclesMenuRepair,
+        vehiclesMenuGarage, missionsMenu;
+    Ref<GameObject> missionLoadingScreen;  // shown when a mission starts; the top bar goes with it
+
+    // --- The bar and the pop-ups (set in the scene)
+    Ref<GameObject> topBar;
+    Ref<GameObject> optionsPop;
+    Ref<GameObject> missionReqPop;  // held for the scene
+    Ref<GameObject> missionRecPop;  // the mission requirements pop-up, filled by the missions window
+    Ref<GameObject> energyPop;      // the energy prompt
+    Ref<GameObject> dailyRewardPop;
+    std::vector<Ref<GameObject>> dailyRewardMiniPops;
+    Ref<GameObject> lvlupPop;
+    Ref<InfoPopUp> infoPop;
+
+    // --- History: two steps ago, one step ago, now. All start empty.
+    Ref<GameObject> pPreviousActiveWindow, previousActiveWindow, currentActiveWindow;
+
+    // --- The showcase (set in the scene): a light, the rifles' holder, the stand, the vehicles' holder.
+    // The holders' children are named by rifle key (each with a "player_weapon" child, the part
+    // that turns) and by vehicle name (its lower case is the vehicle's key).
+    Ref<GameObject> statusLight, statusWeapons, statusBackground, statusVehicles;
+
+    // --- The top bar's back group and its two dividers (set in the scene)
+    Ref<GameObject> topbarGC, topBarDivider1, topbarDivider2;
+
+    Ref<GameObject> mainCamObj;  // the object tagged "MainCamera", found at creation
+
+    // The last turn (local angle about the vertical axis, degrees) of the showcase rifle and vehicle.
+    float globalYRotWeapon = 0.0f;
+    float globalYrotVehicle = 0.0f;
+
+    // What turns in the arsenal, the status window, the garage and the vehicles window.
+    Ref<GameObject> _activeWArsenal, _activeWStatus, _activeVGarage, _activeVehicle;
+
+    // --- Windows
+    void playButtonPressed();
+    void weaponButtonPressed();
+    void missionsButtonPressed();
+    void arsenalButtonPressed();
+    void weaponUpgradesButtonPressed();
+    void weaponUpgradesButtonPressed(bool showReqPanel);
+    void vehiclesButtonPressed();
+    void garageButtonPressed();
+    void repairButtonPressed();
+    // Makes `nextWindow` current: the history, the camera and the back control follow.
+    void updateWindows(GameObject* nextWindow);
+    void topBarBackButtonPressed();
+
+    // --- Confirmation (the missions, arsenal and upgrades windows call these)
+    // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
+    // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
+    void showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
+                          std::function<void()> noButtonAction = {});
+    void hideConfirmWindow();
+    void noButtonAct();
+
+    // --- The rest
+    // Spends the selected mission's energy, shows the loading screen and loads the mission.
+    // Called by the requirements pop-up's start control.
+    void startButtonPressedFromRecPop();
+    // Money for a rewarded video: 100 at once, or the "SORRY" message when no video is ready.
+    void freeGoldButtonPressed();
+    void earnGoldButtonPressed();
+    void trophiesButtonPressed();  // the game's page in the app store
+    void optionsButtonPressed();   // shows or hides the options
+    void dailyRewardButtonPressed();
+    void showMiniRewardPop(std::int32_t number);  // an index outside the array is ignored
+    void startButtonPressed();                    // loads "SampleScene"
+    // Turns a showcase transform to the kept angle about the vertical axis.
+    void SetWeaponRot(GameObject* objToRotate);
+    void SetVehicleRot(GameObject* objToRotate);
+
+    // --- State
+    const std::string& currentWindowName() const;  // empty when there is none
+    bool tracksStatus() const { return _statusActive; }
+    bool tracksArsenal() const { return _arsenalActive; }
+    bool tracksGarage() const { return _garageActive; }
+    bool tracksVehicleMenu() const { return _vehicleMenuActive; }
+    float defaultFieldOfView() const { return defaultFov; }
+
+    void start() override;
+    void update() override;
+    std::string describe() const override;
+
+  protected:
+    void onSingletonAwake() override;
+
+  private:
+    void ShowEquippedWeapon(bool activate);
+    void ShowEquippedVehicle(bool activate);
+    void DeactivateUnused();
+    void CorrectMenuBackButton();
+    void TopBarBackStatus(bool state);
+    bool IsInGame() const;
+    void checkAndShowOrSetLevelUp();
+    void fitCamera();
+    void rewardedVideoForMoney();
+    void track(bool& flag);  // sets that showcase flag and clears the other three
+
+    bool clickedBack = false;  // a back step is being carried out
+    Ref<PanoramicCameraAnimation> mainCamPanoramic;
+    Ref<Camera> mainCamera;
+    float defaultFov = 60.0f;  // the main camera's field of view at creation
+    bool _statusActive = false, _arsenalActive = false, _garageActive = false, _vehicleMenuActive = false;
+};
+
+}  // namespace rg

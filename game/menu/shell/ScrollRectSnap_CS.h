@@ -1,0 +1,58 @@
+// ScrollRectSnap_CS: a sideways list of buttons in a scroll view that settles with the button
+// nearest a centre marker on the marker, and clicks each button that becomes the nearest one.
+// Tapping a label can also glide the list to that label's button (MoveToClicked).
+//
+// While the player drags, the list neither clicks buttons nor glides: it follows the finger, and
+// on release settles and clicks the nearest button. A glide that is under way when a drag begins
+// stops there. When two buttons are equally near, only one
+// is clicked: the later of them in the list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace rg {
+
+class Button;
+class RectTransform;
+
+class ScrollRectSnap_CS : public Component {
+  public:
+    static constexpr float kSettleRate = 5.0f;    // share of the gap closed per second, settling
+    static constexpr float kGlideRate = 7.0f;     // the same while gliding to a tapped button
+    static constexpr float kGlideSeconds = 0.4f;  // how long a glide pulls the list
+
+    // --- Set in the scene
+    Ref<RectTransform> panel;  // the scroll view's content, moved sideways
+    std::vector<Ref<Button>> bttn;  // the list's buttons in order, at least two, each with a "Text" child
+    Ref<RectTransform> center;  // where the nearest button settles
+
+    // --- State
+    std::int32_t minButtonNum = 0;  // the button nearest the centre
+    bool clickedToMove = false;     // a glide runs; callers set it when they start MoveToClicked
+    std::vector<float> distance;    // each button's distance from the centre, screen pixels
+    bool dragging = false;
+
+    // --- Bound to the scroll view's drag start and end
+    void StartDrag();
+    void EndDrag();
+
+    // The glide to the button whose label reads `clickedWPText` (any case); with no such button,
+    // towards the list's start. Run it as a routine; while the player drags it ends at once.
+    Routine MoveToClicked(std::string clickedWPText);
+    // Pulls the panel's anchored x towards `position` by this frame's share.
+    void LerpToBttn(float position);
+    // Selects button `number` and clicks it.
+    void triggerButton(std::int32_t number);
+
+    void start() override;
+    void update() override;
+    std::string describe() const override;
+};
+
+}  // namespace rg
