@@ -1,39 +1,25 @@
-// MainMenu: the menu scene — the train standing in the valley with the camera drifting slowly, the
-// top bar with energy, player level, money and gold over it, and the "Main Menu" window with the
-// equipped rifle and vehicle and the selected mission.
+// MainMenu: the menu scene — the train standing in the valley behind the windows, the camera
+// gliding slowly along the line, the top bar, every window and pop-up of the menu, and the lit
+// stand that shows the equipped rifle or vehicle.
 //
 //   MainMenu
-//     Main Camera, Sun, Environment, Valley, Train      the backdrop (see ValleyBackdrop)
-//     EventSystem
+//     Main Camera        the panoramic glide, held facing along the valley; the stand hangs under it
+//     Sun, Environment, Valley, Train       the backdrop (see ValleyBackdrop)
+//     EventSystem, Selected Button Manager, Main Menu Navigator
 //     Canvas
-//       Top Bar/Energy, Level, Money, Gold      each with "Icon", "Value" and "Caption"
-//       Main Menu/Title, Rifle, Vehicle, Mission, Level Progress/Fill
+//       Top Bar                                     (see scenes/menu/TopBar.h)
+//       Main Menu, Status Menu, Status Menu - Upgrades, Status Menu - Arsenal, Vehicles Menu,
+//       Vehicles Menu - Garage, Vehicles Menu - Repair, Missions Menu      (see scenes/menu/MenuWindows.h)
+//       Loading Screen
+//       Options Pop-up, Rewards Pop-up, Level Up Pop-up, Confirm Pop-up, Info Pop-up
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace rg {
 
-class Image;
-class Text;
-
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
 
 void buildMainMenu(Scene& scene);
-
-// Keeps the menu's texts in step with GlobalGameController, every frame, so a balance changed by
-// any window or reward shows at once.
-class MainMenuReadout : public Component {
-  public:
-    Ref<Text> energy, level, money, gold;
-    Ref<Text> rifle, vehicle, mission;
-    Ref<Image> levelProgress;
-
-    void update() override;
-};
 
 }  // namespace rg

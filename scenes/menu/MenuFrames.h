@@ -1,0 +1,52 @@
+// MenuFrames: the frame every window and pop-up of the main menu is built in — the themed panel
+// with its title, its show and hide transition, and the areas its content is laid out in.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace rg {
+
+class GameObject;
+struct MenuBuild;
+
+enum class WindowPlace {
+    Left,   // on the left, the stand and its item to the right of it
+    Right,  // on the right, the valley and the train to the left
+    Wide,   // across the screen
+};
+
+// A window: hidden until the navigator shows it; slides in when it does.
+//   <name>/Title, Title Rule, Body, Actions
+// "Body" is the empty area below the title; "Actions" holds `actionRows` rows of buttons at the
+// bottom (none: the body reaches down to the bottom).
+struct WindowFrame {
+    GameObject& window;
+    GameObject& body;
+    GameObject& actions;
+    int actionRows;
+};
+WindowFrame buildWindowFrame(const MenuBuild& menu, std::string name, std::string title, WindowPlace place,
+                             int actionRows);
+// Where a button goes in the actions area: row `row` (0 at the top), column `column` of
+// `columns` equal columns. Its centre in "Actions", and its size.
+struct ActionSlot {
+    glm::vec2 position;
+    glm::vec2 size;
+};
+ActionSlot actionSlot(const WindowFrame& frame, int row, int column = 0, int columns = 1);
+
+// A pop-up: a dimmed screen that takes every touch, and the panel in the middle of the space under
+// the top bar, which pops in. Hidden until shown.
+//   <name>/Blocker, Panel/Title
+struct PopupFrame {
+    GameObject& root;
+    GameObject& panel;
+};
+PopupFrame buildPopupFrame(const MenuBuild& menu, std::string name, std::string title, glm::vec2 size);
+
+// A child of `parent` covering it but for the given insets, in reference pixels.
+GameObject& addInset(GameObject& parent, std::string name, float left, float top, float right, float bottom);
+
+}  // namespace rg
