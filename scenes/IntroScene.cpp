@@ -35,7 +35,8 @@ GameObject& addConsentPanel(GameObject& canvas, GDPRDialogue& dialogue) {
     addLabel(o, "Body",
              "Railguard is free to play and shows adverts. If you agree, the adverts may be personalised "
              "to your interests. If you decline, you still see adverts, but they are not personalised. "
-             "Until you agree, we ask again each time the game starts.",
+             "Until you agree, we ask again each time the game starts. You can change your answer at any "
+             "time in the options.",
              glm::vec2(0.0f, 40.0f), glm::vec2(1040.0f, 200.0f), typeSize::body, glm::vec4(1.0f),
              TextAlignment::MiddleCenter);
     // Declining is as easy to reach as agreeing: same size, side by side.

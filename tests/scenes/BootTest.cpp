@@ -64,9 +64,13 @@ TEST_F(BootTest, AgreeingIsRememberedStartsPersonalisedAdvertsAndOpensTheMenuWit
     const std::string bar = "MainMenu/Canvas/Top Bar/";
     EXPECT_EQ(textAt(bar + "Money/Value"), templateNumber("money"));
     EXPECT_EQ(textAt(bar + "Gold/Value"), templateNumber("gold"));
-    EXPECT_EQ(textAt(bar + "Energy/Value"), templateNumber("energy") + " / 10");
-    EXPECT_EQ(textAt(bar + "Level/Value"), "1");
-    EXPECT_EQ(textAt("MainMenu/Canvas/Main Menu/Rifle/Value"),
+    const int energy = std::stoi(templateNumber("energy"));
+    for (int point = 0; point < 10; ++point) {
+        const Image* bolt = object(bar + "Energy/Point " + std::to_string(point)).getComponent<Image>();
+        EXPECT_EQ(bolt->drawn(), point < energy) << "energy point " << point;
+    }
+    EXPECT_EQ(textAt(bar + "Level/Number"), "LV.1");
+    EXPECT_EQ(textAt("MainMenu/Canvas/Main Menu/Body/Rifle/Value"),
               GlobalDataHandler::Instance().getWeaponModelForKey("M24")->nameOfGun);
 
     // The next run remembers the answer: no question, and the menu follows 10 s after the start.

@@ -67,6 +67,7 @@ TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
     tap("IntroScene/Canvas/Consent Panel/Agree");
     advance(GDPRDialogue::kSceneChangeDelay + 0.2);
     ASSERT_EQ(activeSceneName(), "MainMenu");
+    advance(1.0);  // the window has slid into its place
     expectTextsFit("MainMenu/Canvas", "MainMenu/Canvas/Top Bar");
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);

@@ -113,6 +113,11 @@ void MainMenuUINavigator::update() {
     if (_vehicleMenuActive) keepYaw(_activeVehicle, globalYrotVehicle);
     if (_arsenalActive) keepYaw(_activeWArsenal, globalYRotWeapon);
     if (_garageActive) keepYaw(_activeVGarage, globalYrotVehicle);
+    // The missions window hides the stand the status window left standing behind it.
+    if (currentWindowName() == kMissionsMenu) {
+        setShown(statusWeapons, false);
+        setShown(statusBackground, false);
+    }
 }
 
 // --- Windows
@@ -254,7 +259,8 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
         track(_garageActive);
         SetVehicleRot(_activeVGarage.get());
     } else {
-        ShowEquippedVehicle(true);
+        // The arsenal shows its own rifles: the row above has just cleared the stand for them.
+        if (name != kArsenalMenu) ShowEquippedVehicle(true);
         _garageActive = false;
     }
     if (name == kStatusMenu) {

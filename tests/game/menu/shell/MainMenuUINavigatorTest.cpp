@@ -143,9 +143,24 @@ TEST_F(Navigator, TheStandShowsTheEquippedRifleByItsExactKey) {
     EXPECT_TRUE(nav().tracksArsenal());
     EXPECT_FALSE(nav().tracksStatus());
 
+    nav().weaponUpgradesButtonPressed();
+    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
+    nav().topBarBackButtonPressed();
+    ASSERT_EQ(current(), "Status Menu - Arsenal");
+    EXPECT_FALSE(shown("Showcase/Status Weapons"));
+    EXPECT_FALSE(shown("Showcase/Status Vehicles")) << "no vehicle in the rifle shop";
+    EXPECT_FALSE(shown("Showcase/Status Background"));
+
     nav().topBarBackButtonPressed();
     EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
+    EXPECT_FALSE(shown("Showcase/Status Vehicles"));
     EXPECT_TRUE(nav().tracksStatus());
+    nav().missionsButtonPressed();
+    runner->step();
+    EXPECT_FALSE(shown("Showcase/Status Weapons")) << "nothing stands behind the missions";
+    EXPECT_FALSE(shown("Showcase/Status Background"));
+    nav().topBarBackButtonPressed();
+    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
     nav().topBarBackButtonPressed();
     EXPECT_FALSE(shown("Showcase/Status Weapons")) << "nothing stands behind the main menu";
 }
