@@ -1,15 +1,20 @@
 // Every text of the start-up screen and the main menu is on screen and clear of the top bar, on a
-// 16:9 screen as on a wide 20:9 phone, where the canvas is shorter.
+// 16:9 screen as on a wide 20:9 phone, where the canvas is shorter; so is every window and pop-up of
+// the menu, with its texts inside it and its controls big enough for a thumb.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/control/GDPRDialogue.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
 
 namespace rg {
@@ -77,6 +82,57 @@ TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
         const UiRect window = rectTransformOf(object("MainMenu/Canvas/Main Menu"))->windowRect();
         EXPECT_GE(window.y, bar.bottom()) << "the window slides under the top bar";
         EXPECT_LE(window.bottom(), float(screen.height));
+    }
+}
+
+TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsInside) {
+    startGame();
+    tap("IntroScene/Canvas/Consent Panel/Agree");
+    advance(GDPRDialogue::kSceneChangeDelay + 0.2);
+    ASSERT_EQ(activeSceneName(), "MainMenu");
+    MainMenuUINavigator& nav = *MainMenuUINavigator::Instance();
+    const std::string canvas = "MainMenu/Canvas/";
+    const char* const windows[] = {"Main Menu",     "Status Menu",           "Status Menu - Upgrades",
+                                   "Status Menu - Arsenal", "Vehicles Menu", "Vehicles Menu - Garage",
+                                   "Vehicles Menu - Repair", "Missions Menu"};
+    const char* const popups[] = {"Options Pop-up", "Rewards Pop-up", "Level Up Pop-up", "Confirm Pop-up",
+                                  "Info Pop-up"};
+    std::vector<std::string> panels;
+    for (const char* window : windows) panels.push_back(canvas + window);
+    for (const char* popup : popups) panels.push_back(canvas + popup + "/Panel");
+
+    for (const std::string& panel : panels) {
+        SCOPED_TRACE(panel);
+        GameObject& shown = object(panel);
+        GameObject* root = shown.name() == "Panel" ? shown.parent() : &shown;
+        nav.updateWindows(root->name().ends_with("Pop-up") ? nav.mainMenu.get() : root);
+        root->setActive(true);
+        advance(1.0);  // slid or popped into place
+        for (const ScreenCase& screen : kScreens) {
+            SCOPED_TRACE(screen.name);
+            Screen::setSize(screen.width, screen.height);
+            run().step();
+            const float barBottom = rectTransformOf(object(canvas + "Top Bar"))->windowRect().bottom();
+            const UiRect r = rectTransformOf(shown)->windowRect();
+            EXPECT_GE(r.y, barBottom) << "under the top bar";
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_LE(r.right(), float(screen.width));
+            EXPECT_LE(r.bottom(), float(screen.height));
+            const float scale = Canvas::scaleFor(screen.width, screen.height);
+            for (Text* text : shown.getComponentsInChildren<Text>()) {
+                const UiRect t = rectTransformOf(text->gameObject())->windowRect();
+                EXPECT_TRUE(t.x >= r.x - 0.5f && t.right() <= r.right() + 0.5f && t.y >= r.y - 0.5f &&
+                            t.bottom() <= r.bottom() + 0.5f)
+                    << text->gameObject().path() << " outside its panel";
+            }
+            for (Button* button : shown.getComponentsInChildren<Button>()) {
+                const UiRect b = rectTransformOf(button->gameObject())->windowRect();
+                EXPECT_GE(b.width, 120.0f * scale - 0.5f) << button->gameObject().path();
+                EXPECT_GE(b.height, 120.0f * scale - 0.5f) << button->gameObject().path();
+            }
+        }
+        Screen::setSize(1920, 1080);
+        root->setActive(false);
     }
 }
 
