@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/shell/InfoPopUp.h"
@@ -364,6 +365,8 @@ void MainMenuUINavigator::noButtonAct() {
 void MainMenuUINavigator::startButtonPressedFromRecPop() {
     GlobalGameController& game = GlobalGameController::Instance();
     if (game.selectedLevel) game.changeEnergy(-game.selectedLevel->energyRequired);
+    SoundManager& sound = SoundManager::Instance();
+    sound.PlaySfx(sound.afterStartMenu);
     setShown(topBar, false);
     updateWindows(missionLoadingScreen.get());
     game.loadCurrentlySelectedLevel();

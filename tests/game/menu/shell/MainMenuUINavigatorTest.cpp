@@ -10,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/SystemActions.h"
 #include "engine/core/Transform.h"
+#include "game/audio/SoundManager.h"
 #include "kits/ads/AdsService.h"
 
 namespace rg {
@@ -266,7 +267,8 @@ TEST_F(Navigator, TheConfirmationRunsOnlyTheLatestActions) {
 }
 
 TEST_F(Navigator, StartingAMissionSpendsItsEnergyAndHandsOverToTheLoadingScreen) {
-    openMenu();
+    openMenu([] { SoundManager::Instance(); });
+    runner->advanceSeconds(1.0);
     GlobalGameController& game = GlobalGameController::Instance();
     ASSERT_NE(game.selectedLevel, nullptr);
     const int energy = game.getCurrentEnergy();
@@ -277,6 +279,10 @@ TEST_F(Navigator, StartingAMissionSpendsItsEnergyAndHandsOverToTheLoadingScreen)
     EXPECT_EQ(nav().currentActiveWindow.get(), &object("Canvas/Loading Screen"));
     EXPECT_TRUE(shown("Canvas/Loading Screen"));
     EXPECT_TRUE(runner->engine().hasPendingLoad());
+    const SoundManager& sound = SoundManager::Instance();
+    ASSERT_NE(sound.afterStartMenu, nullptr);
+    EXPECT_EQ(sound.efxSource->clip(), sound.afterStartMenu) << "the start jingle";
+    EXPECT_TRUE(sound.efxSource->isPlaying());
 }
 
 TEST_F(Navigator, PopUpButtonsToggleTheirPopUps) {

@@ -8,7 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SimulatedAudioBackend.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +31,18 @@ namespace rg::testing {
 class MenuFixture : public StartedGame {
   protected:
     static constexpr float kDefaultFov = 45.0f;
+
+    void SetUp() override {
+        StartedGame::SetUp();
+        // The shipped data as the build leaves it, sounds included, heard by a simulated device.
+        Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves);
+        Resources::clear();
+        audio::useBackend(std::make_unique<SimulatedAudioBackend>());
+    }
+    void TearDown() override {
+        StartedGame::TearDown();
+        Resources::clear();
+    }
 
     // Loads the start-up scene until the data is in, then the menu; `beforeMenu` runs in between
     // (to set the controller's requests, the stored level, ...).
