@@ -12,27 +12,20 @@
 
 namespace rg {
 
-namespace {
-using namespace menuLayout;
-constexpr glm::vec2 kSize{1000.0f, 480.0f};
-constexpr glm::vec2 kButton{320.0f, kButtonHeight};
-}  // namespace
-
 // The question comes from the caller, and so do the yes and no actions (showConfirmPopup); the
 // buttons start with none.
 GameObject& buildConfirmPopup(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const PopupFrame frame = buildPopupFrame(menu, "Confirm Pop-up", "Are you sure?", kSize);
-    frame.root.addComponent<ConfirmWindow>();
-    nav.confirmWindowText = addLabel(frame.panel, "Text", "", {0.0f, 20.0f}, {kSize.x - 2.0f * kPadding, 160.0f},
-                                     typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleCenter);
-    const float y = -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f;
-    nav.noButton = addMenuButton(frame.panel, "No", "NO", {-kButton.x * 0.5f - kGap, y}, kButton, menu.themes.secondary,
-                                 nav, [] {});
-    nav.yesButton = addMenuButton(frame.panel, "Yes", "YES", {kButton.x * 0.5f + kGap, y}, kButton, menu.themes.primary,
-                                  nav, [] {});
-    nav.confirmWindow = frame.root;
-    return frame.root;
+    const MessagePopup popup = buildMessagePopup(menu, "Confirm Pop-up", "Are you sure?");
+    popup.frame.root.addComponent<ConfirmWindow>();
+    nav.confirmWindowText = popup.message;
+    const float x = kMessageButton.x * 0.5f + menuLayout::kGap;
+    nav.noButton = addMenuButton(popup.frame.panel, "No", "NO", {-x, popup.buttonsY}, kMessageButton,
+                                 menu.themes.secondary, nav, [] {});
+    nav.yesButton = addMenuButton(popup.frame.panel, "Yes", "YES", {x, popup.buttonsY}, kMessageButton,
+                                  menu.themes.primary, nav, [] {});
+    nav.confirmWindow = popup.frame.root;
+    return popup.frame.root;
 }
 
 }  // namespace rg

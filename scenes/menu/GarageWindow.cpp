@@ -11,8 +11,8 @@ namespace rg {
 // The vehicles for sale fill the body; the button below goes to the repairs.
 GameObject& buildGarageWindow(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const WindowFrame frame =
-        buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenuGarage), "Garage", WindowPlace::Left, 1);
+    const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenuGarage),
+                                               "Garage", WindowPlace::Left, 1);
 
     const ActionSlot repair = actionSlot(frame, 0);
     addMenuButton(frame.actions, "Repair", "REPAIR", repair.position, repair.size, menu.themes.secondary, nav,

@@ -22,11 +22,11 @@ GameObject& buildLevelUpPopup(const MenuBuild& menu) {
     NewLevelWindow& window = frame.root.addComponent<NewLevelWindow>();
     GameObject& gift = addCentred(frame.panel, "Gift", {0.0f, 40.0f}, {kSize.x - 2.0f * kPadding, 260.0f});
     addShape(gift, "Star", palette::gold, ImageShape::Star, {-300.0f, 0.0f}, glm::vec2(170.0f));
-    addLabel(gift, "Text",
-             "You reached a new level. Your gift: 1 gold, and your energy is full again.",
+    addLabel(gift, "Text", "You reached a new level. Your gift: 1 gold, and your energy is full again.",
              {110.0f, 0.0f}, {640.0f, 240.0f}, typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleLeft);
-    addMenuButton(frame.panel, "Collect", "COLLECT", {0.0f, -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f},
-                  {400.0f, kButtonHeight}, menu.themes.primary, window, [&window] { window.okButtonPressed(); });
+    addMenuButton(frame.panel, "Collect", "COLLECT",
+                  {0.0f, -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f}, {400.0f, kButtonHeight},
+                  menu.themes.primary, window, [&window] { window.okButtonPressed(); });
     menu.navigator.lvlupPop = frame.root;
     return frame.root;
 }

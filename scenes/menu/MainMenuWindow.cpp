@@ -38,12 +38,13 @@ GameObject& buildMainMenuWindow(const MenuBuild& menu) {
     GameObject& window = frame.window;
 
     // Beside the title: the store page and the options.
-    GameObject& corner = addPlaced(window, "Corner", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -16.0f},
-                                   {2.0f * kButtonHeight + kGap, kButtonHeight});
+    GameObject& corner = addPlaced(window, "Corner", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
+                                   {-20.0f, -16.0f}, {2.0f * kButtonHeight + kGap, kButtonHeight});
     addIconButton(corner, "Rate", {ImageShape::Star, palette::gold}, {-(kButtonHeight + kGap) * 0.5f, 0.0f},
                   kButtonHeight, menu.themes.icon, nav, [&nav] { nav.trophiesButtonPressed(); });
-    addIconButton(corner, "Options", {ImageShape::Gear, glm::vec4(1.0f)}, {(kButtonHeight + kGap) * 0.5f, 0.0f},
-                  kButtonHeight, menu.themes.icon, nav, [&nav] { nav.optionsButtonPressed(); });
+    addIconButton(corner, "Options", {ImageShape::Gear, glm::vec4(1.0f)},
+                  {(kButtonHeight + kGap) * 0.5f, 0.0f}, kButtonHeight, menu.themes.icon, nav,
+                  [&nav] { nav.optionsButtonPressed(); });
 
     MainMenuReadout& readout = window.addComponent<MainMenuReadout>();
     readout.rifle = addLine(frame.body, "Rifle", "Rifle", 0);
@@ -54,14 +55,16 @@ GameObject& buildMainMenuWindow(const MenuBuild& menu) {
     addMenuButton(frame.actions, "Play", "PLAY", play.position, play.size, menu.themes.primary, nav,
                   [&nav] { nav.playButtonPressed(); });
     const ActionSlot vehicles = actionSlot(frame, 1);
-    addMenuButton(frame.actions, "Vehicles", "VEHICLES", vehicles.position, vehicles.size, menu.themes.secondary, nav,
-                  [&nav] { nav.vehiclesButtonPressed(); });
+    addMenuButton(frame.actions, "Vehicles", "VEHICLES", vehicles.position, vehicles.size,
+                  menu.themes.secondary, nav, [&nav] { nav.vehiclesButtonPressed(); });
     const ActionSlot money = actionSlot(frame, 2, 0, 2);
-    addMenuButton(frame.actions, "Free Money", "FREE +100", money.position, money.size, menu.themes.reward, nav,
-                  [&nav] { nav.freeGoldButtonPressed(); }, ButtonIcon{ImageShape::Coin, palette::darkText});
+    addMenuButton(
+        frame.actions, "Free Money", "FREE +100", money.position, money.size, menu.themes.reward, nav,
+        [&nav] { nav.freeGoldButtonPressed(); }, ButtonIcon{ImageShape::Coin, palette::darkText});
     const ActionSlot rewards = actionSlot(frame, 2, 1, 2);
-    addMenuButton(frame.actions, "Rewards", "REWARDS", rewards.position, rewards.size, menu.themes.secondary, nav,
-                  [&nav] { nav.dailyRewardButtonPressed(); }, ButtonIcon{ImageShape::Star, palette::gold});
+    addMenuButton(
+        frame.actions, "Rewards", "REWARDS", rewards.position, rewards.size, menu.themes.secondary, nav,
+        [&nav] { nav.dailyRewardButtonPressed(); }, ButtonIcon{ImageShape::Star, palette::gold});
 
     nav.mainMenu = window;
     return window;

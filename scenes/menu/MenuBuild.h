@@ -21,10 +21,10 @@ struct MenuBuild {
 
 namespace menuLayout {
 inline constexpr float kTopBarHeight = 140.0f;
-inline constexpr float kEdgeMargin = 56.0f;           // windows from the screen's side edge
-inline constexpr float kPadding = 32.0f;              // inside a window or pop-up
-inline constexpr float kGap = 16.0f;                  // between controls
-inline constexpr float kButtonHeight = 120.0f;        // every touch target is at least 120 x 120
+inline constexpr float kEdgeMargin = 56.0f;     // windows from the screen's side edge
+inline constexpr float kPadding = 32.0f;        // inside a window or pop-up
+inline constexpr float kGap = 16.0f;            // between controls
+inline constexpr float kButtonHeight = 120.0f;  // every touch target is at least 120 x 120
 inline constexpr glm::vec2 kSideWindow{720.0f, 780.0f};
 inline constexpr glm::vec2 kWideWindow{1640.0f, 780.0f};
 inline constexpr float kTitleHeight = 80.0f;

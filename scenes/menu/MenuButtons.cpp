@@ -43,13 +43,15 @@ Button& addMenuButton(GameObject& parent, std::string name, std::string caption,
                  glm::vec2(side));
         captionShift = (inset + side) * 0.5f;
     }
-    addLabel(o, "Text", std::move(caption), glm::vec2(captionShift, 0.0f), glm::vec2(size.x - 2.0f * captionShift, size.y),
-             typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
+    addLabel(o, "Text", std::move(caption), glm::vec2(captionShift, 0.0f),
+             glm::vec2(size.x - 2.0f * captionShift, size.y), typeSize::body, glm::vec4(1.0f),
+             TextAlignment::MiddleCenter, true);
     return bind(o, target, std::move(onTap));
 }
 
 Button& addIconButton(GameObject& parent, std::string name, ButtonIcon icon, glm::vec2 position, float side,
-                      std::shared_ptr<const UIObjectTheme> theme, const Object& target, std::function<void()> onTap) {
+                      std::shared_ptr<const UIObjectTheme> theme, const Object& target,
+                      std::function<void()> onTap) {
     GameObject& o = addThemedBody(parent, std::move(name), position, glm::vec2(side), std::move(theme));
     addShape(o, "Icon", icon.color, icon.shape, glm::vec2(0.0f), glm::vec2(side * kIconShare));
     return bind(o, target, std::move(onTap));

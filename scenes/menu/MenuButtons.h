@@ -32,6 +32,7 @@ Button& addMenuButton(GameObject& parent, std::string name, std::string caption,
 
 // A square button showing only `icon` (in the child "Icon").
 Button& addIconButton(GameObject& parent, std::string name, ButtonIcon icon, glm::vec2 position, float side,
-                      std::shared_ptr<const UIObjectTheme> theme, const Object& target, std::function<void()> onTap);
+                      std::shared_ptr<const UIObjectTheme> theme, const Object& target,
+                      std::function<void()> onTap);
 
 }  // namespace rg

@@ -4,11 +4,13 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 
 namespace rg {
 
 class GameObject;
+class Text;
 struct MenuBuild;
 
 enum class WindowPlace {
@@ -45,6 +47,18 @@ struct PopupFrame {
     GameObject& panel;
 };
 PopupFrame buildPopupFrame(const MenuBuild& menu, std::string name, std::string title, glm::vec2 size);
+// The cross in the panel's top right corner, beside the title; `onTap` closes the pop-up.
+void addCloseButton(const PopupFrame& frame, const MenuBuild& menu, std::function<void()> onTap);
+
+// A pop-up that says one thing and asks for an answer: its message in "Panel/Message" and a row
+// of buttons, each kMessageButton in size, along the bottom at height `buttonsY` in the panel.
+struct MessagePopup {
+    PopupFrame frame;
+    Text& message;
+    float buttonsY;
+};
+inline constexpr glm::vec2 kMessageButton{320.0f, 120.0f};
+MessagePopup buildMessagePopup(const MenuBuild& menu, std::string name, std::string title);
 
 // A child of `parent` covering it but for the given insets, in reference pixels.
 GameObject& addInset(GameObject& parent, std::string name, float left, float top, float right, float bottom);

@@ -7,10 +7,10 @@ namespace rg {
 class GameObject;
 struct MenuBuild;
 
-GameObject& buildOptionsPopup(const MenuBuild& menu);      // "Options Pop-up"
-GameObject& buildRewardsPopup(const MenuBuild& menu);      // "Rewards Pop-up", with its three cards
-GameObject& buildLevelUpPopup(const MenuBuild& menu);      // "Level Up Pop-up"
-GameObject& buildConfirmPopup(const MenuBuild& menu);      // "Confirm Pop-up"
-GameObject& buildInfoPopup(const MenuBuild& menu);         // "Info Pop-up", above all the others
+GameObject& buildOptionsPopup(const MenuBuild& menu);  // "Options Pop-up"
+GameObject& buildRewardsPopup(const MenuBuild& menu);  // "Rewards Pop-up", with its three cards
+GameObject& buildLevelUpPopup(const MenuBuild& menu);  // "Level Up Pop-up"
+GameObject& buildConfirmPopup(const MenuBuild& menu);  // "Confirm Pop-up"
+GameObject& buildInfoPopup(const MenuBuild& menu);     // "Info Pop-up", above all the others
 
 }  // namespace rg

@@ -9,8 +9,8 @@
 namespace rg {
 
 struct MenuThemes {
-    std::shared_ptr<UIObjectTheme> panel;      // windows: dark, rounded, a soft border; the valley shows through
-    std::shared_ptr<UIObjectTheme> popup;      // pop-ups: the same, but nothing shows through
+    std::shared_ptr<UIObjectTheme> panel;  // windows: dark, rounded, a soft border; the valley shows through
+    std::shared_ptr<UIObjectTheme> popup;  // pop-ups: the same, but nothing shows through
     std::shared_ptr<UIObjectTheme> heading;    // window and pop-up titles
     std::shared_ptr<UIObjectTheme> primary;    // the one main action: orange, dark text, a shine
     std::shared_ptr<UIObjectTheme> secondary;  // every other action: slate, white text

@@ -9,14 +9,14 @@ namespace rg {
 class GameObject;
 struct MenuBuild;
 
-GameObject& buildMainMenuWindow(const MenuBuild& menu);  // "Main Menu"
-GameObject& buildStatusWindow(const MenuBuild& menu);    // "Status Menu"
-GameObject& buildUpgradesWindow(const MenuBuild& menu);  // "Status Menu - Upgrades"
-GameObject& buildArsenalWindow(const MenuBuild& menu);   // "Status Menu - Arsenal"
-GameObject& buildVehiclesWindow(const MenuBuild& menu);  // "Vehicles Menu"
-GameObject& buildGarageWindow(const MenuBuild& menu);    // "Vehicles Menu - Garage"
-GameObject& buildRepairWindow(const MenuBuild& menu);    // "Vehicles Menu - Repair"
-GameObject& buildMissionsWindow(const MenuBuild& menu);  // "Missions Menu"
+GameObject& buildMainMenuWindow(const MenuBuild& menu);       // "Main Menu"
+GameObject& buildStatusWindow(const MenuBuild& menu);         // "Status Menu"
+GameObject& buildUpgradesWindow(const MenuBuild& menu);       // "Status Menu - Upgrades"
+GameObject& buildArsenalWindow(const MenuBuild& menu);        // "Status Menu - Arsenal"
+GameObject& buildVehiclesWindow(const MenuBuild& menu);       // "Vehicles Menu"
+GameObject& buildGarageWindow(const MenuBuild& menu);         // "Vehicles Menu - Garage"
+GameObject& buildRepairWindow(const MenuBuild& menu);         // "Vehicles Menu - Repair"
+GameObject& buildMissionsWindow(const MenuBuild& menu);       // "Missions Menu"
 GameObject& buildLoadingScreenWindow(const MenuBuild& menu);  // "Loading Screen": covers everything
 
 }  // namespace rg

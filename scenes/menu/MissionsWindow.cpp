@@ -8,8 +8,8 @@ namespace rg {
 
 // The regions, their missions and the start control fill the body.
 GameObject& buildMissionsWindow(const MenuBuild& menu) {
-    const WindowFrame frame =
-        buildWindowFrame(menu, std::string(MainMenuUINavigator::kMissionsMenu), "Missions", WindowPlace::Wide, 0);
+    const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kMissionsMenu),
+                                               "Missions", WindowPlace::Wide, 0);
     menu.navigator.missionsMenu = frame.window;
     return frame.window;
 }

@@ -26,8 +26,9 @@ constexpr glm::vec2 kChoice{160.0f, kButtonHeight};
 constexpr float kColumn = 740.0f;
 constexpr float kBelowTitle = 130.0f;
 constexpr float kChoicesRight = 320.0f;  // the right end of a row's two choices, from its centre
-constexpr float kFirstRowY =
-    kSize.y * 0.5f - kBelowTitle - (kSize.y - kBelowTitle - kPadding - 3.0f * kRowHeight) * 0.5f - kRowHeight * 0.5f;
+constexpr float kFirstRowY = kSize.y * 0.5f - kBelowTitle -
+                             (kSize.y - kBelowTitle - kPadding - 3.0f * kRowHeight) * 0.5f -
+                             kRowHeight * 0.5f;
 
 using Press = void (OptionsMenuUI::*)(std::int32_t);
 
@@ -65,8 +66,8 @@ Button& addChoice(GameObject& row, const char* name, const char* caption, float 
     colors.selectedColor = selected;
     button.setColors(colors);
     button.onClick().add([&options, press, value] { (options.*press)(value); }, &options);
-    addLabel(o, "Text", caption, glm::vec2(0.0f), kChoice, typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleCenter,
-             true);
+    addLabel(o, "Text", caption, glm::vec2(0.0f), kChoice, typeSize::body, glm::vec4(1.0f),
+             TextAlignment::MiddleCenter, true);
     return button;
 }
 
@@ -76,7 +77,7 @@ GameObject& buildOptionsPopup(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
     const PopupFrame frame = buildPopupFrame(menu, "Options Pop-up", "Options", kSize);
     OptionsMenuUI& options = frame.root.addComponent<OptionsMenuUI>();
-    options.selectedColor = glm::u8vec4(0xF2, 0x9F, 0x05, 0xFF);  // the accent orange
+    options.selectedColor = glm::u8vec4(0xF2, 0x9F, 0x05, 0xFF);   // the accent orange
     options.deselctedColor = glm::u8vec4(0x2E, 0x3A, 0x46, 0xFF);  // slate
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -85,10 +86,11 @@ GameObject& buildOptionsPopup(const MenuBuild& menu) {
         // The three rows centred in the panel below its title.
         const float y = kFirstRowY - static_cast<float>(i % 3) * kRowHeight;
         GameObject& row = addCentred(frame.panel, r.name, {x, y}, {kColumn - kGap, kRowHeight});
-        addLabel(row, "Label", r.label, {-188.0f, 0.0f}, {328.0f, kRowHeight}, typeSize::body, glm::vec4(1.0f),
-                 TextAlignment::MiddleLeft);
+        addLabel(row, "Label", r.label, {-188.0f, 0.0f}, {328.0f, kRowHeight}, typeSize::body,
+                 glm::vec4(1.0f), TextAlignment::MiddleLeft);
         OptionsMenuCell& cell = row.addComponent<OptionsMenuCell>();
-        cell.yesButton = addChoice(row, "Yes", r.yes, kChoicesRight - kChoice.x * 1.5f - kGap, options, r.press, 1);
+        cell.yesButton =
+            addChoice(row, "Yes", r.yes, kChoicesRight - kChoice.x * 1.5f - kGap, options, r.press, 1);
         cell.noButton = addChoice(row, "No", r.no, kChoicesRight - kChoice.x * 0.5f, options, r.press, 0);
         if (i < options.allCells.size()) {
             options.allCells[i] = cell;
@@ -96,9 +98,7 @@ GameObject& buildOptionsPopup(const MenuBuild& menu) {
             options.adsConsentCell = cell;
         }
     }
-    addIconButton(frame.panel, "Close", {ImageShape::Cross, glm::vec4(1.0f)},
-                  {kSize.x * 0.5f - 20.0f - kButtonHeight * 0.5f, kSize.y * 0.5f - 16.0f - kButtonHeight * 0.5f},
-                  kButtonHeight, menu.themes.icon, nav, [&nav] { nav.optionsButtonPressed(); });
+    addCloseButton(frame, menu, [&nav] { nav.optionsButtonPressed(); });
     nav.optionsPop = frame.root;
     return frame.root;
 }

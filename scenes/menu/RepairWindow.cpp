@@ -8,8 +8,8 @@ namespace rg {
 
 // The equipped vehicle's condition and the price of its repair fill the body.
 GameObject& buildRepairWindow(const MenuBuild& menu) {
-    const WindowFrame frame =
-        buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenuRepair), "Repair", WindowPlace::Left, 0);
+    const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenuRepair),
+                                               "Repair", WindowPlace::Left, 0);
     menu.navigator.vehiclesMenuRepair = frame.window;
     return frame.window;
 }

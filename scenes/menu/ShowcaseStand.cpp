@@ -21,7 +21,7 @@ namespace {
 // of view the model stands clear of the windows on the left at 16:9 and 20:9 alike, and short of
 // the trees across the line.
 constexpr glm::vec3 kRiflePlace{2.3f, 0.0f, 20.0f};
-constexpr float kRifleScale = 4.3f;  // the rifles are built a real rifle's size
+constexpr float kRifleScale = 4.3f;                   // the rifles are built a real rifle's size
 constexpr glm::vec3 kRifleTurn{0.0f, -130.0f, 0.0f};  // three-quarters on, barrel away to the right
 constexpr glm::vec3 kVehiclePlace{2.1f, -1.3f, 20.0f};
 constexpr float kVehicleScale = 1.2f;
@@ -31,6 +31,13 @@ constexpr glm::vec3 kStandPlace{2.1f, -1.5f, 20.0f};
 GameObject& hidden(GameObject& o) {
     o.setActive(false);
     return o;
+}
+
+// A hidden child of the camera at `place`.
+GameObject& addHolder(GameObject& camera, const char* name, glm::vec3 place) {
+    GameObject& holder = hidden(createGameObject(name, &camera.transform()));
+    holder.transform().setLocalPosition(place);
+    return holder;
 }
 
 void buildLight(GameObject& camera, MainMenuUINavigator& nav) {
@@ -44,8 +51,7 @@ void buildLight(GameObject& camera, MainMenuUINavigator& nav) {
 
 // A low round plinth, tipped a little towards the camera so its top reads as a stage.
 void buildStand(GameObject& camera, MainMenuUINavigator& nav) {
-    GameObject& o = hidden(createGameObject("Status Background", &camera.transform()));
-    o.transform().setLocalPosition(kStandPlace);
+    GameObject& o = addHolder(camera, "Status Background", kStandPlace);
     o.transform().setLocalEulerAngles({-8.0f, 0.0f, 0.0f});
     MeshBuilder plinth;
     plinth.cylinder(3.5f, 0.36f, 40, rgb(0x1B242D), Place{{0.0f, -0.18f, 0.0f}});
@@ -56,8 +62,7 @@ void buildStand(GameObject& camera, MainMenuUINavigator& nav) {
 }
 
 void buildRifles(GameObject& camera, MainMenuUINavigator& nav) {
-    GameObject& holder = hidden(createGameObject("Status Weapons", &camera.transform()));
-    holder.transform().setLocalPosition(kRiflePlace);
+    GameObject& holder = addHolder(camera, "Status Weapons", kRiflePlace);
     for (std::string_view key : kRifleKeys) {
         GameObject* rifle = buildRifle(key, &holder.transform());
         if (!rifle) continue;
@@ -72,8 +77,7 @@ void buildRifles(GameObject& camera, MainMenuUINavigator& nav) {
 }
 
 void buildVehicles(GameObject& camera, MainMenuUINavigator& nav) {
-    GameObject& holder = hidden(createGameObject("Status Vehicles", &camera.transform()));
-    holder.transform().setLocalPosition(kVehiclePlace);
+    GameObject& holder = addHolder(camera, "Status Vehicles", kVehiclePlace);
     for (std::string_view key : kVehicleKeys) {
         GameObject* vehicle = buildVehicle(key, &holder.transform());
         if (!vehicle) continue;

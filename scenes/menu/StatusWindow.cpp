@@ -16,14 +16,14 @@ GameObject& buildStatusWindow(const MenuBuild& menu) {
         buildWindowFrame(menu, std::string(MainMenuUINavigator::kStatusMenu), "Status", WindowPlace::Left, 2);
 
     const ActionSlot missions = actionSlot(frame, 0);
-    addMenuButton(frame.actions, "Missions", "MISSIONS", missions.position, missions.size, menu.themes.primary, nav,
-                  [&nav] { nav.missionsButtonPressed(); });
+    addMenuButton(frame.actions, "Missions", "MISSIONS", missions.position, missions.size,
+                  menu.themes.primary, nav, [&nav] { nav.missionsButtonPressed(); });
     const ActionSlot upgrades = actionSlot(frame, 1, 0, 2);
-    addMenuButton(frame.actions, "Upgrades", "UPGRADES", upgrades.position, upgrades.size, menu.themes.secondary, nav,
-                  [&nav] { nav.weaponUpgradesButtonPressed(); });
+    addMenuButton(frame.actions, "Upgrades", "UPGRADES", upgrades.position, upgrades.size,
+                  menu.themes.secondary, nav, [&nav] { nav.weaponUpgradesButtonPressed(); });
     const ActionSlot arsenal = actionSlot(frame, 1, 1, 2);
-    addMenuButton(frame.actions, "Arsenal", "ARSENAL", arsenal.position, arsenal.size, menu.themes.secondary, nav,
-                  [&nav] { nav.arsenalButtonPressed(); });
+    addMenuButton(frame.actions, "Arsenal", "ARSENAL", arsenal.position, arsenal.size, menu.themes.secondary,
+                  nav, [&nav] { nav.arsenalButtonPressed(); });
 
     nav.statusMenu = frame.window;
     return frame.window;

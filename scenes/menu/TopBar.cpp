@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/control/GlobalGameController.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/TopBarUiManager.h"
@@ -31,7 +31,8 @@ const glm::vec2 kBoltSize{40.0f, 60.0f};
 
 // A cell of the bar, placed from the left or right edge at `x`, `width` wide.
 GameObject& addCell(GameObject& bar, const char* name, float anchorX, float x, float width) {
-    return addPlaced(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {anchorX, 0.5f}, {x, 0.0f}, {width, kTopBarHeight});
+    return addPlaced(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {anchorX, 0.5f}, {x, 0.0f},
+                     {width, kTopBarHeight});
 }
 
 void addCaption(GameObject& cell, const char* text, float x, float width) {
@@ -51,22 +52,25 @@ Text& addBalance(GameObject& cell, const char* caption, ImageShape icon, glm::ve
 
 GameObject& buildTopBar(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    GameObject& bar = addPlaced(menu.canvas, "Top Bar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
-                                {0.0f, kTopBarHeight});
+    GameObject& bar = addPlaced(menu.canvas, "Top Bar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
+                                {0.0f, 0.0f}, {0.0f, kTopBarHeight});
     bar.addComponent<Image>(kBarColor);
     TopBarUiManager& readout = bar.addComponent<TopBarUiManager>();
 
-    GameObject& back = addIconButton(bar, "Back", {ImageShape::BackArrow, glm::vec4(1.0f)}, {0.0f, 0.0f},
-                                     kButtonHeight, menu.themes.icon, nav, [&nav] { nav.topBarBackButtonPressed(); })
-                           .gameObject();
-    rectTransformOf(back)->place({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, 0.0f}, glm::vec2(kButtonHeight));
-    GameObject& divider1 = addPlaced(bar, "Divider 1", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {172.0f, 0.0f},
-                                     {4.0f, 96.0f});
+    GameObject& back =
+        addIconButton(bar, "Back", {ImageShape::BackArrow, glm::vec4(1.0f)}, {0.0f, 0.0f}, kButtonHeight,
+                      menu.themes.icon, nav, [&nav] { nav.topBarBackButtonPressed(); })
+            .gameObject();
+    rectTransformOf(back)->place({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, 0.0f},
+                                 glm::vec2(kButtonHeight));
+    GameObject& divider1 =
+        addPlaced(bar, "Divider 1", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {172.0f, 0.0f}, {4.0f, 96.0f});
     divider1.addComponent<Image>(palette::slate).setRaycastTarget(false);
     // An orange mark under the arrow, like the rule under each window's title.
-    GameObject& divider2 = addPlaced(bar, "Divider 2", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {84.0f, 0.0f},
-                                     {80.0f, 6.0f});
-    divider2.addComponent<Image>(palette::accentOrange, ImageShape::RoundedRectangle, 3.0f).setRaycastTarget(false);
+    GameObject& divider2 =
+        addPlaced(bar, "Divider 2", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {84.0f, 0.0f}, {80.0f, 6.0f});
+    divider2.addComponent<Image>(palette::accentOrange, ImageShape::RoundedRectangle, 3.0f)
+        .setRaycastTarget(false);
     nav.topbarGC = back;
     nav.topBarDivider1 = divider1;
     nav.topbarDivider2 = divider2;
@@ -76,8 +80,8 @@ GameObject& buildTopBar(const MenuBuild& menu) {
     for (int i = 0; i < GlobalGameController::kMaxEnergy; ++i) {
         const glm::vec2 at{(static_cast<float>(i) - 4.5f) * kBoltStep, 12.0f};
         addShape(energy, "Slot " + std::to_string(i), kSlotColor, ImageShape::EnergyBolt, at, kBoltSize);
-        readout.energyBars.push_back(
-            addShape(energy, "Point " + std::to_string(i), palette::energyCyan, ImageShape::EnergyBolt, at, kBoltSize));
+        readout.energyBars.push_back(addShape(energy, "Point " + std::to_string(i), palette::energyCyan,
+                                              ImageShape::EnergyBolt, at, kBoltSize));
     }
 
     GameObject& level = addCell(bar, "Level", 0.0f, 690.0f, 300.0f);
@@ -87,8 +91,8 @@ GameObject& buildTopBar(const MenuBuild& menu) {
     GameObject& track = addShape(level, "Progress", kSlotColor, ImageShape::RoundedRectangle, {40.0f, -34.0f},
                                  {220.0f, 16.0f}, 8.0f)
                             .gameObject();
-    Image& fill = addShape(track, "Fill", palette::warningYellow, ImageShape::RoundedRectangle, glm::vec2(0.0f),
-                           {220.0f, 16.0f}, 8.0f);
+    Image& fill = addShape(track, "Fill", palette::warningYellow, ImageShape::RoundedRectangle,
+                           glm::vec2(0.0f), {220.0f, 16.0f}, 8.0f);
     fill.setFillMethod(FillMethod::Horizontal);
     readout.levelProgressBar = fill;
 
@@ -97,10 +101,11 @@ GameObject& buildTopBar(const MenuBuild& menu) {
 
     GameObject& money = addCell(bar, "Money", 1.0f, -168.0f, 340.0f);
     readout.moneyLabel = addBalance(money, "MONEY", ImageShape::Coin, palette::moneyGreen, 340.0f);
-    GameObject& add = addMenuButton(bar, "Add Money", "+", {0.0f, 0.0f}, glm::vec2(kButtonHeight), menu.themes.reward,
-                                    nav, [&nav] { nav.earnGoldButtonPressed(); })
+    GameObject& add = addMenuButton(bar, "Add Money", "+", {0.0f, 0.0f}, glm::vec2(kButtonHeight),
+                                    menu.themes.reward, nav, [&nav] { nav.earnGoldButtonPressed(); })
                           .gameObject();
-    rectTransformOf(add)->place({1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f}, glm::vec2(kButtonHeight));
+    rectTransformOf(add)->place({1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f},
+                                glm::vec2(kButtonHeight));
 
     nav.topBar = bar;
     return bar;

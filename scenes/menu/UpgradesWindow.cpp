@@ -8,8 +8,8 @@ namespace rg {
 
 // The six upgrade types of the equipped rifle and their prices fill the body.
 GameObject& buildUpgradesWindow(const MenuBuild& menu) {
-    const WindowFrame frame =
-        buildWindowFrame(menu, std::string(MainMenuUINavigator::kStatusUpgrades), "Upgrades", WindowPlace::Left, 0);
+    const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kStatusUpgrades),
+                                               "Upgrades", WindowPlace::Left, 0);
     menu.navigator.statusUpgrades = frame.window;
     return frame.window;
 }

@@ -12,8 +12,8 @@ namespace rg {
 // condition are shown.
 GameObject& buildVehiclesWindow(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const WindowFrame frame =
-        buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenu), "Vehicles", WindowPlace::Left, 1);
+    const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kVehiclesMenu),
+                                               "Vehicles", WindowPlace::Left, 1);
 
     const ActionSlot garage = actionSlot(frame, 0, 0, 2);
     addMenuButton(frame.actions, "Garage", "GARAGE", garage.position, garage.size, menu.themes.primary, nav,

@@ -10,6 +10,7 @@
 #include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/control/GDPRDialogue.h"
 #include "scenes/SceneCatalog.h"
 
 namespace rg {
@@ -56,6 +57,13 @@ void BootFixture::useBrokenStaticData() {
     const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
     xml.erase(at, valueEnd - at);  // the key and its value line
     std::ofstream(file, std::ios::trunc) << xml;
+}
+
+void BootFixture::reachTheMainMenu() {
+    startGame();
+    tap("IntroScene/Canvas/Consent Panel/Agree");
+    advance(GDPRDialogue::kSceneChangeDelay + 1.0);
+    ASSERT_EQ(activeSceneName(), "MainMenu");
 }
 
 void BootFixture::tap(const std::string& path) {

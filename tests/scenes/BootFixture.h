@@ -32,6 +32,8 @@ class BootFixture : public ::testing::Test {
     void useBrokenStaticData();
 
     void advance(double seconds) { run_->advanceSeconds(seconds); }
+    // A fresh run, consent agreed, run until the main menu is up and its window has slid in.
+    void reachTheMainMenu();
     // Taps the object at `path` (scene name first) and runs the frames the tap takes.
     void tap(const std::string& path);
     std::string activeSceneName() { return run_->activeScene().name(); }

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TapObject.h"
 #include "engine/ui/UiFactory.h"
-#include "game/control/GDPRDialogue.h"
 #include "tests/scenes/BootFixture.h"
 
 namespace rg {
@@ -22,13 +21,6 @@ namespace {
 
 class MainMenuBackdrop : public BootFixture {
   protected:
-    void reachTheMenu() {
-        startGame();
-        tap("IntroScene/Canvas/Consent Panel/Agree");
-        advance(GDPRDialogue::kSceneChangeDelay + 0.2);
-        ASSERT_EQ(activeSceneName(), "MainMenu");
-    }
-
     // The corners of the cars' bodies and wheels, in world space (the steam may drift where it likes).
     std::vector<glm::vec3> trainCorners() {
         std::vector<glm::vec3> corners;
@@ -52,7 +44,7 @@ class MainMenuBackdrop : public BootFixture {
 };
 
 TEST_F(MainMenuBackdrop, TheMainCameraShowsTheValleyWithTheTrainOnTheLine) {
-    reachTheMenu();
+    reachTheMainMenu();
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr) << "nothing would draw the 3D world";
     EXPECT_EQ(camera->gameObject().name(), "Main Camera");
@@ -69,7 +61,7 @@ TEST_F(MainMenuBackdrop, TheWholeTrainStaysClearOfTheTopBarAndTheWindowThroughTh
         int width, height;
     };
     const ScreenCase screens[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"small 16:9", 1280, 720}};
-    reachTheMenu();
+    reachTheMainMenu();
     const std::vector<glm::vec3> corners = trainCorners();
     ASSERT_FALSE(corners.empty());
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/ui/InputScriptPlayer.h"
-#include "game/control/GDPRDialogue.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
 
@@ -44,27 +43,18 @@ const std::vector<Step> kWalk = {
     {"Top Bar/Back", "Main Menu", ""},
 };
 
-const char* const kWindows[] = {"Main Menu",     "Status Menu",           "Status Menu - Upgrades",
-                                "Status Menu - Arsenal", "Vehicles Menu", "Vehicles Menu - Garage",
-                                "Vehicles Menu - Repair", "Missions Menu"};
-
 class MainMenuWalk : public BootFixture {
   protected:
-    void reachTheMenu() {
-        startGame();
-        tap("IntroScene/Canvas/Consent Panel/Agree");
-        advance(GDPRDialogue::kSceneChangeDelay + 1.0);
-        ASSERT_EQ(activeSceneName(), "MainMenu");
-    }
     bool shown(const std::string& path) { return object("MainMenu/" + path).activeInHierarchy(); }
 };
 
 TEST_F(MainMenuWalk, TapsThroughEveryWindowAndBackToTheMainMenu) {
-    reachTheMenu();
+    reachTheMainMenu();
     const double start = run().realTime() + 0.5;
     std::string script;
     for (std::size_t i = 0; i < kWalk.size(); ++i)
-        script += fmt::format("{:.3f} tap \"MainMenu/Canvas/{}\"\n", start + kStepSeconds * double(i), kWalk[i].tap);
+        script += fmt::format("{:.3f} tap \"MainMenu/Canvas/{}\"\n", start + kStepSeconds * double(i),
+                              kWalk[i].tap);
     auto player = InputScriptPlayer::fromText(script, "walk.script");
     player->attach(run().engine());
 
@@ -75,8 +65,8 @@ TEST_F(MainMenuWalk, TapsThroughEveryWindowAndBackToTheMainMenu) {
         advance(kStepSeconds);
         ASSERT_TRUE(player->errors().empty()) << player->errors().front();
         EXPECT_EQ(MainMenuUINavigator::Instance()->currentWindowName(), step.window);
-        for (const char* window : kWindows)
-            EXPECT_EQ(shown(std::string("Canvas/") + window), std::string(window) == step.window) << window;
+        for (std::string_view window : MainMenuUINavigator::kWindowNames)
+            EXPECT_EQ(shown("Canvas/" + std::string(window)), window == step.window) << window;
         EXPECT_EQ(shown("Canvas/Top Bar/Back"), std::string(step.window) != "Main Menu");
         EXPECT_EQ(shown("Main Camera/Status Weapons/M24"), std::string(step.stand) == "rifle");
         EXPECT_EQ(shown("Main Camera/Status Vehicles/Pickup"), std::string(step.stand) == "vehicle");
@@ -86,7 +76,7 @@ TEST_F(MainMenuWalk, TapsThroughEveryWindowAndBackToTheMainMenu) {
 }
 
 TEST_F(MainMenuWalk, EveryPopUpOpensAndClosesFromItsControls) {
-    reachTheMenu();
+    reachTheMainMenu();
     const std::vector<std::pair<const char*, const char*>> taps = {
         {"Main Menu/Corner/Options", "Options Pop-up"},
         {"Options Pop-up/Panel/Close", ""},
@@ -103,7 +93,7 @@ TEST_F(MainMenuWalk, EveryPopUpOpensAndClosesFromItsControls) {
 }
 
 TEST_F(MainMenuWalk, ARewardCardTurnsOverToSayHowAndBack) {
-    reachTheMenu();
+    reachTheMainMenu();
     tap("MainMenu/Canvas/Main Menu/Actions/Rewards");
     advance(kStepSeconds);
     tap("MainMenu/Canvas/Rewards Pop-up/Panel/Energy");

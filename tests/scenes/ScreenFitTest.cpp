@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/control/GDPRDialogue.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
 
@@ -68,11 +67,7 @@ TEST_F(ScreenFit, TheStartUpScreenWithItsLoadErrorFitsEveryScreen) {
 }
 
 TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
-    startGame();
-    tap("IntroScene/Canvas/Consent Panel/Agree");
-    advance(GDPRDialogue::kSceneChangeDelay + 0.2);
-    ASSERT_EQ(activeSceneName(), "MainMenu");
-    advance(1.0);  // the window has slid into its place
+    reachTheMainMenu();
     expectTextsFit("MainMenu/Canvas", "MainMenu/Canvas/Top Bar");
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);
@@ -86,19 +81,14 @@ TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
 }
 
 TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsInside) {
-    startGame();
-    tap("IntroScene/Canvas/Consent Panel/Agree");
-    advance(GDPRDialogue::kSceneChangeDelay + 0.2);
-    ASSERT_EQ(activeSceneName(), "MainMenu");
+    reachTheMainMenu();
     MainMenuUINavigator& nav = *MainMenuUINavigator::Instance();
     const std::string canvas = "MainMenu/Canvas/";
-    const char* const windows[] = {"Main Menu",     "Status Menu",           "Status Menu - Upgrades",
-                                   "Status Menu - Arsenal", "Vehicles Menu", "Vehicles Menu - Garage",
-                                   "Vehicles Menu - Repair", "Missions Menu"};
     const char* const popups[] = {"Options Pop-up", "Rewards Pop-up", "Level Up Pop-up", "Confirm Pop-up",
                                   "Info Pop-up"};
     std::vector<std::string> panels;
-    for (const char* window : windows) panels.push_back(canvas + window);
+    for (std::string_view window : MainMenuUINavigator::kWindowNames)
+        panels.push_back(canvas + std::string(window));
     for (const char* popup : popups) panels.push_back(canvas + popup + "/Panel");
 
     for (const std::string& panel : panels) {

@@ -30,8 +30,9 @@ namespace {
 
 // The windows that zoom the camera in on the stand and hold it still.
 constexpr std::array<std::string_view, 5> kZoomedWindows = {
-    MainMenuUINavigator::kVehiclesMenu, MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kStatusUpgrades,
-    MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kVehiclesMenuRepair};
+    MainMenuUINavigator::kVehiclesMenu, MainMenuUINavigator::kStatusMenu,
+    MainMenuUINavigator::kStatusUpgrades, MainMenuUINavigator::kArsenalMenu,
+    MainMenuUINavigator::kVehiclesMenuRepair};
 // The windows behind which the equipped rifle or vehicle may stand.
 constexpr std::array<std::string_view, 4> kShowcaseWindows = {
     MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kVehiclesMenu,
@@ -78,13 +79,15 @@ void MainMenuUINavigator::onSingletonAwake() {
         mainCamPanoramic = camera->getComponent<PanoramicCameraAnimation>();
         if (const Camera* lens = mainCamera.get()) defaultFov = lens->fieldOfView();
     } else {
-        log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws", gameObject().path());
+        log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws",
+                  gameObject().path());
     }
     // The system back key presses the back control, and like a finger it finds nothing to press
     // while the control is hidden (in "Main Menu", and with the whole bar on the loading screen).
     backAction().add(
         [this] {
-            if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy()) topBarBackButtonPressed();
+            if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy())
+                topBarBackButtonPressed();
         },
         this);
 }
@@ -150,18 +153,20 @@ void MainMenuUINavigator::arsenalButtonPressed() {
 
 void MainMenuUINavigator::weaponUpgradesButtonPressed() {
     updateWindows(statusUpgrades.get());
-    setShown(statusLight, true);
-    setShown(statusBackground, true);
-    setShown(statusWeapons, true);
+    showRifleStand();
     ShowEquippedWeapon(true);
 }
 
 void MainMenuUINavigator::weaponUpgradesButtonPressed(bool) {
+    showRifleStand();
+    ShowEquippedWeapon(true);
+    updateWindows(statusUpgrades.get());
+}
+
+void MainMenuUINavigator::showRifleStand() {
     setShown(statusWeapons, true);
     setShown(statusLight, true);
     setShown(statusBackground, true);
-    ShowEquippedWeapon(true);
-    updateWindows(statusUpgrades.get());
 }
 
 void MainMenuUINavigator::vehiclesButtonPressed() {
@@ -442,8 +447,8 @@ const std::string& MainMenuUINavigator::currentWindowName() const {
 std::string MainMenuUINavigator::describe() const {
     auto nameOf = [](const Ref<GameObject>& o) { return o ? o->name() : std::string("none"); };
     return fmt::format("current=\"{}\" previous=\"{}\" beforeThat=\"{}\" weaponYaw={:.1f} vehicleYaw={:.1f}",
-                       nameOf(currentActiveWindow), nameOf(previousActiveWindow), nameOf(pPreviousActiveWindow),
-                       globalYRotWeapon, globalYrotVehicle);
+                       nameOf(currentActiveWindow), nameOf(previousActiveWindow),
+                       nameOf(pPreviousActiveWindow), globalYRotWeapon, globalYrotVehicle);
 }
 
 }  // namespace rg

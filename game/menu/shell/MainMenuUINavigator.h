@@ -13,6 +13,7 @@
 // the system back key) does nothing in "Main Menu", where it is hidden.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,6 +42,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     static constexpr std::string_view kVehiclesMenuGarage = "Vehicles Menu - Garage";
     static constexpr std::string_view kVehiclesMenuRepair = "Vehicles Menu - Repair";
     static constexpr std::string_view kMissionsMenu = "Missions Menu";
+    static constexpr std::array<std::string_view, 8> kWindowNames = {
+        kMainMenu,     kStatusMenu,         kStatusUpgrades,     kArsenalMenu,
+        kVehiclesMenu, kVehiclesMenuGarage, kVehiclesMenuRepair, kMissionsMenu};
 
     static constexpr float kShowcaseFieldOfView = 30.0f;  // degrees, in the windows that show an item
     static constexpr int kRewardedVideoMoney = 100;
@@ -152,6 +156,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     bool IsInGame() const;
     void checkAndShowOrSetLevelUp();
     void fitCamera();
+    void showRifleStand();  // the light, the stand and the rifles' holder
     void rewardedVideoForMoney();
     void track(bool& flag);  // sets that showcase flag and clears the other three
 

@@ -63,7 +63,8 @@ void OptionsMenuUI::optionsButtonPressed() {
 
 void OptionsMenuUI::initialiseAllButtonStates() {
     const Settings& settings = Settings::instance();
-    for (std::size_t row = 0; row < allCells.size(); ++row) colourRow(allCells[row], settings.getInt(kRowKeys[row]) != 0);
+    for (std::size_t row = 0; row < allCells.size(); ++row)
+        colourRow(allCells[row], settings.getInt(kRowKeys[row]) != 0);
     colourRow(adsConsentCell, settings.hasKey(GDPRDialogue::kConsentKey));
 }
 
@@ -73,7 +74,8 @@ void OptionsMenuUI::colourRow(const Ref<OptionsMenuCell>& cell, bool yes) const 
     const glm::vec4 selected = toColor(selectedColor);
     const glm::vec4 deselected = toColor(deselctedColor);
     if (Button* no = row->noButton.get()) changeNormalColourOfThisButton(*no, yes ? deselected : selected);
-    if (Button* yesButton = row->yesButton.get()) changeNormalColourOfThisButton(*yesButton, yes ? selected : deselected);
+    if (Button* yesButton = row->yesButton.get())
+        changeNormalColourOfThisButton(*yesButton, yes ? selected : deselected);
 }
 
 void OptionsMenuUI::changeNormalColourOfThisButton(Button& btn, glm::vec4 ipColor) {

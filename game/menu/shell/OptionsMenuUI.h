@@ -30,7 +30,8 @@ class OptionsMenuCell;
 
 class OptionsMenuUI : public Component {
   public:
-    static constexpr std::array<std::string_view, 5> kRowKeys = {"music", "audio", "notifs", "blood", "graphics"};
+    static constexpr std::array<std::string_view, 5> kRowKeys = {"music", "audio", "notifs", "blood",
+                                                                 "graphics"};
 
     // --- Set in the scene
     glm::u8vec4 selectedColor{242, 159, 5, 255};

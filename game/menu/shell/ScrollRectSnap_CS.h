@@ -28,9 +28,9 @@ class ScrollRectSnap_CS : public Component {
     static constexpr float kGlideSeconds = 0.4f;  // how long a glide pulls the list
 
     // --- Set in the scene
-    Ref<RectTransform> panel;  // the scroll view's content, moved sideways
+    Ref<RectTransform> panel;       // the scroll view's content, moved sideways
     std::vector<Ref<Button>> bttn;  // the list's buttons in order, at least two, each with a "Text" child
-    Ref<RectTransform> center;  // where the nearest button settles
+    Ref<RectTransform> center;      // where the nearest button settles
 
     // --- State
     std::int32_t minButtonNum = 0;  // the button nearest the centre

@@ -16,12 +16,18 @@ namespace {
 
 const char* transitionName(TransitionType type) {
     switch (type) {
-        case TransitionType::pop: return "pop";
-        case TransitionType::slideLeftIn: return "slideLeftIn";
-        case TransitionType::slideRightIn: return "slideRightIn";
-        case TransitionType::slideUpIn: return "slideUpIn";
-        case TransitionType::slideDownIn: return "slideDownIn";
-        case TransitionType::fadeIn: return "fadeIn";
+        case TransitionType::pop:
+            return "pop";
+        case TransitionType::slideLeftIn:
+            return "slideLeftIn";
+        case TransitionType::slideRightIn:
+            return "slideRightIn";
+        case TransitionType::slideUpIn:
+            return "slideUpIn";
+        case TransitionType::slideDownIn:
+            return "slideDownIn";
+        case TransitionType::fadeIn:
+            return "fadeIn";
     }
     return "?";
 }
@@ -66,11 +72,21 @@ void UIAnimatorMaster::disable() {
     const float height = static_cast<float>(Screen::height());
     Transform& t = transform();
     switch (myTransitionType) {
-        case TransitionType::pop: play(tween::scale(t, kHiddenScale, timeDuration)); break;
-        case TransitionType::slideLeftIn: play(tween::moveX(t, kSlideShare * width, kHideSlideSeconds)); break;
-        case TransitionType::slideRightIn: play(tween::moveX(t, -kSlideShare * width, kHideSlideSeconds)); break;
-        case TransitionType::slideUpIn: play(tween::moveY(t, kSlideShare * height, kHideSlideSeconds)); break;
-        case TransitionType::slideDownIn: play(tween::moveY(t, -kSlideShare * height, kHideSlideSeconds)); break;
+        case TransitionType::pop:
+            play(tween::scale(t, kHiddenScale, timeDuration));
+            break;
+        case TransitionType::slideLeftIn:
+            play(tween::moveX(t, kSlideShare * width, kHideSlideSeconds));
+            break;
+        case TransitionType::slideRightIn:
+            play(tween::moveX(t, -kSlideShare * width, kHideSlideSeconds));
+            break;
+        case TransitionType::slideUpIn:
+            play(tween::moveY(t, kSlideShare * height, kHideSlideSeconds));
+            break;
+        case TransitionType::slideDownIn:
+            play(tween::moveY(t, -kSlideShare * height, kHideSlideSeconds));
+            break;
         case TransitionType::fadeIn:
             transition_.kill();
             if (Image* image = getComponent<Image>()) image->setAlpha(0.0f);
@@ -81,7 +97,9 @@ void UIAnimatorMaster::disable() {
 void UIAnimatorMaster::enable() {
     Transform& t = transform();
     switch (myTransitionType) {
-        case TransitionType::pop: play(tween::scale(t, 1.0f, timeDuration)); break;
+        case TransitionType::pop:
+            play(tween::scale(t, 1.0f, timeDuration));
+            break;
         case TransitionType::slideLeftIn:
         case TransitionType::slideRightIn:
         case TransitionType::slideUpIn:

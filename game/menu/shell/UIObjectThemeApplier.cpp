@@ -47,7 +47,8 @@ void UIObjectThemeApplier::apply(const UIObjectTheme& look) {
     if (look.ClickSound() && btn) btn->onClick().add([] {}, this);
     if (look.IsGlint()) gameObject().addComponent<Shine>(look.GlintDuration(), look.GlintDelay());
     if (look.IsGradient()) {
-        gameObject().addComponent<Gradient>(look.StartGradientColor(), look.EndGradientColor(), look.GradientMode());
+        gameObject().addComponent<Gradient>(look.StartGradientColor(), look.EndGradientColor(),
+                                            look.GradientMode());
     }
     applied_ = true;
 }

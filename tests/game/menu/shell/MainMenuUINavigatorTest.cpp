@@ -38,14 +38,17 @@ TEST_F(Navigator, BackWalksTheHistoryAndTheFixedParents) {
         std::vector<std::string> backs;  // the window after each back press
     };
     const std::vector<Case> cases = {
-        {"status, arsenal, upgrades", {"play", "arsenal", "upgrades"},
+        {"status, arsenal, upgrades",
+         {"play", "arsenal", "upgrades"},
          {"Status Menu - Arsenal", "Status Menu", "Main Menu", "Main Menu"}},
         {"missions opened from the menu", {"missions"}, {"Status Menu", "Main Menu"}},
         {"missions after upgrades", {"play", "upgrades", "missions"}, {"Status Menu", "Main Menu"}},
-        {"the same window twice", {"play", "arsenal", "arsenal"},
+        {"the same window twice",
+         {"play", "arsenal", "arsenal"},
          {"Status Menu - Arsenal", "Status Menu", "Main Menu"}},
         // Vehicles is the top of its branch: repair, garage, vehicles and then home.
-        {"status, vehicles, garage, repair", {"play", "vehicles", "garage", "repair"},
+        {"status, vehicles, garage, repair",
+         {"play", "vehicles", "garage", "repair"},
          {"Vehicles Menu - Garage", "Vehicles Menu", "Main Menu"}},
         {"vehicles straight from home", {"vehicles"}, {"Main Menu"}},
     };
@@ -56,11 +59,7 @@ TEST_F(Navigator, BackWalksTheHistoryAndTheFixedParents) {
         for (const std::string& expected : c.backs) {
             nav().topBarBackButtonPressed();
             EXPECT_EQ(current(), expected);
-            for (std::string_view window :
-                 {MainMenuUINavigator::kMainMenu, MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kArsenalMenu,
-                  MainMenuUINavigator::kStatusUpgrades, MainMenuUINavigator::kVehiclesMenu,
-                  MainMenuUINavigator::kVehiclesMenuGarage, MainMenuUINavigator::kVehiclesMenuRepair,
-                  MainMenuUINavigator::kMissionsMenu}) {
+            for (std::string_view window : MainMenuUINavigator::kWindowNames) {
                 EXPECT_EQ(shown("Canvas/" + std::string(window)), window == expected) << window << " shown";
             }
         }
@@ -81,8 +80,8 @@ TEST_F(Navigator, EachWindowSetsTheCameraAndTheBackControl) {
     struct Case {
         const char* op;
         const char* window;
-        bool zoomed;     // 30 degrees instead of the default
-        bool panorama;   // the glide runs
+        bool zoomed;    // 30 degrees instead of the default
+        bool panorama;  // the glide runs
     };
     const Case cases[] = {
         {"play", "Status Menu", true, false},
@@ -254,7 +253,8 @@ TEST_F(Navigator, ARewardedVideoPaysAHundredMoneyAndNoGold) {
 TEST_F(Navigator, TheConfirmationRunsOnlyTheLatestActions) {
     openMenu();
     std::vector<std::string> ran;
-    nav().showConfirmPopup("First?", [&] { ran.push_back("yes 1"); }, [&] { ran.push_back("no 1"); });
+    nav().showConfirmPopup(
+        "First?", [&] { ran.push_back("yes 1"); }, [&] { ran.push_back("no 1"); });
     nav().showConfirmPopup("Second?", [&] { ran.push_back("yes 2"); });
     EXPECT_TRUE(shown("Canvas/Confirm"));
     EXPECT_EQ(object("Canvas/Confirm/Text").getComponent<Text>()->text(), "Second?");

@@ -64,7 +64,9 @@ class MenuFixture : public StartedGame {
     MainMenuUINavigator& nav() { return *MainMenuUINavigator::Instance(); }
     std::string current() { return nav().currentWindowName(); }
     Camera& camera() { return *object("Main Camera").getComponent<Camera>(); }
-    PanoramicCameraAnimation& panorama() { return *object("Main Camera").getComponent<PanoramicCameraAnimation>(); }
+    PanoramicCameraAnimation& panorama() {
+        return *object("Main Camera").getComponent<PanoramicCameraAnimation>();
+    }
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
 
   private:
@@ -82,7 +84,9 @@ class MenuFixture : public StartedGame {
         createGameObject("EventSystem").addComponent<EventSystem>();
 
         GameObject& canvas = createCanvas("Canvas");
-        auto window = [&canvas](std::string_view name) { return &hidden(createUiObject(std::string(name), canvas)); };
+        auto window = [&canvas](std::string_view name) {
+            return &hidden(createUiObject(std::string(name), canvas));
+        };
         GameObject& navigatorObject = createGameObject("Navigator");
         navigatorObject.addComponent<MenuCameraFix>().cameraGO = cameraObject;
         MainMenuUINavigator& n = navigatorObject.addComponent<MainMenuUINavigator>();

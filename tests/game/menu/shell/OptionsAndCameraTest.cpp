@@ -37,7 +37,7 @@ TEST_F(Options, EachRowShowsItsStoredValueAndAnythingButZeroIsYes) {
         bool yes;
     };
     const Case cases[] = {
-        {"Music", "music", 0, false}, {"Audio", "audio", 1, true},   {"Notifs", "notifs", 2, true},
+        {"Music", "music", 0, false}, {"Audio", "audio", 1, true},        {"Notifs", "notifs", 2, true},
         {"Blood", "blood", 0, false}, {"Graphics", "graphics", -1, true},
     };
     openMenu([&] {

@@ -30,8 +30,8 @@ class SnappingList : public UiSceneTest {
             snap.center = rectTransformOf(centre);
             for (int i = 0; i < 4; ++i) {
                 GameObject& b = addButton(content, "Button " + std::to_string(i),
-                                          glm::vec2(kSpacing * static_cast<float>(i), 0.0f), glm::vec2(200.0f),
-                                          clicks[i]);
+                                          glm::vec2(kSpacing * static_cast<float>(i), 0.0f),
+                                          glm::vec2(200.0f), clicks[i]);
                 createUiObject("Text", b).addComponent<Text>("button " + std::to_string(i));
                 snap.bttn.push_back(b.getComponent<Button>());
             }

@@ -20,7 +20,8 @@ class TopBar : public testing::StartedGame {
             GameObject& canvas = createCanvas("Canvas");
             TopBarUiManager& bar = canvas.addComponent<TopBarUiManager>();
             for (int i = 0; i < GlobalGameController::kMaxEnergy; ++i)
-                bar.energyBars.push_back(createUiObject("Energy " + std::to_string(i), canvas).addComponent<Image>());
+                bar.energyBars.push_back(
+                    createUiObject("Energy " + std::to_string(i), canvas).addComponent<Image>());
             bar.levelProgressBar = createUiObject("Progress", canvas).addComponent<Image>();
             bar.levelNumber = createUiObject("Level", canvas).addComponent<Text>();
             bar.goldLabel = createUiObject("Gold", canvas).addComponent<Text>();
@@ -124,7 +125,8 @@ TEST_F(PopUps, TheTwoButtonFormShowsCancelAndTheOneButtonFormHidesIt) {
     GameObject& cancel = createUiObject("Cancel", object("Canvas/Info"));
     info().noButton = cancel.addComponent<Button>();
     std::vector<std::string> ran;
-    info().initWithMessage("Q", "sure?", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+    info().initWithMessage(
+        "Q", "sure?", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
     EXPECT_TRUE(cancel.activeSelf());
     info().CancelPressed();
     EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
