@@ -302,5 +302,21 @@ TEST_F(Navigator, PopUpButtonsToggleTheirPopUps) {
     EXPECT_FALSE(shown("Canvas/Reward 1"));
 }
 
+TEST_F(Navigator, TheStoreButtonOpensTheGamesPageAndTheStartButtonTheTestBed) {
+    openMenu();
+    std::vector<std::string> opened;
+    setOpenUrlHandler([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    nav().trophiesButtonPressed();
+    setOpenUrlHandler({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.railguard"});
+
+    nav().startButtonPressed();
+    runner->step();
+    EXPECT_EQ(runner->activeScene().name(), "SampleScene");
+}
+
 }  // namespace
 }  // namespace rg

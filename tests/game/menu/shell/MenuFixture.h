@@ -49,6 +49,7 @@ class MenuFixture : public StartedGame {
     MainMenuUINavigator& openMenu(const std::function<void()>& beforeMenu = {}) {
         installUi(runner->engine());
         runner->registerScene("MainMenu", 1, buildMenu);
+        runner->registerScene("SampleScene", 99, [](Scene&) {});
         loaded();
         if (beforeMenu) beforeMenu();
         runner->loadScene("MainMenu");
