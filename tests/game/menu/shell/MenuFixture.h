@@ -11,7 +11,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SimulatedAudioBackend.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -35,13 +34,11 @@ class MenuFixture : public StartedGame {
     void SetUp() override {
         StartedGame::SetUp();
         // The shipped data as the build leaves it, sounds included, heard by a simulated device.
-        Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves);
-        Resources::clear();
+        std::string error;
+        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
+                                       error))
+            << error;
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
-    }
-    void TearDown() override {
-        StartedGame::TearDown();
-        Resources::clear();
     }
 
     // Loads the start-up scene until the data is in, then the menu; `beforeMenu` runs in between
