@@ -10,11 +10,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "kits/character/CharacterPose.h"
 #include "scenes/models/PosedPart.h"
 
 namespace rg {
 
-class HumanPose : public Component {
+class HumanPose : public Component, public CharacterPose {
   public:
     // How the builders set the rifle in the right hand at rest: turned this far (degrees, about
     // X) from the arm, so that with the arm a little forward the muzzle points ahead and down.
@@ -23,16 +24,16 @@ class HumanPose : public Component {
     // --- Inputs, each clamped to 0..1
     // Walking at a steady pace: the legs stride. 0 stands; there are no steps while kneeling.
     float walkWeight() const { return walk_; }
-    void setWalkWeight(float weight);
+    void setWalkWeight(float weight) override;
     // The rifle comes up to the shoulder; at 1 it points level where the model faces (+Z).
     float aimWeight() const { return aim_; }
-    void setAimWeight(float weight);
+    void setAimWeight(float weight) override;
     // Down on the right knee, the left foot forward; the hips drop by 0.4.
     float kneelWeight() const { return kneel_; }
-    void setKneelWeight(float weight);
+    void setKneelWeight(float weight) override;
     // The death fall: at 1 the body lies on its back on the ground, still. It overrides the rest.
-    float dieWeight() const { return die_; }
-    void setDieWeight(float weight);
+    float dieWeight() const override { return die_; }
+    void setDieWeight(float weight) override;
 
     void awake() override;
     void update() override;

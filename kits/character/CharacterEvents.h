@@ -1,0 +1,24 @@
+// CharacterEvents: the engine-wide notifications of the character kit that the game counts by.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace rg {
+
+class Engine;
+
+// One per engine, on a hidden object that outlives scene loads; bind a listener to its owner
+// (Event::add with a target) so it goes when a mission's counter does.
+class CharacterEvents : public Component {
+  public:
+    static CharacterEvents& of(Engine& engine);  // made on first use
+
+    // Every gun of the kit, the player's and the enemies' alike, once per shot as it fires.
+    Event<> shotFired;
+    // A CharacterHealth on a character tagged "Player" is hit, with the hit's damage; sent before
+    // the hit is applied, also when the hit then changes nothing (a dead character).
+    Event<float> playerDamaged;
+};
+
+}  // namespace rg
