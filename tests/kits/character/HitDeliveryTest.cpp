@@ -51,7 +51,7 @@ TEST_F(HitDeliveryTest, AHitOnAChildWithoutReceiversStillReachesTheCharacter) {
 }
 
 TEST_F(HitDeliveryTest, DisabledReceiversHearNothingAndScenerySaysNothingTookIt) {
-    body->getComponents<ReceiverProbe>()[0]->setEnabled(false);
+    (*body->getComponents<ReceiverProbe>().begin())->setEnabled(false);
     deliverHit(hitFor(5.0f), *body);
     EXPECT_EQ(journal, (Journal{"second hit 5", "taken 5"}));
 
