@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "scenes/models/DinoGait.h"
+#include "scenes/models/DinoAnimatorController.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
@@ -75,32 +76,47 @@ class LoopAround : public Component {
     float angle_ = 0.0f;
 };
 
-// The raptor heads for the lure over the navigation mesh; its legs keep pace with how fast it
-// really goes, braking and turning included.
+// Each pace is an agent speed and the animator flag its gait goes by.
+struct Pace {
+    const char* label;
+    float speed;
+    const char* flag;
+};
+constexpr std::array<Pace, 3> kPaces = {{{"Raptor: walking", 2.5f, "Walk"},
+                                         {"Raptor: running", 6.0f, "Run"},
+                                         {"Raptor: standing", 0.0f, "Idle"}}};
+
+// The raptor heads for the lure over the navigation mesh at the chosen pace and snaps at it when
+// it is within reach, setting its animator's flags the way a hunting dinosaur does.
 class Chase : public Component {
   public:
     explicit Chase(GameObject& target) : target_(&target) {}
+    void setPace(const Pace& pace) {
+        pace_ = &pace;
+        if (NavMeshAgent* agent = getComponent<NavMeshAgent>()) agent->setSpeed(pace.speed);
+    }
     void update() override {
         NavMeshAgent* agent = getComponent<NavMeshAgent>();
-        if (agent == nullptr) return;
-        if (target_) agent->setDestination(target_->transform().position());
-        if (DinoGait* gait = getComponent<DinoGait>())
-            gait->setStrideRate(glm::length(agent->velocity()) / kStride);
+        Animator* animator = getComponent<Animator>();
+        if (agent == nullptr || animator == nullptr || !target_) return;
+        const glm::vec3 lure = target_->transform().position();
+        agent->setDestination(lure);
+        const bool standing = pace_->speed <= 0.0f;
+        const bool inReach =
+            glm::distance(transform().position(), lure) <= agent->stoppingDistance() + kReach;
+        animator->setBool("Idle", standing);
+        animator->setBool("Attack", !standing && inReach);
+        for (const char* gait : {"Walk", "Run"})
+            animator->setBool(gait, !standing && !inReach && std::string_view(pace_->flag) == gait);
     }
 
   private:
-    static constexpr float kStride = 2.2f;  // ground a raptor covers per stride
+    static constexpr float kReach = 0.5f;  // beyond the stopping distance, what the jaws still reach
+    const Pace* pace_ = &kPaces[0];
     Ref<GameObject> target_;
 };
 
 constexpr glm::vec3 kBoulder{4.6f, 0.0f, 9.8f};
-
-struct Pace {
-    const char* label;
-    float speed;
-};
-constexpr std::array<Pace, 3> kPaces = {
-    {{"Raptor: walking", 2.5f}, {"Raptor: running", 6.0f}, {"Raptor: standing", 0.0f}}};
 
 RectTransform& place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
@@ -149,7 +165,8 @@ void buildNavigation(const ValleyBackdrop& backdrop) {
     area.addComponent<NavMeshSurface>(glm::vec3(80.0f, 30.0f, 80.0f)).setCenter({0, 5.0f, 0});
 }
 
-// The raptor's body and head touch things as a dinosaur ("Dino"); it walks as a navigation agent.
+// The raptor's body and head touch things as a dinosaur ("Dino"); it walks as a navigation agent
+// and is animated by the dinosaurs' animator.
 GameObject& buildChasingRaptor(GameObject& lure) {
     GameObject& raptor = buildRaptor("Raptor");
     raptor.transform().setPosition({8.5f, 0.0f, 1.5f});
@@ -166,10 +183,10 @@ GameObject& buildChasingRaptor(GameObject& lure) {
     NavMeshAgent& agent = raptor.addComponent<NavMeshAgent>();
     agent.setRadius(0.7f);
     agent.setHeight(2.4f);
-    agent.setSpeed(kPaces[0].speed);
     agent.setAcceleration(20.0f);
     agent.setStoppingDistance(2.5f);
-    raptor.addComponent<Chase>(lure);
+    addDinoAnimator(raptor);
+    raptor.addComponent<Chase>(lure).setPace(kPaces[0]);
     return raptor;
 }
 
@@ -272,8 +289,7 @@ void buildInterface() {
             *paceIndex = (*paceIndex + 1) % kPaces.size();
             if (paceLabel) paceLabel->setText(kPaces[*paceIndex].label);
             if (GameObject* raptor = GameObject::findByName("Raptor")) {
-                if (auto* agent = raptor->getComponent<NavMeshAgent>())
-                    agent->setSpeed(kPaces[*paceIndex].speed);
+                if (auto* chase = raptor->getComponent<Chase>()) chase->setPace(kPaces[*paceIndex]);
             }
         },
         &pace);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
@@ -35,16 +36,26 @@ TEST_F(SampleSceneTest, ProgressFillsAndThePaceButtonCyclesTheRaptor) {
     GameObject& raptor = *run.find("Raptor");
     NavMeshAgent* agent = raptor.getComponent<NavMeshAgent>();
     DinoGait* gait = raptor.getComponent<DinoGait>();
+    Animator* animator = raptor.getComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
     const float walking = agent->speed();
     EXPECT_EQ(pace->text(), "Raptor: walking");
+    EXPECT_EQ(animator->currentState(), "Walk") << "the lure starts out of reach";
+    const float walkingStride = gait->strideRate();
     Button* button = run.find("Canvas/Panel/Pace Button")->getComponent<Button>();
     button->press();
     EXPECT_EQ(pace->text(), "Raptor: running");
     EXPECT_GT(agent->speed(), walking);
+    run.advanceSeconds(0.1);
+    EXPECT_EQ(animator->currentState(), "Run");
+    EXPECT_TRUE(animator->isInTransition()) << "the walk blends into the run";
+    run.advanceSeconds(0.3);
+    EXPECT_GT(gait->strideRate(), walkingStride);
     button->press();
     EXPECT_EQ(pace->text(), "Raptor: standing");
     EXPECT_EQ(agent->speed(), 0.0f);
     run.advanceSeconds(1.5);  // it brakes to a halt and its legs come to rest
+    EXPECT_EQ(animator->currentState(), "Idle");
     EXPECT_LT(glm::length(agent->velocity()), 0.05f);
     EXPECT_LT(gait->strideRate(), 0.05f);
 }
@@ -63,6 +74,7 @@ TEST_F(SampleSceneTest, TheRaptorChasesTheLureOverTheMeshAndRoundTheCrates) {
     const Bounds crates = run.find("Rifle Stand")->getComponent<Collider>()->bounds();
     float nearest = 100.0f;
     float fastest = 0.0f;
+    bool snapped = false;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         run.step();
         const glm::vec3 p = raptor.transform().position();
@@ -70,10 +82,12 @@ TEST_F(SampleSceneTest, TheRaptorChasesTheLureOverTheMeshAndRoundTheCrates) {
             << "inside the crates at frame " << frame;
         nearest = std::min(nearest, glm::distance(p, lure.transform().position()));
         fastest = std::max(fastest, raptor.getComponent<DinoGait>()->strideRate());
+        snapped = snapped || raptor.getComponent<DinoGait>()->attackWeight() > 0.9f;
     }
     EXPECT_TRUE(agent.isOnNavMesh());
     EXPECT_LT(nearest, 3.5f) << "caught up with the lure";
     EXPECT_GT(fastest, 2.0f) << "its legs kept pace with its running";
+    EXPECT_TRUE(snapped) << "it bit at the lure once it had caught up";
 }
 
 }  // namespace
