@@ -20,7 +20,6 @@
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/ShowcaseStand.h"
 #include "scenes/menu/TopBar.h"
-#include "scenes/models/CameraPan.h"
 #include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {
@@ -55,7 +54,6 @@ void turnToFaceAlongX(glm::vec3 pivot, glm::vec3 from, std::initializer_list<Gam
 GameObject& buildMenuCamera(Scene& scene) {
     const ValleyBackdrop backdrop = buildValleyBackdrop(kMenuView);
     GameObject& camera = backdrop.camera;
-    if (CameraPan* swing = camera.getComponent<CameraPan>()) swing->setPanning(false);
     turnToFaceAlongX(kMenuView.cameraPosition, kMenuView.cameraTarget - kMenuView.cameraPosition,
                      {scene.find("Valley"), &backdrop.train, scene.find("Sun")});
     camera.transform().setEulerAngles(MenuCameraFix::kHeldAngles);

@@ -1,33 +1,24 @@
 #include "scenes/models/CameraPan.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace rg {
 
-void CameraPan::setPeriodSeconds(float seconds) {
-    period_ = std::max(seconds, 0.1f);
-}
-
-void CameraPan::start() {
-    rest_ = transform().localRotation();
-}
-
-void CameraPan::update() {
-    if (!panning_) return;
-    elapsed_ += Time::deltaTime();
-    const float yaw = amplitude_ * std::sin(2.0f * std::numbers::pi_v<float> * elapsed_ / period_);
-    transform().setLocalRotation(Transform::euler({0.0f, yaw, 0.0f}) * rest_);
-}
-
-std::string CameraPan::describe() const {
-    return fmt::format("amplitude={:g} period={:g} panning={}", amplitude_, period_, panning_);
+std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees, float periodSeconds) {
+    const float quarter = std::max(periodSeconds, 0.1f) / 4.0f;
+    auto turned = [&](float yaw) { return Transform::euler({0.0f, yaw, 0.0f}) * rest; };
+    // A sine wave is an out-sine rise from the middle to a peak and an in-sine return to the
+    // middle, so four eased quarters trace the swing exactly.
+    return std::make_shared<TransformClip>(
+        std::vector<PositionKey>{},
+        std::vector<RotationKey>{{0.0f, rest},
+                                 {quarter, turned(amplitudeDegrees), Ease::OutSine},
+                                 {2.0f * quarter, rest, Ease::InSine},
+                                 {3.0f * quarter, turned(-amplitudeDegrees), Ease::OutSine},
+                                 {4.0f * quarter, rest, Ease::InSine}});
 }
 
 }  // namespace rg

@@ -1,36 +1,18 @@
-// CameraPan: swings a camera slowly left and right around its starting heading, as menu and
-// showcase cameras drift so the picture never looks frozen.
+// CameraPan: the slow drift of menu and showcase cameras, left and right around their heading so
+// the picture never looks frozen — a looping clip for the camera's ClipPlayer. Switching the
+// player off holds the view; switching it on carries on the drift.
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/anim/TransformClip.h"
 
 namespace rg {
 
-class CameraPan : public Component {
-  public:
-    // Largest turn either side of the start, degrees, and seconds for one full swing there and back.
-    float amplitudeDegrees() const { return amplitude_; }
-    void setAmplitudeDegrees(float degrees) { amplitude_ = degrees; }
-    float periodSeconds() const { return period_; }
-    void setPeriodSeconds(float seconds);  // at least 0.1
-    // Paused pans hold their present heading.
-    bool panning() const { return panning_; }
-    void setPanning(bool panning) { panning_ = panning; }
-
-    void start() override;
-    void update() override;
-    std::string describe() const override;
-
-  private:
-    float amplitude_ = 8.0f;
-    float period_ = 24.0f;
-    bool panning_ = true;
-    float elapsed_ = 0.0f;
-    glm::quat rest_{1.0f, 0.0f, 0.0f, 0.0f};
-};
+// Turns from `rest` to `amplitudeDegrees` one way, back through `rest` to the same the other way,
+// and back, over `periodSeconds` (at least 0.1), easing as a sine wave does at each end of a swing.
+std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees, float periodSeconds);
 
 }  // namespace rg

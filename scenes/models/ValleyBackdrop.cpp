@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -48,9 +49,12 @@ GameObject& buildCamera(const BackdropOptions& o) {
     camera.setSky(palette::skyDayTop, palette::skyDayHorizon);
     cameraObject.transform().setPosition(o.cameraPosition);
     cameraObject.transform().lookAt(o.cameraTarget);
-    CameraPan& pan = cameraObject.addComponent<CameraPan>();
-    pan.setAmplitudeDegrees(o.panDegrees);
-    pan.setPeriodSeconds(o.panSeconds);
+    if (o.panDegrees != 0.0f) {
+        const glm::quat heading = cameraObject.transform().localRotation();
+        cameraObject
+            .addComponent<ClipPlayer>(cameraPanClip(heading, o.panDegrees, o.panSeconds), ClipWrap::Loop)
+            .play();
+    }
     return cameraObject;
 }
 

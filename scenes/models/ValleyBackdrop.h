@@ -15,14 +15,15 @@ struct BackdropOptions {
     glm::vec3 cameraPosition{14.5f, 4.4f, 14.0f};
     glm::vec3 cameraTarget{-1.0f, 2.2f, 0.0f};
     float fieldOfView = 50.0f;  // vertical, degrees
-    float panDegrees = 8.0f;    // largest swing either side of the target; 0 holds the view still
+    float panDegrees =
+        8.0f;  // largest swing either side of the target; 0 holds the view still (no drift player)
     float panSeconds = 24.0f;   // one swing there and back
     float trainFrontZ = 12.0f;  // the locomotive's buffers; the wagons trail towards -Z
 };
 
 // The objects callers place things against.
 struct ValleyBackdrop {
-    GameObject& camera;  // "Main Camera", tagged "MainCamera", with its CameraPan
+    GameObject& camera;  // "Main Camera", tagged "MainCamera"; a ClipPlayer on it plays the drift (CameraPan)
     GameObject& train;   // "Train" (see TrainModel), its chimney steaming (see ChimneySteam)
 };
 
