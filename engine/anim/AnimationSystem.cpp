@@ -72,7 +72,8 @@ void AnimationSystem::tick(float gameSeconds) {
         try {
             item->advance(gameSeconds);
         } catch (const std::exception& e) {
-            log::error("advance of {} on '{}' threw: {}", typeName(*item), item->gameObject().path(), e.what());
+            log::error("advance of {} on '{}' threw: {}", typeName(*item), item->gameObject().path(),
+                       e.what());
         }
     }
     ticking_ = false;
@@ -81,7 +82,8 @@ void AnimationSystem::tick(float gameSeconds) {
 
 void AnimationSystem::compact() {
     std::erase(items_, nullptr);
-    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->animationSlot_ = static_cast<std::uint32_t>(i + 1);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        items_[i]->animationSlot_ = static_cast<std::uint32_t>(i + 1);
     hasHoles_ = false;
 }
 

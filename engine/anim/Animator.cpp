@@ -145,7 +145,8 @@ std::string Animator::describe() const {
         bool first = true;
         for (std::size_t i = 0; i < tracks_.size(); ++i) {
             if (tracks_[i].weight <= 0) continue;
-            out += fmt::format("{}{} {:.2f}", first ? "" : ", ", controller_->state(i).name, tracks_[i].weight);
+            out +=
+                fmt::format("{}{} {:.2f}", first ? "" : ", ", controller_->state(i).name, tracks_[i].weight);
             first = false;
         }
         out += ")";

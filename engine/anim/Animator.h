@@ -58,7 +58,7 @@ class Animator final : public AnimatedComponent {
 
     std::shared_ptr<const AnimatorController> controller_;
     std::unique_ptr<bool[]> parameters_;
-    std::vector<Track> tracks_;                  // one per state
+    std::vector<Track> tracks_;                 // one per state
     std::vector<AnimatorStateSample> samples_;  // one per state, handed to the pose targets
     int current_ = -1;
     bool blending_ = false;

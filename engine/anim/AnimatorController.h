@@ -34,15 +34,15 @@ struct AnimatorStateDesc {
 };
 
 struct AnimatorTransitionDesc {
-    std::string from{};                     // empty: from any state
+    std::string from{};  // empty: from any state
     std::string to{};
     std::vector<AnimatorCondition> when{};  // every one must hold; none: fires as soon as it is tried
-    float blendSeconds = 0.25f;           // 0 switches at once
+    float blendSeconds = 0.25f;             // 0 switches at once
 };
 
 struct AnimatorControllerDesc {
-    std::string name{};                      // for log lines
-    std::vector<std::string> parameters{};   // bool parameters, all false at the start
+    std::string name{};                       // for log lines
+    std::vector<std::string> parameters{};    // bool parameters, all false at the start
     std::vector<AnimatorStateDesc> states{};  // the first is where every animator starts
     // Tried in this order each frame: those from any state first, then those from the current one;
     // one into the state the animator is already in is passed over.

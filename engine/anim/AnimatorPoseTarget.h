@@ -15,8 +15,8 @@
 namespace rg {
 
 struct AnimatorStateSample {
-    std::string_view state;  // the state's name, as in its controller
-    float weight = 0;        // 0..1; the weights of all states add up to 1
+    std::string_view state;    // the state's name, as in its controller
+    float weight = 0;          // 0..1; the weights of all states add up to 1
     float normalizedTime = 0;  // 0..1 through the state's cycle (wraps when looping, holds at 1 otherwise)
 };
 

@@ -28,8 +28,8 @@ struct Span {
 
 template <class Key>
 Span<Key> spanAt(const std::vector<Key>& keys, float seconds) {
-    const auto later = std::upper_bound(keys.begin(), keys.end(), seconds,
-                                        [](float t, const Key& k) { return t < k.time; });
+    const auto later =
+        std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const Key& k) { return t < k.time; });
     if (later == keys.begin()) return {&keys.front(), &keys.front(), 0.0f};
     if (later == keys.end()) return {&keys.back(), &keys.back(), 0.0f};
     const Key& a = *(later - 1);

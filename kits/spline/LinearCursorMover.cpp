@@ -16,9 +16,12 @@ namespace {
 
 const char* overflowName(OverflowMode mode) {
     switch (mode) {
-        case OverflowMode::Stop: return "Stop";
-        case OverflowMode::Cycle: return "Cycle";
-        case OverflowMode::PingPong: return "PingPong";
+        case OverflowMode::Stop:
+            return "Stop";
+        case OverflowMode::Cycle:
+            return "Cycle";
+        case OverflowMode::PingPong:
+            return "PingPong";
     }
     return "?";
 }

@@ -25,9 +25,9 @@ enum class OverflowMode {
 };
 
 enum class CursorFacing {
-    Keep,      // the carried object keeps its rotation
-    AlongPath, // it faces the way the cursor is travelling
-    AtTarget,  // it looks at the look target (kept as it is while there is none)
+    Keep,       // the carried object keeps its rotation
+    AlongPath,  // it faces the way the cursor is travelling
+    AtTarget,   // it looks at the look target (kept as it is while there is none)
 };
 
 class LinearCursorMover final : public Component {

@@ -7,7 +7,8 @@
 
 namespace rg {
 
-std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees, float periodSeconds) {
+std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees,
+                                                   float periodSeconds) {
     const float quarter = std::max(periodSeconds, 0.1f) / 4.0f;
     auto turned = [&](float yaw) { return Transform::euler({0.0f, yaw, 0.0f}) * rest; };
     // A sine wave is an out-sine rise from the middle to a peak and an in-sine return to the

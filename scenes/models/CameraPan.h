@@ -13,6 +13,7 @@ namespace rg {
 
 // Turns from `rest` to `amplitudeDegrees` one way, back through `rest` to the same the other way,
 // and back, over `periodSeconds` (at least 0.1), easing as a sine wave does at each end of a swing.
-std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees, float periodSeconds);
+std::shared_ptr<const TransformClip> cameraPanClip(glm::quat rest, float amplitudeDegrees,
+                                                   float periodSeconds);
 
 }  // namespace rg

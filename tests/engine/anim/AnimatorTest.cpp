@@ -46,7 +46,9 @@ std::shared_ptr<const AnimatorController> walker() {
 
 class AnimatorFixture : public ::testing::Test {
   protected:
-    void runFor(float seconds) { run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds))); }
+    void runFor(float seconds) {
+        run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds)));
+    }
 
     HeadlessRunner run;
     GameObject& object = createGameObject("Walker");
@@ -120,7 +122,8 @@ TEST_F(AnimatorFixture, AnUnknownParameterIsIgnoredAndLoggedOnce) {
     runFor(0.3f);
     EXPECT_EQ(animator.currentState(), "Idle");
     int lines = 0;
-    for (const std::string& line : capture.lines()) lines += line.find("\"Run\"") != std::string::npos ? 1 : 0;
+    for (const std::string& line : capture.lines())
+        lines += line.find("\"Run\"") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(capture.contains("Walker"));
 }

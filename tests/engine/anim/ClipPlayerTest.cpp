@@ -21,7 +21,9 @@ std::shared_ptr<const TransformClip> slideAndClimb() {
 
 class ClipPlayerFixture : public ::testing::Test {
   protected:
-    void runFor(float seconds) { run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds))); }
+    void runFor(float seconds) {
+        run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds)));
+    }
     glm::vec3 at() const { return object.transform().localPosition(); }
     float yaw() const { return object.transform().localEulerAngles().y; }
 

@@ -22,7 +22,9 @@ class MoverFixture : public ::testing::Test {
         mover.setSpeed(4.0f);
         mover.onPathEnd().add([this] { ++ends; });
     }
-    void runFor(float seconds) { run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds))); }
+    void runFor(float seconds) {
+        run.step(static_cast<int>(std::lround(seconds / HeadlessRunner::frameSeconds)));
+    }
 
     HeadlessRunner run;
     GameObject& pathObject = createGameObject("Path");
@@ -58,7 +60,8 @@ TEST_F(MoverFixture, EachOverflowModeHandlesTheEndOfThePathItsOwnWay) {
         EXPECT_NEAR(camera.transform().forward().x, c.headingX, 1e-3f);
         EXPECT_EQ(mover.ended(), c.mode == OverflowMode::Stop);
         EXPECT_EQ(ends, c.ends);
-        EXPECT_NEAR(glm::length(camera.transform().position() - glm::vec3(mover.distance(), 2, 0)), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(camera.transform().position() - glm::vec3(mover.distance(), 2, 0)), 0.0f,
+                    1e-3f);
     }
 }
 
