@@ -114,6 +114,22 @@ TEST_F(AnimatorFixture, DieIsReachedFromAnyStateAndNothingLeavesIt) {
     EXPECT_EQ(animator.normalizedTime("Die"), 1.0f) << "a state played once holds its last moment";
 }
 
+// Behaviour that sets flags once every update is done, as a chasing dinosaur does.
+class LateFlagSetter : public Component {
+  public:
+    void lateUpdate() override {
+        if (auto* animator = getComponent<Animator>()) animator->setBool("Walk", true);
+    }
+};
+
+TEST_F(AnimatorFixture, AFlagSetInLateUpdateShowsInTheSameFramesPose) {
+    run.step();
+    object.addComponent<LateFlagSetter>();
+    run.step(2);  // the setter starts on the first of these frames and sets the flag in it
+    EXPECT_EQ(animator.currentState(), "Walk");
+    EXPECT_NEAR(pose.walk, 2.0f * HeadlessRunner::frameSeconds / 0.2f, kNear);
+}
+
 TEST_F(AnimatorFixture, AnUnknownParameterIsIgnoredAndLoggedOnce) {
     log::LogCapture capture;
     animator.setBool("Run", true);
