@@ -100,19 +100,24 @@ class Chase : public Component {
         Animator* animator = getComponent<Animator>();
         if (agent == nullptr || animator == nullptr || !target_) return;
         const glm::vec3 lure = target_->transform().position();
-        agent->setDestination(lure);
         const bool standing = pace_->speed <= 0.0f;
-        const bool inReach =
-            glm::distance(transform().position(), lure) <= agent->stoppingDistance() + kReach;
+        // It lets go a little further out than it bites, so it does not flick between the two.
+        const float reach = agent->stoppingDistance() + (biting_ ? kLetGo : kReach);
+        const bool inReach = glm::distance(transform().position(), lure) <= reach;
+        biting_ = !standing && inReach;
+        // While it bites it stands its ground; the chase picks up once the lure has got away.
+        if (!inReach) agent->setDestination(lure);
         animator->setBool("Idle", standing);
-        animator->setBool("Attack", !standing && inReach);
+        animator->setBool("Attack", biting_);
         for (const char* gait : {"Walk", "Run"})
             animator->setBool(gait, !standing && !inReach && std::string_view(pace_->flag) == gait);
     }
 
   private:
-    static constexpr float kReach = 0.5f;  // beyond the stopping distance, what the jaws still reach
+    static constexpr float kReach = 0.5f;  // beyond the stopping distance, where the jaws reach
+    static constexpr float kLetGo = 2.0f;
     const Pace* pace_ = &kPaces[0];
+    bool biting_ = false;
     Ref<GameObject> target_;
 };
 
