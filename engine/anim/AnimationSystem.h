@@ -1,9 +1,9 @@
-// AnimationSystem: advances one engine's enabled animators and clip players once a frame.
+// AnimationSystem: advances one engine's enabled animators and clip players once a frame, in the
+// Animation phase (after lateUpdate, before tweens), so flags set by any update or lateUpdate show
+// in the same frame's pose.
 //
 // Each engine gets its own, a hidden persistent object made when the first animated component is
-// enabled. It keeps a packed list of the enabled ones (filled on enable, emptied on disable) and
-// ticks them in the frame phase after lateUpdate, so flags set by any update or lateUpdate show in
-// the same frame's pose.
+// enabled. It walks the engine's registry of enabled AnimatedComponents.
 #pragma once
 
 #include <cstddef>
@@ -23,13 +23,11 @@ class AnimationSystem final : public Component {
     static AnimationSystem& of(Engine& engine);  // made on first use
     static AnimationSystem* existing(Engine& engine);
 
-    // --- The list (AnimatedComponent's onEnable/onDisable call these)
-    void add(AnimatedComponent& component);     // already listed: ignored
-    void remove(AnimatedComponent& component);  // not listed: ignored
-    std::size_t count() const;                  // enabled animated components
+    std::size_t count() const;  // enabled animated components
 
-    // Advances every listed component by the frame's game seconds (the phase hook calls it).
-    // Components enabled during the tick wait for the next frame; disabled ones are skipped.
+    // Advances every enabled animated component by the frame's game seconds (the system hook
+    // calls it). Components enabled during the tick wait for the next frame; those disabled
+    // during it are passed over.
     void tick(float gameSeconds);
 
     void awake() override;
@@ -37,11 +35,7 @@ class AnimationSystem final : public Component {
     std::string describe() const override;
 
   private:
-    void compact();
-
-    std::vector<AnimatedComponent*> items_;  // null marks one removed during a tick
-    bool ticking_ = false;
-    bool hasHoles_ = false;
+    std::vector<AnimatedComponent*> visiting_;  // the registry as the tick began
     PhaseHookHandle hook_;
 };
 
