@@ -38,8 +38,14 @@ void LinearCursorMover::setSpeed(float unitsPerSecond) {
     speed_ = std::isfinite(unitsPerSecond) ? unitsPerSecond : 0.0f;
 }
 
+SplinePath* LinearCursorMover::track() {
+    if (!path_) path_ = getComponent<SplinePath>();
+    return path_.get();
+}
+
 void LinearCursorMover::setDistance(float distance) {
-    const float length = path_ ? path_->length() : 0.0f;
+    const SplinePath* path = track();
+    const float length = path ? path->length() : 0.0f;
     distance_ = std::clamp(std::isfinite(distance) ? distance : 0.0f, 0.0f, length);
     backwards_ = false;
     ended_ = false;
@@ -47,11 +53,11 @@ void LinearCursorMover::setDistance(float distance) {
 }
 
 void LinearCursorMover::restart() {
-    setDistance(speed_ < 0 && path_ ? path_->length() : 0.0f);
+    const SplinePath* path = track();
+    setDistance(speed_ < 0 && path ? path->length() : 0.0f);
 }
 
 void LinearCursorMover::start() {
-    if (!path_) path_ = getComponent<SplinePath>();
     carry();
 }
 
@@ -60,8 +66,9 @@ void LinearCursorMover::update() {
 }
 
 void LinearCursorMover::move(float seconds) {
-    if (!path_ || ended_ || speed_ == 0.0f) return;
-    const float length = path_->length();
+    const SplinePath* path = track();
+    if (!path || ended_ || speed_ == 0.0f) return;
+    const float length = path->length();
     const float step = speed_ * seconds;
     switch (overflow_) {
         case OverflowMode::Stop: {
@@ -94,13 +101,14 @@ void LinearCursorMover::move(float seconds) {
     if (ended_) onPathEnd_.invoke();
 }
 
-void LinearCursorMover::carry() const {
+void LinearCursorMover::carry() {
+    const SplinePath* path = track();
     Transform* carried = carried_.get();
-    if (!path_ || !carried) return;
-    carried->setPosition(path_->positionAt(distance_));
+    if (!path || !carried) return;
+    carried->setPosition(path->positionAt(distance_));
     if (facing_ == CursorFacing::AlongPath) {
         const bool forward = (speed_ >= 0) != backwards_;
-        carried->setRotation(Transform::lookRotation(path_->tangentAt(distance_) * (forward ? 1.0f : -1.0f)));
+        carried->setRotation(Transform::lookRotation(path->tangentAt(distance_) * (forward ? 1.0f : -1.0f)));
     } else if (facing_ == CursorFacing::AtTarget && lookTarget_) {
         carried->lookAt(lookTarget_->position());
     }

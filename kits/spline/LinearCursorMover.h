@@ -33,7 +33,7 @@ enum class CursorFacing {
 class LinearCursorMover final : public Component {
   public:
     // --- Setting up
-    // The path; by default the SplinePath on this object, looked up when the mover first starts.
+    // The path; by default the SplinePath on this object, taken the first time the mover needs one.
     void setPath(SplinePath* path) { path_ = path; }
     SplinePath* path() const { return path_.get(); }
     float speed() const { return speed_; }
@@ -63,8 +63,9 @@ class LinearCursorMover final : public Component {
     std::string describe() const override;
 
   private:
+    SplinePath* track();  // the path set, else the one on this object
     void move(float seconds);
-    void carry() const;
+    void carry();
 
     Ref<SplinePath> path_;
     Ref<Transform> carried_;

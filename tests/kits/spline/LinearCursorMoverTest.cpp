@@ -85,6 +85,14 @@ TEST_F(MoverFixture, StopSendsTheEndOnceAtEitherEndAndAgainOnlyAfterARestart) {
     EXPECT_NEAR(camera.transform().position().x, 0.0f, 1e-4f);
 }
 
+TEST_F(MoverFixture, ABuilderCanPlaceTheCursorBeforeTheFirstFrame) {
+    mover.setDistance(7.0f);
+    EXPECT_EQ(mover.distance(), 7.0f);
+    EXPECT_NEAR(camera.transform().position().x, 7.0f, 1e-3f);
+    runFor(0.5f);
+    EXPECT_NEAR(mover.distance(), 9.0f, 1e-3f);
+}
+
 TEST_F(MoverFixture, ThePathOfNoLengthEndsAStopMoverAtOnceAndHoldsTheOthers) {
     pathObject.getComponent<SplinePath>()->setPoints({{3, 0, 0}});
     mover.setOverflow(OverflowMode::Cycle);
