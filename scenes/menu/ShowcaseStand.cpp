@@ -6,8 +6,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/menu/StandTurntable.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/RifleModel.h"
@@ -67,10 +67,9 @@ void buildRifles(GameObject& camera, MainMenuUINavigator& nav) {
         GameObject* rifle = buildRifle(key, &holder.transform());
         if (!rifle) continue;
         rifle->transform().setLocalScale(glm::vec3(kRifleScale));
-        if (GameObject* turning = rifle->find("player_weapon")) {
+        if (GameObject* turning = rifle->find("player_weapon"))
             turning->transform().setLocalEulerAngles(kRifleTurn);
-            turning->addComponent<StandTurntable>();
-        }
+        rifle->addComponent<ShowCaseWeaponHandler>(ThisType::WEAPON);
         hidden(*rifle);
     }
     nav.statusWeapons = holder;
@@ -83,7 +82,7 @@ void buildVehicles(GameObject& camera, MainMenuUINavigator& nav) {
         if (!vehicle) continue;
         vehicle->transform().setLocalScale(glm::vec3(kVehicleScale));
         vehicle->transform().setLocalEulerAngles(kVehicleTurn);
-        vehicle->addComponent<StandTurntable>();
+        vehicle->addComponent<ShowCaseWeaponHandler>(ThisType::VEHICLE);
         hidden(*vehicle);
     }
     nav.statusVehicles = holder;
