@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "kits/character/CharacterPose.h"
 #include "kits/character/HealthListener.h"
+#include "kits/character/MoveTowards.h"
 
 namespace rg {
 
@@ -18,10 +19,6 @@ namespace {
 constexpr float kAimRaisePerSecond = 5.0f;  // the rifle comes up in a fifth of a second
 constexpr float kKneelPerSecond = 2.5f;
 constexpr float kStillInput = 0.05f;  // a stick this close to its centre counts as let go
-
-float approach(float value, float target, float step) {
-    return value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
 
 }  // namespace
 
@@ -94,8 +91,8 @@ void CharacterMotor::update() {
         if (dt > 0.0f && step != glm::vec3(0.0f)) velocity_ = (to - from) / dt;
     }
     const bool still = glm::length(move_) < kStillInput;
-    aim_ = approach(aim_, alive_ && aiming_ ? 1.0f : 0.0f, kAimRaisePerSecond * dt);
-    kneel_ = approach(kneel_, alive_ && aiming_ && still ? 1.0f : 0.0f, kKneelPerSecond * dt);
+    aim_ = moveTowards(aim_, alive_ && aiming_ ? 1.0f : 0.0f, kAimRaisePerSecond * dt);
+    kneel_ = moveTowards(kneel_, alive_ && aiming_ && still ? 1.0f : 0.0f, kKneelPerSecond * dt);
     poseModel();
 }
 

@@ -48,13 +48,11 @@ HitType hitTypeOf(GameObject& struck) {
 }
 
 bool deliverHit(const HitRecord& hit, GameObject& struck) {
-    const Ref<GameObject> root(characterRootOf(struck));
-    bool taken = forEachEnabled<HitReceiver>(struck, [&](HitReceiver& r) { r.OnHit(hit); });
-    if (!root) return taken;
+    GameObject* root = characterRootOf(struck);
+    const bool received = forEachEnabled<HitReceiver>(struck, [&](HitReceiver& r) { r.OnHit(hit); });
+    if (!root) return received;
     forEachEnabled<HealthListener>(*root, [&](HealthListener& l) { l.OnTakenHit(hit); });
-    if (root) {
-        if (CharacterHealth* health = root->getComponent<CharacterHealth>()) health->takeHit(hit);
-    }
+    if (CharacterHealth* health = root->getComponent<CharacterHealth>()) health->takeHit(hit);
     return true;
 }
 

@@ -1,0 +1,46 @@
+// SniperCamera: the player's eye — over the character's shoulder, looking where it aims; while
+// the rifle is zoomed, at the scope, with the field of view narrowed by the rifle's zoom. It
+// moves its own object, which carries the Camera, and gives that camera to the rifle.
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rg {
+
+class Camera;
+class CharacterMotor;
+class SniperRifle;
+
+class SniperCamera : public Component {
+  public:
+    SniperCamera(CharacterMotor& motor, SniperRifle& rifle);
+
+    float fieldOfView = 55.0f;  // vertical degrees without the scope
+    // From the character's feet, turned with its aim's yaw (x right, y up, z ahead).
+    glm::vec3 shoulderOffset{0.7f, 2.1f, -2.6f};
+    glm::vec3 scopeOffset{0.1f, 1.62f, 0.3f};  // the eye at the scope, standing
+    float kneelDrop = 0.4f;                    // how much lower the eye is on one knee
+    float zoomSeconds = 0.15f;                 // the change between the two views
+
+    // 0 over the shoulder .. 1 at the scope, as shown now.
+    float scopeBlend() const { return blend_; }
+
+    void awake() override;
+    void lateUpdate() override;
+    // `scope=1 fov=13.9`
+    std::string describe() const override;
+
+  private:
+    void place();
+
+    Ref<CharacterMotor> motor_;
+    Ref<SniperRifle> rifle_;
+    float blend_ = 0.0f;
+};
+
+}  // namespace rg
