@@ -20,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(action.duration >= 0.0) || action.duration > rg::kMaxScriptSeconds) std::abort();
         if (!std::isfinite(action.from.x) || !std::isfinite(action.to.y)) std::abort();
         if (action.fingers < 1 || action.fingers > rg::kMaxScriptFingers) std::abort();
+        const bool named = action.kind == rg::InputActionKind::FingerDown ||
+                           action.kind == rg::InputActionKind::FingerMove ||
+                           action.kind == rg::InputActionKind::FingerUp;
+        if (named != !action.finger.empty() || action.finger.size() > rg::kMaxFingerNameLength) std::abort();
+        if (action.lifts && action.kind != rg::InputActionKind::FingerDown) std::abort();
         previous = action.time;
     }
     for (const rg::InputScriptError& error : script.errors) {

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -13,20 +14,32 @@ namespace rg {
 namespace {
 
 constexpr int kFirstInjectedFinger = 100;
+constexpr float kForever = std::numeric_limits<float>::infinity();
 
-// A drag has one finger moving from `from` to `to`; a hold has every finger standing still.
-struct Gesture {
-    std::vector<int> fingers;
-    std::vector<glm::vec2> from;
-    std::vector<glm::vec2> to;
-    float seconds = 0.0f;
+// One injected finger: where it is, the move it is making, and when it lifts.
+struct InjectedFinger {
+    int id = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 from{0.0f}, to{0.0f};  // the move under way; done once moveElapsed reaches moveSeconds
+    float moveSeconds = 0.0f;
+    float moveElapsed = 0.0f;
+    bool moving = false;
+    bool liftAtMoveEnd = false;  // a drag lifts as its move ends
+    float lifeSeconds = kForever;
     float elapsed = 0.0f;
-    bool fresh = true;  // its fingers go down first; movement starts the frame after
-    bool lifted = false;
+    bool fresh = true;  // went down this frame
+};
+
+struct HeldKey {
+    Key key;
+    float seconds;
+    float elapsed = 0.0f;
+    bool fresh = true;
 };
 
 struct InjectorState {
-    std::vector<Gesture> gestures;
+    std::vector<InjectedFinger> fingers;
+    std::vector<HeldKey> keys;
     int nextFinger = kFirstInjectedFinger;
 };
 
@@ -40,16 +53,51 @@ int newFinger() {
     return s.nextFinger++;
 }
 
-void startGesture(const std::vector<glm::vec2>& from, const std::vector<glm::vec2>& to, float seconds) {
-    Gesture g;
-    g.from = from;
-    g.to = to;
-    g.seconds = std::max(seconds, 0.0f);
-    for (glm::vec2 p : from) {
-        g.fingers.push_back(newFinger());
-        Input::pointerDown(g.fingers.back(), p);
+InjectedFinger& putDown(glm::vec2 position, float lifeSeconds) {
+    InjectedFinger f;
+    f.id = newFinger();
+    f.position = f.from = f.to = position;
+    f.lifeSeconds = lifeSeconds;
+    Input::pointerDown(f.id, position);
+    return state().fingers.emplace_back(f);
+}
+
+InjectedFinger* findFinger(int id) {
+    auto& fingers = state().fingers;
+    auto it =
+        std::find_if(fingers.begin(), fingers.end(), [&](const InjectedFinger& f) { return f.id == id; });
+    return it == fingers.end() ? nullptr : &*it;
+}
+
+void startMove(InjectedFinger& f, glm::vec2 to, float seconds) {
+    f.from = f.position;
+    f.to = to;
+    f.moveSeconds = std::max(seconds, 0.0f);
+    f.moveElapsed = 0.0f;
+    f.moving = true;
+}
+
+// Moves the finger along its move; returns whether it has lifted.
+bool advanceFinger(InjectedFinger& f, float dt) {
+    if (f.fresh) {
+        f.fresh = false;
+        return false;
     }
-    state().gestures.push_back(std::move(g));
+    bool moveEnded = false;
+    if (f.moving) {
+        f.moveElapsed += dt;
+        const float t = f.moveSeconds > 0.0f ? std::min(f.moveElapsed / f.moveSeconds, 1.0f) : 1.0f;
+        f.position = glm::mix(f.from, f.to, t);
+        Input::pointerMove(f.id, f.position);
+        moveEnded = t >= 1.0f;
+        f.moving = !moveEnded;
+    }
+    f.elapsed += dt;
+    if ((f.liftAtMoveEnd && moveEnded) || f.elapsed >= f.lifeSeconds) {
+        Input::pointerUp(f.id, f.position);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -61,11 +109,13 @@ void InputInjector::tap(glm::vec2 position) {
 }
 
 void InputInjector::drag(glm::vec2 from, glm::vec2 to, float seconds) {
-    startGesture({from}, {to}, seconds);
+    InjectedFinger& f = putDown(from, kForever);
+    startMove(f, to, seconds);
+    f.liftAtMoveEnd = true;
 }
 
 void InputInjector::hold(const std::vector<glm::vec2>& points, float seconds) {
-    if (!points.empty()) startGesture(points, points, seconds);
+    for (glm::vec2 p : points) putDown(p, std::max(seconds, 0.0f));
 }
 
 void InputInjector::pressKey(Key key) {
@@ -73,27 +123,59 @@ void InputInjector::pressKey(Key key) {
     Input::keyUp(key);
 }
 
+void InputInjector::holdKey(Key key, float seconds) {
+    Input::keyDown(key);
+    state().keys.push_back({key, std::max(seconds, 0.0f)});
+}
+
+int InputInjector::pressFinger(glm::vec2 position, float seconds) {
+    return putDown(position, seconds >= 0.0f ? seconds : kForever).id;
+}
+
+bool InputInjector::moveFinger(int finger, glm::vec2 to, float seconds) {
+    InjectedFinger* f = findFinger(finger);
+    if (!f) return false;
+    startMove(*f, to, seconds);
+    return true;
+}
+
+bool InputInjector::releaseFinger(int finger) {
+    InjectedFinger* f = findFinger(finger);
+    if (!f) return false;
+    Input::pointerUp(f->id, f->position);
+    std::erase_if(state().fingers, [&](const InjectedFinger& g) { return g.id == finger; });
+    return true;
+}
+
+bool InputInjector::fingerDown(int finger) {
+    return findFinger(finger) != nullptr;
+}
+
 bool InputInjector::busy() {
-    return !state().gestures.empty();
+    return !state().fingers.empty() || !state().keys.empty();
 }
 
 void InputInjector::advance(float unscaledDeltaTime) {
-    auto& gestures = state().gestures;
-    for (Gesture& g : gestures) {
-        if (g.fresh) {
-            g.fresh = false;
+    auto& fingers = state().fingers;
+    for (std::size_t i = 0; i < fingers.size();) {
+        if (advanceFinger(fingers[i], unscaledDeltaTime)) {
+            fingers.erase(fingers.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    auto& keys = state().keys;
+    for (std::size_t i = 0; i < keys.size();) {
+        HeldKey& k = keys[i];
+        if (k.fresh) {
+            k.fresh = false;
+        } else if ((k.elapsed += unscaledDeltaTime) >= k.seconds) {
+            Input::keyUp(k.key);
+            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        g.elapsed += unscaledDeltaTime;
-        const float t = g.seconds > 0.0f ? std::min(g.elapsed / g.seconds, 1.0f) : 1.0f;
-        for (std::size_t i = 0; i < g.fingers.size(); ++i) {
-            const glm::vec2 p = glm::mix(g.from[i], g.to[i], t);
-            Input::pointerMove(g.fingers[i], p);
-            if (t >= 1.0f) Input::pointerUp(g.fingers[i], p);
-        }
-        g.lifted = t >= 1.0f;
+        ++i;
     }
-    std::erase_if(gestures, [](const Gesture& g) { return g.lifted; });
 }
 
 }  // namespace rg

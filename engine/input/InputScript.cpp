@@ -83,11 +83,55 @@ std::optional<glm::vec2> parsePoint(std::string_view s) {
     return glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
 }
 
+bool validFingerName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxFingerNameLength) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+}
+
 std::string quote(std::string_view s) {
     std::string out(1, '\'');
     out.append(s.substr(0, 64));
     out.push_back('\'');
     return out;
+}
+
+// A named finger's press (at a point or an object), move or release.
+std::string parseFinger(std::string_view verb, LineReader& reader, InputAction& action) {
+    const std::string_view name = reader.word();
+    if (!validFingerName(name)) {
+        return "bad finger name " + quote(name) + " (expected up to " + std::to_string(kMaxFingerNameLength) +
+               " letters, digits, '_' or '-')";
+    }
+    action.finger = std::string(name);
+    if (verb == "release") {
+        action.kind = InputActionKind::FingerUp;
+        return {};
+    }
+    if (verb == "press" && reader.nextIsQuote()) {
+        auto path = reader.quoted();
+        if (!path) return "missing closing quote in object path";
+        if (path->empty()) return "empty object path";
+        action.path = std::move(*path);
+    } else {
+        const std::string_view where = reader.word();
+        const auto point = parsePoint(where);
+        if (!point)
+            return "bad point " + quote(where) + " (expected x,y" +
+                   (verb == "press" ? " or a quoted path)" : ")");
+        (verb == "press" ? action.from : action.to) = *point;
+    }
+    action.kind = verb == "press" ? InputActionKind::FingerDown : InputActionKind::FingerMove;
+    if (!reader.atEnd()) {
+        const std::string_view d = reader.word();
+        const auto duration = parseSeconds(d);
+        if (!duration) return "bad " + std::string(verb) + " duration " + quote(d) + " (expected seconds)";
+        action.duration = *duration;
+        action.lifts = action.kind == InputActionKind::FingerDown;
+    }
+    return {};
 }
 
 // Fills `action` from the words after the time; returns an error message or an empty string.
@@ -125,6 +169,15 @@ std::string parseAction(LineReader& reader, InputAction& action) {
         if (!key) return "unknown key " + quote(name);
         action.kind = InputActionKind::KeyPress;
         action.key = *key;
+        if (!reader.atEnd()) {
+            const std::string_view d = reader.word();
+            const auto duration = parseSeconds(d);
+            if (!duration) return "bad key hold duration " + quote(d) + " (expected seconds)";
+            action.kind = InputActionKind::KeyHold;
+            action.duration = *duration;
+        }
+    } else if (verb == "press" || verb == "move" || verb == "release") {
+        if (std::string error = parseFinger(verb, reader, action); !error.empty()) return error;
     } else if (verb == "hold") {
         const std::string_view count = reader.word(), unit = reader.word(), d = reader.word();
         const auto fingers = parseNumber(count);
@@ -141,7 +194,7 @@ std::string parseAction(LineReader& reader, InputAction& action) {
     } else if (verb.empty()) {
         return "missing action after the time";
     } else {
-        return "unknown action " + quote(verb) + " (expected tap, drag, key or hold)";
+        return "unknown action " + quote(verb) + " (expected tap, drag, key, hold, press, move or release)";
     }
     if (!reader.atEnd()) return "unexpected text " + quote(reader.word()) + " after the action";
     return {};

@@ -6,7 +6,13 @@
 //   3 tap 960,540                                     tap a point
 //   4 drag 900,500 400,500 0.3                        drag from a point to another over 0.3 s
 //   6 key Escape                                      press and release a key (names: Key.h)
+//   6.5 key W 2                                       hold a key down for 2 s
 //   7 hold 2 fingers 0.5                              hold fingers near the screen centre for 0.5 s
+//   8 press left 300,850                              put a finger named "left" down and keep it there
+//   8 press fire "Mission/Canvas/ButtonShoot" 0.4     ... on an object's centre, lifting it after 0.4 s
+//   8.5 move left 300,650 0.3                         move a finger that is down, over 0.3 s (or at once)
+//   10 release left                                   lift it
+// Finger names are up to 32 letters, digits, '_' or '-'; a name is free again once its finger is up.
 // Points are in reference-canvas pixels: the window is read as 1920x1080 whatever its size, each
 // axis scaled on its own, so one script fits any window. '#' starts a comment (outside quotes);
 // blank lines are skipped. In a quoted path, \" is a quote and \\ a backslash.
@@ -14,6 +20,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +29,30 @@
 
 namespace rg {
 
-enum class InputActionKind { TapObject, TapPoint, Drag, KeyPress, Hold };
+enum class InputActionKind {
+    TapObject,
+    TapPoint,
+    Drag,
+    KeyPress,
+    KeyHold,
+    Hold,
+    FingerDown,
+    FingerMove,
+    FingerUp
+};
 
 struct InputAction {
     double time = 0.0;  // seconds since the run started, >= 0
     int line = 0;       // 1-based line in the script, for reports
     InputActionKind kind = InputActionKind::TapPoint;
-    std::string path;       // TapObject: "Scene/Object/Child"
-    glm::vec2 from{0.0f};   // TapPoint, Drag: reference pixels
-    glm::vec2 to{0.0f};     // Drag: reference pixels
-    double duration = 0.0;  // Drag, Hold: seconds, >= 0
-    Key key = Key::Escape;  // KeyPress
+    std::string path;       // TapObject, FingerDown on an object: "Scene/Object/Child"
+    glm::vec2 from{0.0f};   // TapPoint, Drag, FingerDown at a point: reference pixels
+    glm::vec2 to{0.0f};     // Drag, FingerMove: reference pixels
+    double duration = 0.0;  // Drag, Hold, KeyHold, FingerMove, a FingerDown that lifts: seconds, >= 0
+    Key key = Key::Escape;  // KeyPress, KeyHold
     int fingers = 1;        // Hold: 1 .. kMaxScriptFingers
+    std::string finger;     // FingerDown, FingerMove, FingerUp: the finger's name
+    bool lifts = false;     // FingerDown: lifts by itself after `duration`
 };
 
 struct InputScriptError {
@@ -49,6 +68,7 @@ struct InputScript {
 };
 
 inline constexpr int kMaxScriptFingers = 10;
+inline constexpr std::size_t kMaxFingerNameLength = 32;
 inline constexpr std::size_t kMaxScriptLineLength = 4096;
 inline constexpr double kMaxScriptSeconds = 24.0 * 3600.0;  // times and durations above this are errors
 

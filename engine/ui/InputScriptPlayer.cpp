@@ -101,10 +101,58 @@ void InputScriptPlayer::perform(const InputAction& action) {
         case InputActionKind::KeyPress:
             InputInjector::pressKey(action.key);
             return;
+        case InputActionKind::KeyHold:
+            InputInjector::holdKey(action.key, static_cast<float>(action.duration));
+            return;
         case InputActionKind::Hold:
             InputInjector::hold(holdPoints(action.fingers), static_cast<float>(action.duration));
             return;
+        case InputActionKind::FingerDown:
+            pressFinger(action);
+            return;
+        case InputActionKind::FingerMove:
+            if (const int id = fingerDown(action.finger)) {
+                InputInjector::moveFinger(id, referenceToWindow(action.to),
+                                          static_cast<float>(action.duration));
+            } else {
+                report(action.line, "finger '" + action.finger + "' is not down");
+            }
+            return;
+        case InputActionKind::FingerUp:
+            if (const int id = fingerDown(action.finger)) {
+                InputInjector::releaseFinger(id);
+            } else {
+                report(action.line, "finger '" + action.finger + "' is not down");
+            }
+            return;
     }
+}
+
+void InputScriptPlayer::pressFinger(const InputAction& action) {
+    if (fingerDown(action.finger)) {
+        report(action.line, "finger '" + action.finger + "' is already down");
+        return;
+    }
+    glm::vec2 at = referenceToWindow(action.from);
+    if (!action.path.empty()) {
+        std::string problem;
+        const auto centre = uiObjectCentre(action.path, problem);
+        if (!centre) {
+            report(action.line, problem);
+            return;
+        }
+        at = *centre;
+    }
+    const int id = InputInjector::pressFinger(at, action.lifts ? static_cast<float>(action.duration) : -1.0f);
+    std::erase_if(fingers_, [&](const auto& named) { return named.first == action.finger; });
+    fingers_.emplace_back(action.finger, id);
+}
+
+int InputScriptPlayer::fingerDown(const std::string& name) const {
+    for (const auto& [named, id] : fingers_) {
+        if (named == name) return InputInjector::fingerDown(id) ? id : 0;
+    }
+    return 0;
 }
 
 }  // namespace rg

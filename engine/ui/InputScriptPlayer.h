@@ -1,8 +1,10 @@
 // InputScriptPlayer: plays an input script (see engine/input/InputScript.h) into a running engine.
 // Actions run in the ScriptedInput phase of the first frame at or after their time (seconds of real,
-// unscaled time since the engine started). A tap on an object path that is missing, inactive or
-// not a UI object is reported with its line number and skipped; so is a script line that did not
-// parse. Reports go to the log and to errors(); the app exits non-zero when there are any.
+// unscaled time since the engine started). A tap or press on an object path that is missing,
+// inactive or not a UI object is reported with its line number and skipped; so are a move or
+// release of a named finger that is not down, a press of one that already is, and a script line
+// that did not parse. Reports go to the log and to errors(); the app exits non-zero when there are
+// any.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputScript.h"
@@ -43,10 +46,15 @@ class InputScriptPlayer : public std::enable_shared_from_this<InputScriptPlayer>
     void report(int line, const std::string& message);
     void perform(const InputAction& action);
 
+    void pressFinger(const InputAction& action);
+    // The injector's id of the finger named so, while it is down; 0 otherwise.
+    int fingerDown(const std::string& name) const;
+
     InputScript script_;
     std::string source_;
     std::size_t next_ = 0;
     std::vector<std::string> errors_;
+    std::vector<std::pair<std::string, int>> fingers_;  // names given to pressed fingers
 };
 
 // A point in reference-canvas pixels (1920x1080, y down) as window pixels, each axis scaled.

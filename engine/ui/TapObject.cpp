@@ -24,15 +24,29 @@ GameObject* findObjectByPath(std::string_view path) {
     return nullptr;
 }
 
-std::string tapObject(std::string_view path) {
+std::optional<glm::vec2> uiObjectCentre(std::string_view path, std::string& error) {
     const std::string quoted = "object \"" + std::string(path) + "\"";
     GameObject* object = findObjectByPath(path);
-    if (!object) return quoted + " does not exist";
-    if (!object->activeInHierarchy()) return quoted + " is inactive";
+    if (!object) {
+        error = quoted + " does not exist";
+        return std::nullopt;
+    }
+    if (!object->activeInHierarchy()) {
+        error = quoted + " is inactive";
+        return std::nullopt;
+    }
     const auto* rt = dynamic_cast<const RectTransform*>(&object->transform());
-    if (!rt) return quoted + " is not a UI object";
-    InputInjector::tap(rt->windowCenter());
-    return {};
+    if (!rt) {
+        error = quoted + " is not a UI object";
+        return std::nullopt;
+    }
+    return rt->windowCenter();
+}
+
+std::string tapObject(std::string_view path) {
+    std::string error;
+    if (const auto centre = uiObjectCentre(path, error)) InputInjector::tap(*centre);
+    return error;
 }
 
 }  // namespace rg

@@ -88,4 +88,9 @@ float uiScale(const GameObject& object) {
     return glm::length(glm::vec3(object.transform().localToWorldMatrix()[1]));
 }
 
+glm::vec2 windowToLocalOffset(const GameObject& object, glm::vec2 windowOffset) {
+    const float scale = uiScale(object);
+    return scale > 0.0f ? glm::vec2(windowOffset.x, -windowOffset.y) / scale : glm::vec2(0.0f);
+}
+
 }  // namespace rg

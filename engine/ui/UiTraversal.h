@@ -26,4 +26,8 @@ UiRect intersect(const UiRect& a, const UiRect& b);
 // The scale from an object's local units to window pixels (canvas scale times its own scaling).
 float uiScale(const GameObject& object);
 
+// A movement in window pixels (y down) in the object's local units (y up); zero for an object
+// drawn at no size.
+glm::vec2 windowToLocalOffset(const GameObject& object, glm::vec2 windowOffset);
+
 }  // namespace rg

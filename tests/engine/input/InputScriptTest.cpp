@@ -43,6 +43,38 @@ TEST(InputScript, ReadsEveryActionKind) {
     EXPECT_EQ(script.actions[5].path, "A \"quoted\" name/with # hash");
 }
 
+TEST(InputScript, ReadsHeldKeysAndNamedFingers) {
+    const InputScript script = parseInputScript(
+        "1 key W 2.5\n"
+        "2 press left 300,850\n"
+        "2 press fire \"Mission/Canvas/ButtonShoot\" 0.4\n"
+        "2.5 move left 300,650 0.3\n"
+        "2.6 move left 310,640\n"
+        "4 release left\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
+    ASSERT_EQ(script.actions.size(), 6u);
+    EXPECT_EQ(script.actions[0].kind, InputActionKind::KeyHold);
+    EXPECT_EQ(script.actions[0].key, Key::W);
+    EXPECT_DOUBLE_EQ(script.actions[0].duration, 2.5);
+
+    const InputAction& press = script.actions[1];
+    EXPECT_EQ(press.kind, InputActionKind::FingerDown);
+    EXPECT_EQ(press.finger, "left");
+    EXPECT_EQ(press.from, glm::vec2(300, 850));
+    EXPECT_FALSE(press.lifts);
+    const InputAction& onObject = script.actions[2];
+    EXPECT_EQ(onObject.path, "Mission/Canvas/ButtonShoot");
+    EXPECT_TRUE(onObject.lifts);
+    EXPECT_DOUBLE_EQ(onObject.duration, 0.4);
+
+    EXPECT_EQ(script.actions[3].kind, InputActionKind::FingerMove);
+    EXPECT_EQ(script.actions[3].to, glm::vec2(300, 650));
+    EXPECT_DOUBLE_EQ(script.actions[3].duration, 0.3);
+    EXPECT_DOUBLE_EQ(script.actions[4].duration, 0.0) << "a move with no time is at once";
+    EXPECT_EQ(script.actions[5].kind, InputActionKind::FingerUp);
+    EXPECT_EQ(script.actions[5].finger, "left");
+}
+
 TEST(InputScript, SortsByTimeKeepingTheOrderOfEqualTimes) {
     const InputScript script = parseInputScript("5 key A\n1 key B\n5 key C\n0 key D\n");
     ASSERT_TRUE(script.errors.empty());
@@ -70,19 +102,25 @@ TEST_P(InputScriptBadLine, IsReportedWithItsLineNumberAndTheRestStillReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptBadLine,
-    ::testing::Values(BadLine{"tap \"A\"", "bad time"}, BadLine{"-1 key A", "bad time"},
-                      BadLine{"nan key A", "bad time"}, BadLine{"1e300 key A", "bad time"},
-                      BadLine{"2", "missing action"}, BadLine{"2 tapp \"A\"", "unknown action"},
-                      BadLine{"2 tap \"Main/Play", "closing quote"}, BadLine{"2 tap \"\"", "empty"},
-                      BadLine{"2 tap", "quoted object path or a point"}, BadLine{"2 tap 10;20", "bad point"},
-                      BadLine{"2 tap 10,", "bad point"}, BadLine{"2 tap inf,3", "bad point"},
-                      BadLine{"2 drag 1,1 2,2", "drag duration"},
-                      BadLine{"2 drag 1,1 2,2 -1", "drag duration"}, BadLine{"2 drag 1,1 x 1", "end point"},
-                      BadLine{"2 key Esc", "unknown key"}, BadLine{"2 hold 0 fingers 1", "finger count"},
-                      BadLine{"2 hold 11 fingers 1", "finger count"},
-                      BadLine{"2 hold 1.5 fingers 1", "finger count"},
-                      BadLine{"2 hold 2 hands 1", "'fingers'"}, BadLine{"2 key A B", "unexpected text"},
-                      BadLine{"2 tap \"A\" extra", "unexpected text"}));
+    ::testing::Values(
+        BadLine{"tap \"A\"", "bad time"}, BadLine{"-1 key A", "bad time"}, BadLine{"nan key A", "bad time"},
+        BadLine{"1e300 key A", "bad time"}, BadLine{"2", "missing action"},
+        BadLine{"2 tapp \"A\"", "unknown action"}, BadLine{"2 tap \"Main/Play", "closing quote"},
+        BadLine{"2 tap \"\"", "empty"}, BadLine{"2 tap", "quoted object path or a point"},
+        BadLine{"2 tap 10;20", "bad point"}, BadLine{"2 tap 10,", "bad point"},
+        BadLine{"2 tap inf,3", "bad point"}, BadLine{"2 drag 1,1 2,2", "drag duration"},
+        BadLine{"2 drag 1,1 2,2 -1", "drag duration"}, BadLine{"2 drag 1,1 x 1", "end point"},
+        BadLine{"2 key Esc", "unknown key"}, BadLine{"2 hold 0 fingers 1", "finger count"},
+        BadLine{"2 hold 11 fingers 1", "finger count"}, BadLine{"2 hold 1.5 fingers 1", "finger count"},
+        BadLine{"2 hold 2 hands 1", "'fingers'"}, BadLine{"2 key A 1 B", "unexpected text"},
+        BadLine{"2 key A B", "key hold duration"}, BadLine{"2 key A -1", "key hold duration"},
+        BadLine{"2 press", "finger name"}, BadLine{"2 press 300,400", "finger name"},
+        BadLine{"2 press left", "bad point"}, BadLine{"2 press l%ft 3,4", "finger name"},
+        BadLine{"2 press aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa 3,4", "finger name"},
+        BadLine{"2 press left \"A", "closing quote"}, BadLine{"2 press left \"\"", "empty"},
+        BadLine{"2 press left 3,4 x", "press duration"}, BadLine{"2 move left \"A\"", "bad point"},
+        BadLine{"2 move left 3,4 nan", "move duration"}, BadLine{"2 release", "finger name"},
+        BadLine{"2 release left 3,4", "unexpected text"}, BadLine{"2 tap \"A\" extra", "unexpected text"}));
 
 TEST(InputScript, ReportsEveryBadLine) {
     const InputScript script = parseInputScript("x\n1 key A\ny\n\nz\n");

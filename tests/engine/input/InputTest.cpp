@@ -152,5 +152,71 @@ TEST_F(InputTest, ACancelledTouchReadsCanceledAndIsGoneAfter) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, APressedFingerStaysDownMovesWhenToldAndLiftsOnRelease) {
+    const int finger = InputInjector::pressFinger({100, 100});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().fingerId, finger);
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+    for (int frame = 0; frame < 120; ++frame) Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Stationary) << "no time limit";
+
+    EXPECT_TRUE(InputInjector::moveFinger(finger, {100, 40}, 0.05f));  // three frames
+    for (int frame = 0; frame < 3; ++frame) {
+        Input::beginFrame(kFrame);
+        EXPECT_EQ(only().phase, TouchPhase::Moved);
+    }
+    EXPECT_FLOAT_EQ(only().position.y, 40.0f);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Stationary) << "the move is over";
+
+    EXPECT_TRUE(InputInjector::releaseFinger(finger));
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    EXPECT_EQ(only().position, glm::vec2(100, 40));
+    EXPECT_FALSE(InputInjector::fingerDown(finger));
+    EXPECT_FALSE(InputInjector::moveFinger(finger, {0, 0}, 0.0f));
+    EXPECT_FALSE(InputInjector::releaseFinger(finger));
+    EXPECT_FALSE(InputInjector::busy());
+}
+
+TEST_F(InputTest, AFingerPressedForAWhileLiftsByItselfWhereverItWasMoved) {
+    const int finger = InputInjector::pressFinger({10, 10}, 0.5f);
+    Input::beginFrame(kFrame);
+    InputInjector::moveFinger(finger, {70, 10}, 0.0f);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(only().position, glm::vec2(70, 10));
+    int frames = 1;
+    while (InputInjector::fingerDown(finger) && frames < 100) {
+        Input::beginFrame(kFrame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kFrame, 0.5f, 2.0f * kFrame);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, AKeyHeldForAWhileIsDownThroughoutAndUpOnce) {
+    InputInjector::holdKey(Key::W, 0.5f);
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getKeyDown(Key::W));
+    int held = 0;
+    for (int frame = 0; frame < 60 && !Input::getKeyUp(Key::W); ++frame) {
+        Input::beginFrame(kFrame);
+        held += Input::getKey(Key::W) ? 1 : 0;
+        EXPECT_FALSE(Input::getKeyDown(Key::W));
+    }
+    EXPECT_TRUE(Input::getKeyUp(Key::W));
+    EXPECT_NEAR(held * kFrame, 0.5f, 2.0f * kFrame);
+    EXPECT_FALSE(InputInjector::busy());
+}
+
+TEST_F(InputTest, AKeyHeldForNoTimeIsAPress) {
+    InputInjector::holdKey(Key::Space, 0.0f);
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getKeyDown(Key::Space));
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getKeyUp(Key::Space));
+}
+
 }  // namespace
 }  // namespace rg

@@ -62,7 +62,8 @@ TEST_F(ScriptedMenu, AMalformedLineIsReportedWithItsLineNumberAndTheRestStillPla
     log::LogCapture logged;
     auto player = play("0.1 tap \"Canvas/Main Menu/Play Button\"\n0.2 tapp 3,4\n");
     ASSERT_EQ(player->errors().size(), 1u);
-    EXPECT_EQ(player->errors()[0], "test.script:2: unknown action 'tapp' (expected tap, drag, key or hold)");
+    EXPECT_EQ(player->errors()[0],
+              "test.script:2: unknown action 'tapp' (expected tap, drag, key, hold, press, move or release)");
     EXPECT_TRUE(logged.contains("test.script:2:"));
     run.advanceSeconds(0.5, TimeBase::Real);
     EXPECT_EQ(status(), "Playing");
@@ -113,6 +114,50 @@ TEST_F(ScriptedMenu, KeysAndHoldsReachTheInput) {
     EXPECT_EQ(Input::touchCount(), 3);
     run.advanceSeconds(0.6, TimeBase::Real);
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(ScriptedMenu, NamedFingersPressMoveAndReleaseAsTheScriptSays) {
+    auto player = play(
+        "0.1 press thumb \"Canvas/Main Menu/Play Button\"\n"
+        "0.3 move thumb 1360,760 0.1\n"
+        "0.6 release thumb\n"
+        "0.7 press quick 1360,740 0.2\n");
+    run.advanceSeconds(0.5, TimeBase::Real);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches().front().position, referenceToWindow({1360, 760}));
+    EXPECT_EQ(clicks, 0) << "still down";
+    run.advanceSeconds(0.15, TimeBase::Real);
+    EXPECT_EQ(clicks, 1) << "lifted over the button it pressed";
+    run.advanceSeconds(0.5, TimeBase::Real);
+    EXPECT_EQ(clicks, 2) << "a timed press lifts by itself";
+    EXPECT_FALSE(player->failed());
+}
+
+TEST_F(ScriptedMenu, AFingerMovedOrLiftedWhileUpOrPressedTwiceIsReported) {
+    auto player = play(
+        "0.1 move ghost 10,10\n"
+        "0.2 press a 10,10\n"
+        "0.3 press a 20,20\n"
+        "0.4 release a\n"
+        "0.5 release a\n"
+        "0.6 press a \"Canvas/Main Menu/Gone\"\n"
+        "0.7 press a 30,30\n");
+    run.advanceSeconds(1.0, TimeBase::Real);
+    EXPECT_EQ(player->errors(), (std::vector<std::string>{
+                                    "test.script:1: finger 'ghost' is not down",
+                                    "test.script:3: finger 'a' is already down",
+                                    "test.script:5: finger 'a' is not down",
+                                    "test.script:6: object \"Canvas/Main Menu/Gone\" is inactive",
+                                }));
+    EXPECT_EQ(Input::touchCount(), 1) << "a free name may be pressed again";
+}
+
+TEST_F(ScriptedMenu, AKeyHeldByTheScriptIsDownForItsTime) {
+    auto player = play("0 key D 0.5\n");
+    run.advanceSeconds(0.3, TimeBase::Real);
+    EXPECT_TRUE(Input::getKey(Key::D));
+    run.advanceSeconds(0.4, TimeBase::Real);
+    EXPECT_FALSE(Input::getKey(Key::D));
 }
 
 TEST(InputScriptFile, AnUnreadableFileIsAnError) {
