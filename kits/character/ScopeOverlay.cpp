@@ -76,9 +76,7 @@ void ScopeOverlay::lateUpdate() {
     // The sight sits where the shot would go: sway and kick move the whole window on the screen.
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const glm::vec2 fromCentre = rifle_->aimPoint() - screen * 0.5f;
-    const float scale = uiScale(gameObject());
-    if (scale > 0.0f)
-        rectTransformOf(*sight_)->setAnchoredPosition(glm::vec2(fromCentre.x, -fromCentre.y) / scale);
+    rectTransformOf(*sight_)->setAnchoredPosition(windowToLocalOffset(gameObject(), fromCentre));
     if (flash_) flash_->setAlpha(kFlashAlpha * rifle_->feedback().muzzleFlash(Time::timeAsDouble()));
 }
 

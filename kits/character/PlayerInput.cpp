@@ -1,0 +1,95 @@
+#include "kits/character/PlayerInput.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/DragPad.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/VirtualStick.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/SniperRifle.h"
+
+namespace rg {
+
+namespace {
+
+bool anyKey(Key a, Key b) {
+    return Input::getKey(a) || Input::getKey(b);
+}
+
+// Whether a window point lies on an on-screen control that takes presses (a button, the stick):
+// a click there is the control's, not the rifle's.
+bool overControl(glm::vec2 windowPoint) {
+    for (GameObject* o = PointerRouter::raycast(windowPoint); o; o = o->parent()) {
+        for (std::size_t i = 0; i < o->componentCount(); ++i) {
+            Component& c = o->component(i);
+            if (dynamic_cast<PressHandler*>(&c) && c.isActiveAndEnabled()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PlayerInput::PlayerInput(CharacterMotor& motor, SniperRifle& rifle) : motor_(&motor), rifle_(&rifle) {}
+
+void PlayerInput::setStick(VirtualStick* stick) {
+    stick_ = stick;
+}
+
+void PlayerInput::setAimPad(DragPad* pad) {
+    pad_ = pad;
+}
+
+glm::vec2 PlayerInput::keyboardMove() const {
+    glm::vec2 move(0.0f);
+    if (anyKey(Key::W, Key::Up)) move.y += 1.0f;
+    if (anyKey(Key::S, Key::Down)) move.y -= 1.0f;
+    if (anyKey(Key::D, Key::Right)) move.x += 1.0f;
+    if (anyKey(Key::A, Key::Left)) move.x -= 1.0f;
+    return move;
+}
+
+void PlayerInput::update() {
+    if (!motor_ || !rifle_) return;
+    // Through the scope the same thumb travel moves the view as far across the screen as without.
+    const float zoom = rifle_->scoped() ? std::max(rifle_->spec().zoom, 1.0f) : 1.0f;
+    motor_->setMoveInput(keyboardMove() + (stick_ ? stick_->value() : glm::vec2(0.0f)));
+    if (pad_) {
+        const glm::vec2 drag = pad_->takeDelta() * (padDegreesPerPixel / zoom);
+        motor_->turnAim(drag.x, drag.y);
+    }
+    mouseControls(zoom);
+}
+
+void PlayerInput::mouseControls(float zoom) {
+    if (!Input::hasMouse()) return;
+    const glm::vec2 at = Input::mousePosition();
+    const bool buttonHeld =
+        Input::getMouseButton(MouseButton::Left) || Input::getMouseButton(MouseButton::Right);
+    // A held button means a drag on the screen's controls, which aim by themselves.
+    if (mouseSeen_ && !buttonHeld) {
+        const glm::vec2 moved = (at - lastMouse_) * (mouseDegreesPerPixel / zoom);
+        motor_->turnAim(moved.x, -moved.y);
+    }
+    lastMouse_ = at;
+    mouseSeen_ = true;
+    if (Input::getMouseButtonDown(MouseButton::Left) && !overControl(at)) rifle_->fire();
+    if (Input::getMouseButtonDown(MouseButton::Right) && !overControl(at)) rifle_->toggleZoom();
+}
+
+void PlayerInput::onDisable() {
+    if (motor_) motor_->setMoveInput(glm::vec2(0.0f));
+    mouseSeen_ = false;
+}
+
+std::string PlayerInput::describe() const {
+    const glm::vec2 move = motor_ ? motor_->moveInput() : glm::vec2(0.0f);
+    return fmt::format("move={:.2g},{:.2g} mouse={}", move.x, move.y, mouseSeen_);
+}
+
+}  // namespace rg
