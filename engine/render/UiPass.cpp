@@ -158,6 +158,7 @@ float shapeDistance(vec2 p, vec2 halfSize) {
         return sdBox(p, halfSize - vec2(r)) - r;
     }
     if (uShape == 2) return sdEllipse(p, halfSize);
+    if (uShape == 13) return max(sdBox(p, halfSize), -sdEllipse(p, halfSize));
     float s = min(halfSize.x, halfSize.y);
     return sdIcon(uShape, vec2(p.x, -p.y) / s) * s;
 }

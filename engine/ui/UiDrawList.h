@@ -28,7 +28,8 @@ struct UiRect {
 };
 
 // What a shape command draws inside its rect. Icons are drawn centred in the rect, as large as its
-// shorter side allows, in the command's colour.
+// shorter side allows, in the command's colour. An outline grows the shape outwards, so it would
+// fill an EllipseHole's window: frame one with plain rects instead.
 enum class ImageShape : std::uint8_t {
     Rectangle,
     RoundedRectangle,  // corners of cornerRadius pixels, clamped to half the shorter side
@@ -43,6 +44,8 @@ enum class ImageShape : std::uint8_t {
     Pause,
     Play,
     Cross,
+    EllipseHole,  // the rect filled all round the ellipse inscribed in it, which stays clear (a scope's
+                  // window)
 };
 
 // How much of a shape is shown. None shows all of it; the others show fillAmount (0..1) of it.

@@ -6,7 +6,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTraversal.h"
@@ -22,7 +21,7 @@ constexpr glm::vec4 kCentreRed{0.88f, 0.28f, 0.23f, 1.0f};  // danger red
 constexpr glm::vec4 kFlash{1.0f, 0.86f, 0.55f, 0.0f};       // alpha follows the flash
 constexpr float kFlashAlpha = 0.45f;
 // The black reaches this far past the window's edge: beyond any screen's corner.
-constexpr float kVignetteReach = 3000.0f;
+constexpr float kVignetteReach = 2500.0f;
 
 Image& addPart(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size, glm::vec4 color,
                ImageShape shape = ImageShape::Rectangle) {
@@ -93,15 +92,23 @@ ScopeOverlay& addScopeOverlay(GameObject& canvas, SniperRifle& rifle) {
     rectTransformOf(sight)->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                   glm::vec2(ScopeOverlay::kWindowDiameter));
 
-    // The window is a clear circle whose outline is the black around it; a softer ring just
-    // inside the edge darkens the glass towards the rim.
-    constexpr glm::vec2 kWindow(ScopeOverlay::kWindowDiameter);
-    Image& vignette = addPart(sight, "Vignette", {0, 0}, kWindow, glm::vec4(0.0f), ImageShape::Circle);
-    vignette.gameObject().addComponent<Outline>(kBlack, kVignetteReach);
-    Image& edge =
-        addPart(sight, "Edge", {0, 0}, kWindow - glm::vec2(60.0f), glm::vec4(0.0f), ImageShape::Circle);
-    edge.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), 30.0f);
-    Image& flash = addPart(sight, "Flash", {0, 0}, kWindow, kFlash, ImageShape::Circle);
+    // The window is the clear middle of a black frame, and black bars reach from the frame past
+    // any screen's edge; a softer ring just inside the rim darkens the glass towards it.
+    constexpr float kD = ScopeOverlay::kWindowDiameter;
+    GameObject& vignette = createUiObject("Vignette", sight);
+    rectTransformOf(vignette)->place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    addPart(vignette, "Frame", {0, 0}, glm::vec2(kD), kBlack, ImageShape::EllipseHole);
+    // The bars reach a little into the frame's corners, so no seam shows where they meet.
+    constexpr float kBar = kVignetteReach;
+    constexpr float kOverlap = 8.0f;
+    constexpr float kAside = (kD + kBar) * 0.5f - kOverlap;
+    addPart(vignette, "Left", {-kAside, 0}, {kBar, kD + 2.0f * kBar}, kBlack);
+    addPart(vignette, "Right", {kAside, 0}, {kBar, kD + 2.0f * kBar}, kBlack);
+    addPart(vignette, "Top", {0, kAside}, {kD, kBar}, kBlack);
+    addPart(vignette, "Bottom", {0, -kAside}, {kD, kBar}, kBlack);
+    addPart(sight, "Edge", {0, 0}, glm::vec2(kD - 50.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.4f),
+            ImageShape::EllipseHole);
+    Image& flash = addPart(sight, "Flash", {0, 0}, glm::vec2(kD), kFlash, ImageShape::Circle);
     addReticle(sight);
     sight.setActive(false);
     return scope.addComponent<ScopeOverlay>(rifle, sight, flash);

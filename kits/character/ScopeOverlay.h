@@ -2,8 +2,8 @@
 // black all round a round window with the reticle in it, the whole sight following the aim point
 // as the rifle sways and kicks, and the window lit for a moment by each muzzle flash.
 //
-//   Scope/Sight/{Vignette, Edge, Flash, Reticle/{Left, Right, Top, Bottom, Cross X, Cross Y,
-//                                                 Dots, Centre}}
+//   Scope/Sight/{Vignette/{Frame, Left, Right, Top, Bottom}, Edge, Flash,
+//                Reticle/{Left, Right, Top, Bottom, Cross X, Cross Y, Dots, Centre}}
 //
 // "Scope" covers its canvas and stays active; "Sight" is shown only while the rifle is scoped.
 // Nothing of it catches touches.
@@ -23,7 +23,7 @@ class SniperRifle;
 
 class ScopeOverlay : public Component {
   public:
-    static constexpr float kWindowDiameter = 980.0f;  // reference pixels
+    static constexpr float kWindowDiameter = 940.0f;  // reference pixels
 
     ScopeOverlay(SniperRifle& rifle, GameObject& sight, Image& flash);
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/MoveTowards.h"
 #include "kits/character/SniperRifle.h"
@@ -29,6 +30,14 @@ void SniperCamera::lateUpdate() {
         blend_ = moveTowards(blend_, target, step);
     }
     place();
+    showCharacter(blend_ < 1.0f);
+}
+
+void SniperCamera::showCharacter(bool shown) {
+    if (shown == characterShown_ || !motor_) return;
+    characterShown_ = shown;
+    for (MeshRenderer* renderer : motor_->gameObject().getComponentsInChildren<MeshRenderer>(true))
+        renderer->setEnabled(shown);
 }
 
 void SniperCamera::place() {

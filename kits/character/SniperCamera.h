@@ -1,6 +1,7 @@
 // SniperCamera: the player's eye — over the character's shoulder, looking where it aims; while
-// the rifle is zoomed, at the scope, with the field of view narrowed by the rifle's zoom. It
-// moves its own object, which carries the Camera, and gives that camera to the rifle.
+// the rifle is zoomed, at the scope, with the field of view narrowed by the rifle's zoom, and the
+// character's own body and gun out of the picture. It moves its own object, which carries the
+// Camera, and gives that camera to the rifle.
 #pragma once
 
 #include <string>
@@ -37,10 +38,12 @@ class SniperCamera : public Component {
 
   private:
     void place();
+    void showCharacter(bool shown);
 
     Ref<CharacterMotor> motor_;
     Ref<SniperRifle> rifle_;
     float blend_ = 0.0f;
+    bool characterShown_ = true;
 };
 
 }  // namespace rg

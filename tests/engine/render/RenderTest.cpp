@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +153,34 @@ TEST_F(RenderTest, RadialFillOfAQuarterCoversAQuarterOfTheCircle) {
     const double quarterDisc = 3.14159265 * 60 * 60 / 4;
     EXPECT_NEAR(quadrants[0][1], quarterDisc, quarterDisc * 0.04);
     EXPECT_EQ(quadrants[0][0] + quadrants[1][0] + quadrants[1][1], 0);
+}
+
+TEST_F(RenderTest, AnEllipseHoleFillsItsRectAllRoundAClearMiddle) {
+    UiShapeCommand frame;
+    frame.rect = {20, 0, 120, 120};
+    frame.shape = ImageShape::EllipseHole;
+    frame.color = {1, 1, 1, 1};
+    const SceneView black = flatBackground({0, 0, 0, 1});
+    const UiDrawList list = uiList(frame);
+    const PixelImage image = draw(&black, &list);
+    int lit = 0, litInTheMiddle = 0, darkInTheCorners = 0, litOutside = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const float dx = (x + 0.5f - 80.0f) / 60.0f, dy = (y + 0.5f - 60.0f) / 60.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const bool inRect = x >= 20 && x < 140 && y < 120;
+            const bool on = image.at(x, y).r >= 128;
+            lit += on ? 1 : 0;
+            litInTheMiddle += on && r < 0.95f ? 1 : 0;
+            darkInTheCorners += !on && inRect && r > 1.05f ? 1 : 0;
+            litOutside += on && !inRect ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(litInTheMiddle, 0);
+    EXPECT_EQ(darkInTheCorners, 0);
+    EXPECT_EQ(litOutside, 0);
+    const double corners = 120.0 * 120.0 - 3.14159265 * 60 * 60;
+    EXPECT_NEAR(lit, corners, corners * 0.08);
 }
 
 TEST_F(RenderTest, ScreenshotIsAValidPngOfTheWindowSize) {
