@@ -19,15 +19,25 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DragPad.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/VirtualStick.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/MissionControls.h"
+#include "kits/character/ScopeOverlay.h"
+#include "kits/character/SniperCamera.h"
+#include "kits/character/SniperRifle.h"
+#include "scenes/EquippedRifle.h"
 #include "scenes/models/DinoAnimatorController.h"
 #include "scenes/models/DinosaurModel.h"
+#include "scenes/models/HumanModel.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/RifleModel.h"
@@ -119,6 +129,72 @@ class Chase : public Component {
     const Pace* pace_ = &kPaces[0];
     bool biting_ = false;
     Ref<GameObject> target_;
+};
+
+// The sniper on the rear wagon: the overview gives way to the view through the scope whenever the
+// rifle is zoomed in, and the test bed's own panels step aside. Left alone, the scene zooms in by
+// itself a few seconds in, keeps the scope on the raptor and takes one shot; a thumb on the stick
+// or the aim pad takes over for good.
+class ScopeDemo : public Component {
+  public:
+    struct Parts {
+        SniperRifle& rifle;
+        CharacterMotor& motor;
+        const MissionControls& controls;
+        GameObject& raptor;
+        GameObject& overview;  // the overview's camera
+        GameObject& testBed;   // the test bed's canvas
+    };
+    explicit ScopeDemo(const Parts& p)
+        : rifle_(&p.rifle),
+          motor_(&p.motor),
+          stick_(p.controls.stick),
+          pad_(p.controls.aimPad),
+          raptor_(&p.raptor),
+          overview_(&p.overview),
+          testBed_(&p.testBed) {}
+
+    void update() override {
+        if (!rifle_ || !motor_) return;
+        elapsed_ += Time::deltaTime();
+        if ((stick_ && stick_->held()) || (pad_ && pad_->dragging())) steering_ = false;
+        if (steering_ && !zoomed_ && elapsed_ >= kZoomAt) {
+            zoomed_ = true;
+            rifle_->setScoped(true);
+        }
+        const bool scoped = rifle_->scoped();
+        if (steering_ && scoped) aimAtTheRaptor();
+        if (steering_ && scoped && !fired_ && elapsed_ >= kShotAt)
+            fired_ = rifle_->fire().result != ShotResult::None;
+        for (GameObject* shownUnscoped : {overview_.get(), testBed_.get()}) {
+            if (shownUnscoped && shownUnscoped->activeSelf() == scoped) shownUnscoped->setActive(!scoped);
+        }
+    }
+
+  private:
+    static constexpr float kZoomAt = 5.5f;
+    static constexpr float kShotAt = 6.6f;
+
+    void aimAtTheRaptor() {
+        const GameObject* body = raptor_ ? raptor_->find("Object06") : nullptr;
+        const Camera* eye = rifle_->camera();
+        if (!body || !eye) return;
+        const glm::vec3 to = body->transform().position() - eye->transform().position();
+        motor_->setAim(glm::degrees(std::atan2(to.x, to.z)),
+                       glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))));
+    }
+
+    Ref<SniperRifle> rifle_;
+    Ref<CharacterMotor> motor_;
+    Ref<VirtualStick> stick_;
+    Ref<DragPad> pad_;
+    Ref<GameObject> raptor_;
+    Ref<GameObject> overview_;
+    Ref<GameObject> testBed_;
+    float elapsed_ = 0.0f;
+    bool steering_ = true;
+    bool zoomed_ = false;
+    bool fired_ = false;
 };
 
 constexpr glm::vec3 kBoulder{4.6f, 0.0f, 9.8f};
@@ -219,7 +295,14 @@ void buildBoulder() {
     boulder.addComponent<NavMeshSource>(NavArea::Obstacle);
 }
 
-void buildWorld() {
+// What the world gives the sniper's part of the scene.
+struct SampleWorld {
+    GameObject& camera;
+    GameObject& train;
+    GameObject& raptor;
+};
+
+SampleWorld buildWorld() {
     using namespace palette;
     // Higher and further back than the menu's view, looking down on the ground beside the line
     // where the raptor runs.
@@ -229,7 +312,7 @@ void buildWorld() {
     const ValleyBackdrop backdrop = buildValleyBackdrop(view);
     buildNavigation(backdrop);
     buildBoulder();
-    buildChasingRaptor(buildLure());
+    GameObject& raptor = buildChasingRaptor(buildLure());
 
     // The rifle rests on a stack of crates in the foreground, turned to show its side.
     GameObject& stand = createGameObject("Rifle Stand");
@@ -252,9 +335,40 @@ void buildWorld() {
         rifle->transform().setLocalEulerAngles({0.0f, -72.0f, 0.0f});
         rifle->transform().setLocalScale(glm::vec3(2.3f));
     }
+    return {backdrop.camera, backdrop.train, raptor};
 }
 
-void buildInterface() {
+// The player's sniper on the rear wagon's roof, free to walk both wagons' roofs from end to end,
+// with the equipped rifle and the camera that looks over the shoulder or through the scope.
+struct Sniper {
+    CharacterMotor& motor;
+    SniperRifle& rifle;
+};
+
+Sniper buildSniperOnTheRoof(GameObject& train, const Camera& overview) {
+    constexpr float kRoofTop = kRailTop + 0.95f + 2.19f;
+    constexpr float kRoofHalfWidth = 0.9f;
+    const float front = -kLocomotiveLength - 0.4f;
+    const float back = -kLocomotiveLength - 2.0f * kWagonLength + 0.4f;
+    GameObject& sniper = buildSniper("Sniper");
+    sniper.setTag("Player");
+    sniper.transform().setPosition(
+        train.transform().transformPoint({0, kRoofTop, -kLocomotiveLength - 1.5f * kWagonLength}));
+    CharacterMotor& motor = sniper.addComponent<CharacterMotor>();
+    motor.setWalkStrip(WalkStrip::box(&train.transform(), {-kRoofHalfWidth, kRoofTop, front},
+                                      {kRoofHalfWidth, kRoofTop, back}));
+    motor.setAim(25.0f, -8.0f);
+    SniperRifle& rifle = sniper.addComponent<SniperRifle>(equippedRifleSpec());
+
+    GameObject& eye = createGameObject("Sniper Camera");
+    Camera& camera = eye.addComponent<Camera>();
+    camera.setClipPlanes(0.1f, overview.farClipPlane());
+    camera.setSky(overview.skyTop(), overview.skyHorizon());
+    eye.addComponent<SniperCamera>(motor, rifle);
+    return {motor, rifle};
+}
+
+GameObject& buildInterface() {
     using namespace palette;
     GameObject& canvas = createCanvas("Canvas");
 
@@ -301,7 +415,8 @@ void buildInterface() {
 
     // The rifles in a strip along the bottom, wider than the screen, dragged sideways.
     GameObject& strip = createUiObject("Rifle List", canvas);
-    place(strip, {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-96, 200});
+    // Top right, clear of the touch controls along the bottom.
+    place(strip, {0, 1}, {1, 1}, {0.5f, 1}, {408, -48}, {-912, 200});
     strip.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f);
     ScrollRect& scroll = strip.addComponent<ScrollRect>();
     GameObject& content = createUiObject("Content", strip);
@@ -323,13 +438,22 @@ void buildInterface() {
                  TextAlignment::MiddleLeft, {0, 0.5f}, {104, -26}, {200, 36},
                  i == 0 ? darkText : rgb(0xC9D3DD));
     }
+    return canvas;
 }
 
 }  // namespace
 
 void buildSampleScene(Scene&) {
-    buildWorld();
-    buildInterface();
+    const SampleWorld world = buildWorld();
+    GameObject& testBed = buildInterface();
+    const Sniper sniper = buildSniperOnTheRoof(world.train, *world.camera.getComponent<Camera>());
+    // Under the test bed's canvas, so its panels keep their touches; its panels step aside while
+    // the scope is up.
+    GameObject& missionCanvas = createCanvas("Mission Canvas", -1);
+    addScopeOverlay(missionCanvas, sniper.rifle);
+    const MissionControls controls = addMissionControls(missionCanvas, sniper.motor, sniper.rifle);
+    missionCanvas.addComponent<ScopeDemo>(
+        ScopeDemo::Parts{sniper.rifle, sniper.motor, controls, world.raptor, world.camera, testBed});
 }
 
 }  // namespace rg

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Lifetime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/models/HumanPose.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
@@ -135,10 +137,18 @@ MeshBuilder gunMesh(const Gun& g) {
     return b;
 }
 
+// A box round the part's own mesh: what shots strike (the head's counts as a head shot).
+void addFittedCollider(GameObject& part) {
+    const MeshRenderer* renderer = part.getComponent<MeshRenderer>();
+    if (renderer == nullptr || !renderer->mesh()) return;
+    const Bounds box = renderer->mesh()->bounds();
+    part.addComponent<BoxCollider>(box.size(), box.centre());
+}
+
 GameObject& buildPerson(std::string name, Transform* parent, const Outfit& outfit, const Gun& gun) {
     GameObject& person = createGameObject(std::move(name), parent);
-    addPart(person, "body", bodyMesh(outfit), {0, kHips, 0});
-    addPart(person, "head", headMesh(outfit), {0, kNeckY, 0});
+    addFittedCollider(addPart(person, "body", bodyMesh(outfit), {0, kHips, 0}));
+    addFittedCollider(addPart(person, "head", headMesh(outfit), {0, kNeckY, 0}));
     const MeshPtr arm = armMesh(outfit).share();
     addPart(person, "arm_left", arm, {-kShoulderX, kShoulderY, 0});
     GameObject& rightArm = addPart(person, "arm_right", arm, {kShoulderX, kShoulderY, 0});

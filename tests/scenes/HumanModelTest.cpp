@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/models/HumanModel.h"
 #include "scenes/models/HumanPose.h"
@@ -40,6 +41,14 @@ TEST_P(EveryPerson, HasItsPartsStandsOnItsBootsAndHoldsTheRifleLow) {
     }
     GameObject* muzzle = person->find("arm_right/rifle/muzzle");
     ASSERT_NE(muzzle, nullptr);
+    // Shots strike the body and the head, each a box round its own mesh.
+    for (const char* part : {"body", "head"}) {
+        const Collider* collider = person->find(part)->getComponent<Collider>();
+        ASSERT_NE(collider, nullptr) << part;
+        const Bounds mesh = modelBounds(*person->find(part));
+        EXPECT_NEAR(glm::distance(collider->bounds().min, mesh.min), 0.0f, 0.01f) << part;
+        EXPECT_NEAR(glm::distance(collider->bounds().max, mesh.max), 0.0f, 0.01f) << part;
+    }
 
     const Bounds whole = modelBounds(*person);
     EXPECT_NEAR(whole.min.y, 0.0f, 0.01f);

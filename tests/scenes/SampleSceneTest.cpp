@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kits/character/CharacterEvents.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/RifleSpec.h"
+#include "kits/character/ScopeOverlay.h"
+#include "kits/character/SniperCamera.h"
+#include "kits/character/SniperRifle.h"
 #include "scenes/SampleScene.h"
 #include "scenes/models/DinoGait.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace rg {
 namespace {
@@ -17,9 +27,13 @@ namespace {
 class SampleSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Started on its own, the scene arms the sniper with the first rifle of the shipped data.
+        std::string error;
+        ASSERT_TRUE(Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves.path(), error)) << error;
         run.registerScene("SampleScene", 99, buildSampleScene);
         run.loadScene("SampleScene");
     }
+    testing::TempFolder saves;
     HeadlessRunner run;
 };
 
@@ -88,6 +102,59 @@ TEST_F(SampleSceneTest, TheRaptorChasesTheLureOverTheMeshAndRoundTheCrates) {
     EXPECT_LT(nearest, 3.5f) << "caught up with the lure";
     EXPECT_GT(fastest, 2.0f) << "its legs kept pace with its running";
     EXPECT_TRUE(snapped) << "it bit at the lure once it had caught up";
+}
+
+TEST_F(SampleSceneTest, AFewSecondsInTheSceneLooksAtTheRaptorThroughTheEquippedRiflesScope) {
+    SniperRifle& rifle = *run.find("Sniper")->getComponent<SniperRifle>();
+    EXPECT_EQ(rifle.spec().damage, 120.0f) << "the first rifle of the shipped data, the M24";
+    EXPECT_EQ(rifle.spec().clipSize, 5);
+    EXPECT_EQ(rifle.spec().range, 800.0f);
+    EXPECT_EQ(rifle.spec().zoom, 4.0f);
+    int shots = 0;
+    CharacterEvents::of(run.engine()).shotFired.add([&] { ++shots; });
+    run.advanceSeconds(4.0);
+    EXPECT_FALSE(rifle.scoped());
+    EXPECT_TRUE(run.find("Main Camera")->activeSelf());
+
+    run.advanceSeconds(2.4);
+    EXPECT_TRUE(rifle.scoped());
+    EXPECT_FALSE(run.find("Main Camera")->activeSelf()) << "the view through the scope is the picture";
+    EXPECT_FALSE(run.find("Canvas")->activeSelf());
+    EXPECT_TRUE(run.find("Mission Canvas/Scope")->getComponent<ScopeOverlay>()->shown());
+    const Camera& eye = *run.find("Sniper Camera")->getComponent<Camera>();
+    const float unscoped = run.find("Sniper Camera")->getComponent<SniperCamera>()->fieldOfView;
+    EXPECT_NEAR(eye.fieldOfView(), scopedFieldOfView(unscoped, 4.0f), 1e-3f);
+
+    // What lies under the reticle is the raptor.
+    const auto hit =
+        PhysicsWorld::of(run.engine()).raycast(eye.transform().position(), rifle.aimDirection(), 100.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_TRUE(hit->object->transform().isChildOf(run.find("Raptor")->transform())) << hit->object->path();
+
+    run.advanceSeconds(1.0);
+    EXPECT_EQ(shots, 1) << "the demonstration's one shot";
+    EXPECT_EQ(rifle.feedback().ammoInClip, 4);
+
+    run.find("Mission Canvas/Controls/ButtonZoom")->getComponent<Button>()->press();
+    run.step();
+    EXPECT_FALSE(rifle.scoped());
+    EXPECT_TRUE(run.find("Main Camera")->activeSelf());
+    EXPECT_TRUE(run.find("Canvas")->activeSelf());
+}
+
+TEST_F(SampleSceneTest, TheSniperWalksOnlyOnTheWagonRoofs) {
+    GameObject& sniper = *run.find("Sniper");
+    CharacterMotor& motor = *sniper.getComponent<CharacterMotor>();
+    const Transform& train = run.find("Train")->transform();
+    for (glm::vec2 stick : {glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+        motor.setMoveInput(stick);
+        run.advanceSeconds(8.0);
+        const glm::vec3 local = train.inverseTransformPoint(sniper.transform().position());
+        EXPECT_LE(std::abs(local.x), 0.9f + 1e-3f);
+        EXPECT_GT(local.y, 3.5f) << "on the roofs, not fallen off";
+        EXPECT_GT(local.z, -7.6f - 2.0f * 6.6f) << "not past the rear wagon";
+        EXPECT_LT(local.z, -7.6f) << "not onto the locomotive";
+    }
 }
 
 }  // namespace
