@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace rg {
@@ -7,6 +9,11 @@ namespace rg {
 namespace {
 TimeState& state() {
     return Engine::current().time();
+}
+
+void settleScale(TimeState& t) {
+    t.timeScale = t.baseTimeScale;
+    for (const TimeHold& h : t.holds) t.timeScale = std::min(t.timeScale, h.scale);
 }
 }  // namespace
 
@@ -40,8 +47,39 @@ void Time::setFixedDeltaTime(float seconds) {
 float Time::timeScale() {
     return state().timeScale;
 }
+float Time::baseTimeScale() {
+    return state().baseTimeScale;
+}
 void Time::setTimeScale(float scale) {
-    state().timeScale = scale > 0 ? scale : 0;
+    TimeState& t = state();
+    t.baseTimeScale = scale > 0 ? scale : 0;
+    settleScale(t);
+}
+void Time::hold(std::string_view owner, float scale) {
+    TimeState& t = state();
+    const float held = scale > 0 ? scale : 0;
+    auto it =
+        std::find_if(t.holds.begin(), t.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
+    if (it != t.holds.end()) {
+        it->scale = held;
+    } else {
+        t.holds.push_back(TimeHold{std::string(owner), held});
+    }
+    settleScale(t);
+}
+void Time::release(std::string_view owner) {
+    TimeState& t = state();
+    std::erase_if(t.holds, [&](const TimeHold& h) { return h.owner == owner; });
+    settleScale(t);
+}
+void Time::releaseAllHolds() {
+    TimeState& t = state();
+    t.holds.clear();
+    settleScale(t);
+}
+bool Time::isHeld(std::string_view owner) {
+    const TimeState& t = state();
+    return std::any_of(t.holds.begin(), t.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
 }
 std::uint64_t Time::frameCount() {
     return state().frameCount;

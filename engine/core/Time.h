@@ -5,8 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rg {
+
+// A named request to run the game no faster than `scale` (the pause menu, a message that holds
+// the game, a moment of slow motion). Each owner holds at most one.
+struct TimeHold {
+    std::string owner;
+    float scale = 1;  // >= 0
+};
 
 // One engine's clock values; Engine owns one, Time reads it.
 struct TimeState {
@@ -15,7 +25,9 @@ struct TimeState {
     double fixedTime = 0;                  // game time of the last fixed step
     float deltaTime = 0;                   // this frame's game seconds
     float unscaledDeltaTime = 0;           // this frame's real seconds
-    float timeScale = 1;                   // >= 0; 1 is normal speed
+    float timeScale = 1;                   // in effect: the base scale, or the slowest hold below it
+    float baseTimeScale = 1;               // >= 0; 1 is normal speed
+    std::vector<TimeHold> holds;           // in the order they were first made
     float fixedDeltaTime = 0.02f;          // game seconds per fixed step
     float maximumDeltaTime = 1.0f / 3.0f;  // longest real frame that counts fully
     std::uint64_t frameCount = 0;          // frames started so far
@@ -35,8 +47,17 @@ class Time {
     static float fixedDeltaTime();
     static void setFixedDeltaTime(float seconds);  // > 0, else ignored
 
-    static float timeScale();
-    static void setTimeScale(float scale);  // negative values are clamped to 0
+    // --- Speed. The game runs at the slowest of the base scale and every hold, so a pause and a
+    // message that both hold it stay in force until each lets go, whichever ends first.
+    static float timeScale();               // the scale in effect
+    static float baseTimeScale();           // the scale without holds
+    static void setTimeScale(float scale);  // the base scale; negative values are clamped to 0
+    // Holds the game at no more than `scale` (negative counts as 0) for `owner`, replacing that
+    // owner's earlier hold.
+    static void hold(std::string_view owner, float scale);
+    static void release(std::string_view owner);  // an owner without a hold is ignored
+    static void releaseAllHolds();
+    static bool isHeld(std::string_view owner);
 
     static std::uint64_t frameCount();
     static int targetFrameRate();
