@@ -1,0 +1,51 @@
+#include "game/mission/GamePlayUIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "game/mission/CurrentInstance.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/MessageUI.h"
+#include "game/mission/MissionMenu.h"
+
+namespace rg {
+
+GamePlayUIManager* GamePlayUIManager::instance() {
+    return currentInstance<GamePlayUIManager>();
+}
+
+void GamePlayUIManager::awake() {
+    SingleInstance<GamePlayUIManager>::adopt(*this);
+    Settings& settings = Settings::instance();
+    settings.setInt(kRateCountKey, settings.getInt(kRateCountKey, 0) + 1);
+}
+
+void GamePlayUIManager::ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
+                                    std::function<void(bool)> ret) {
+    if (messageUI) messageUI->setActive(true);
+    if (message) message->ShowMessage(head, cont, pauseGame, std::move(ret));
+}
+
+void GamePlayUIManager::ShowGameEndUI(bool isSuccess) {
+    const Settings& settings = Settings::instance();
+    if (settings.getInt(kRateCountKey, 0) % 2 == 0 && !settings.hasKey(kRatedKey) && rateUsPop)
+        rateUsPop->setActive(true);
+    const Ref<GameObject>& menu = isSuccess ? missionSuccessMenu : missionFailMenu;
+    if (!menu) return;
+    menu->setActive(true);
+    if (MissionMenu* figures = menu->getComponent<MissionMenu>()) figures->Init(isSuccess);
+}
+
+void GamePlayUIManager::TogglePauseMenuPressed() {
+    GameManager* game = GameManager::instance();
+    if (!game) return;
+    const bool paused = game->TogglePause();
+    if (pauseMenu) pauseMenu->setActive(paused);
+}
+
+std::string GamePlayUIManager::describe() const {
+    const Settings& settings = Settings::instance();
+    return "RateFreq=" + std::to_string(settings.getInt(kRateCountKey, 0)) +
+           " rated=" + (settings.hasKey(kRatedKey) ? "true" : "false");
+}
+
+}  // namespace rg

@@ -1,0 +1,49 @@
+// GamePlayUIManager: the mission's one entry point to its interface layer — the message box, the
+// pause menu, the success and failure menus and the occasional request to rate the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rg {
+
+class GameObject;
+class MessageUI;
+
+class GamePlayUIManager : public Component {
+  public:
+    // Settings-store keys: mission scenes started so far, and present once the player chose to rate.
+    static constexpr const char* kRateCountKey = "RateFreq";
+    static constexpr const char* kRatedKey = "HasRated";
+
+    // --- Set in the scene
+    Ref<GameObject> missionSuccessMenu;  // carries a MissionMenu
+    Ref<GameObject> missionFailMenu;     // carries a MissionMenu
+    Ref<GameObject> pauseMenu;           // carries a MissionPauseMenu
+    Ref<GameObject> messageUI;           // the message box's object
+    Ref<MessageUI> message;              // the message box
+    Ref<GameObject> rateUsPop;           // carries a RateUsPop
+
+    // This engine's mission interface (the one made last), or null.
+    static GamePlayUIManager* instance();
+
+    // Shows the message box; with pauseGame it holds the game almost still until dismissed.
+    // `ret` hears OK (true) or Cancel (false); it may be empty.
+    void ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
+                     std::function<void(bool)> ret);
+    // The mission ended: the success or failure menu with its figures, and every second mission
+    // the request to rate the game until the player has rated it.
+    void ShowGameEndUI(bool isSuccess);
+    // The HUD's pause control and the pause menu's resume: the menu follows the pause state.
+    void TogglePauseMenuPressed();
+
+    // Counts one more mission scene started.
+    void awake() override;
+    // `RateFreq=2 rated=false`
+    std::string describe() const override;
+};
+
+}  // namespace rg

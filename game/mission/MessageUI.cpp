@@ -1,0 +1,41 @@
+#include "game/mission/MessageUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+
+namespace rg {
+
+void MessageUI::ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
+                            std::function<void(bool)> ret) {
+    gameObject().setActive(true);
+    if (heading) heading->setText(head);
+    if (content) content->setText(cont);
+    if (pauseGame) Time::hold(kHold, kHeldTimeScale);
+    returnAction = std::move(ret);
+}
+
+void MessageUI::OkPressed() {
+    close(true);
+}
+
+void MessageUI::CancelPressed() {
+    close(false);
+}
+
+void MessageUI::close(bool answer) {
+    if (returnAction) returnAction(answer);
+    Time::release(kHold);
+    gameObject().setActive(false);
+}
+
+void MessageUI::onDestroy() {
+    Time::release(kHold);
+}
+
+std::string MessageUI::describe() const {
+    return "heading=\"" + (heading ? heading->text() : std::string()) +
+           "\" holding=" + (Time::isHeld(kHold) ? "true" : "false");
+}
+
+}  // namespace rg

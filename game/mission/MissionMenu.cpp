@@ -1,0 +1,85 @@
+#include "game/mission/MissionMenu.h"
+
+#include "engine/core/Culture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/control/GlobalGameController.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/GamePlayUIManager.h"
+#include "kits/ads/AdsService.h"
+
+namespace rg {
+
+namespace {
+constexpr const char* kMainMenuScene = "MainMenu";
+
+void show(const Ref<Text>& label, std::string text) {
+    if (label && label->text() != text) label->setText(std::move(text));
+}
+std::string textOf(const Ref<Text>& label) {
+    return label ? label->text() : std::string();
+}
+}  // namespace
+
+void MissionMenu::Init(bool isSuccess) {
+    if (doubleRewardButton) doubleRewardButton->setActive(isSuccess);
+    show(HeadingText, isSuccess ? "Mission Success" : "Mission Failed");
+    const GameManager* game = GameManager::instance();
+    if (!game) return;
+    show(enemyKilled, std::to_string(game->totalKills));
+    show(bulletsFired, std::to_string(game->totalBulletsFired));
+    show(damageTaken, std::to_string(game->totalDamageTaken) + "hp");
+    show(totalReward, formatCurrency(game->totalMissionReward, 0));
+}
+
+void MissionMenu::restoreGameSpeed() {
+    Time::releaseAllHolds();
+    Time::setTimeScale(1);
+}
+
+void MissionMenu::BtnReplayPressed() {
+    restoreGameSpeed();
+    SceneManager::loadScene(SceneManager::activeScene().name());
+}
+
+void MissionMenu::BtnNextPressed() {
+    restoreGameSpeed();
+    SceneManager::loadScene(kMainMenuScene);
+}
+
+void MissionMenu::GunShopPressed() {
+    restoreGameSpeed();
+    GlobalGameController::Instance().openToArsenal = true;
+    SceneManager::loadScene(kMainMenuScene);
+}
+
+void MissionMenu::GoToMainMenu() {
+    restoreGameSpeed();
+    GlobalGameController& game = GlobalGameController::Instance();
+    game.openToArsenal = false;
+    game.openToMainMenu = true;
+    SceneManager::loadScene(kMainMenuScene);
+}
+
+void MissionMenu::DoubleRewardPressed() {
+    AdsService* ads = AdsService::sharedInstance();
+    if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
+        if (GamePlayUIManager* ui = GamePlayUIManager::instance())
+            ui->ShowMessage("Sorry Honey", "No Video Ads Available", false, {});
+        return;
+    }
+    ads->showRewardedVideo(kAdPlacement);
+    ads->requestRewardedVideo(kAdPlacement);
+    GlobalGameController::Instance().setMoney(kDoubleReward);
+    if (doubleRewardButton) doubleRewardButton->setActive(false);
+}
+
+std::string MissionMenu::describe() const {
+    return "heading=\"" + textOf(HeadingText) + "\" kills=" + textOf(enemyKilled) +
+           " shots=" + textOf(bulletsFired) + " damage=" + textOf(damageTaken) +
+           " reward=" + textOf(totalReward);
+}
+
+}  // namespace rg
