@@ -1,0 +1,99 @@
+// Around the end menus: the request to rate the game every second mission until the player rates,
+// and the double reward for a rewarded video.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MissionFixture.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SystemActions.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/GamePlayUIManager.h"
+#include "game/mission/StorePage.h"
+#include "kits/ads/AdsService.h"
+
+namespace rg {
+namespace {
+
+using EndMenuTest = testing::MissionTest;
+
+TEST_F(EndMenuTest, AsksForARatingEverySecondMissionUntilThePlayerRates) {
+    struct Mission {
+        const char* answer;  // what the player does with the request: "Rate", "Cancel" or nothing
+        bool asked;
+    };
+    const std::vector<Mission> missions = {{"", false},    {"Cancel", true}, {"", false},
+                                           {"Rate", true}, {"", false},      {"", false}};
+    play();
+    std::vector<std::string> opened;
+    setOpenUrlHandler([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(Settings::instance().getInt(GamePlayUIManager::kRateCountKey), static_cast<int>(i) + 1);
+        game().LevelEndEvent(false);
+        EXPECT_EQ(object("Canvas/Rate Us").activeSelf(), missions[i].asked);
+        if (*missions[i].answer) tap(std::string("Canvas/Rate Us/") + missions[i].answer);
+        EXPECT_FALSE(object("Canvas/Rate Us").activeSelf());
+        tap("Canvas/Fail Menu/Replay");
+        runner->step();
+    }
+    EXPECT_TRUE(Settings::instance().hasKey(GamePlayUIManager::kRatedKey));
+    EXPECT_EQ(opened, std::vector<std::string>{storePageLink()});
+    setOpenUrlHandler({});
+}
+
+TEST_F(EndMenuTest, WithoutAVideoTheDoubleRewardSaysSoAndPaysNothing) {
+    play();
+    AdsService& ads = *AdsService::sharedInstance();
+    ads.initialise(true);
+    ads.setRewardedVideosEnabled(false);
+    game().LevelEndEvent(true);
+    const int money = GlobalGameController::Instance().getMoney();
+    tap("Canvas/Success Menu/Double Reward");
+    EXPECT_TRUE(object("Canvas/Message").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Message/Heading").text(), "Sorry Honey");
+    EXPECT_EQ(get<Text>("Canvas/Message/Content").text(), "No Video Ads Available");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "this message does not hold the game";
+    EXPECT_TRUE(object("Canvas/Success Menu/Double Reward").activeSelf());
+    EXPECT_EQ(GlobalGameController::Instance().getMoney(), money);
+    EXPECT_EQ(ads.rewardedVideosShown(), 0);
+}
+
+TEST_F(EndMenuTest, TheDoubleRewardPaysAHundredAsTheVideoStarts) {
+    play();
+    AdsService& ads = *AdsService::sharedInstance();
+    ads.initialise(true);
+    ads.requestRewardedVideo(0);
+    advanceReal(AdsService::kLoadSeconds + 0.1);
+    game().LevelEndEvent(true);
+    const int money = GlobalGameController::Instance().getMoney();
+    tap("Canvas/Success Menu/Double Reward");
+    EXPECT_EQ(ads.rewardedVideosShown(), 1);
+    EXPECT_EQ(GlobalGameController::Instance().getMoney(), money + 100);
+    EXPECT_EQ(savedInteger("money"), money + 100);
+    EXPECT_FALSE(object("Canvas/Success Menu/Double Reward").activeSelf());
+}
+
+TEST_F(EndMenuTest, ThePauseMenusRewardButtonOpensTheStorePage) {
+    play();
+    std::vector<std::string> opened;
+    setOpenUrlHandler([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    startPlaying();
+    tap("Canvas/HUD/Pause");
+    tap("Canvas/Pause Menu/Double Reward");
+    EXPECT_EQ(opened, std::vector<std::string>{storePageLink()});
+    EXPECT_TRUE(game().isPaused) << "the store page leaves the game paused";
+    setOpenUrlHandler({});
+}
+
+}  // namespace
+}  // namespace rg

@@ -1,0 +1,272 @@
+// A mission from its first frame to its end: the level set-up it plays, the cut scene and the
+// briefing, the one end with its pay, unlock and save, train damage, and the counted figures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MissionFixture.h"
+#include "engine/core/Culture.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/GamePlayUIManager.h"
+#include "game/mission/Level.h"
+#include "game/mission/MessageUI.h"
+#include "kits/character/CharacterEvents.h"
+#include "kits/character/CharacterMotor.h"
+
+namespace rg {
+namespace {
+
+using testing::MissionLayout;
+using GameManagerTest = testing::MissionTest;
+
+std::string savedProgress(const plist::TablePtr& save, const std::string& type) {
+    const plist::Value& region = (*save->at("levelStatus").list())[1];
+    return *region.table()->at(type).table()->at("number").text();
+}
+
+TEST_F(GameManagerTest, PlaysTheLevelSetUpOfTheMissionNumberWrappingRound) {
+    struct Case {
+        const char* mission;
+        int levels;
+        int expected;
+    };
+    for (const Case& c : {Case{"1-standard-1", 4, 0}, Case{"1-standard-4", 4, 3}, Case{"1-standard-5", 4, 0},
+                          Case{"1-standard-11", 4, 2}, Case{"1-standard-7", 1, 0}}) {
+        SCOPED_TRACE(c.mission);
+        play(MissionLayout().withLevels(c.levels), c.mission);
+        EXPECT_EQ(game().currentLevelNum, c.expected);
+        for (int i = 0; i < c.levels; ++i)
+            EXPECT_EQ(object("Level " + std::to_string(i)).activeSelf(), i == c.expected) << "level " << i;
+    }
+}
+
+TEST_F(GameManagerTest, ASceneWithoutLevelSetUpsGoesBackToTheMainMenu) {
+    log::LogCapture log;
+    play(MissionLayout().withLevels(0));
+    runner->step();
+    EXPECT_TRUE(log.contains("has no level set-ups"));
+    EXPECT_EQ(runner->activeScene().name(), "MainMenu");
+}
+
+TEST_F(GameManagerTest, TheMissionOpensOnTheCutSceneWithTheTrainWhole) {
+    play(MissionLayout().withEnemies(2));
+    EXPECT_EQ(get<Slider>("Canvas/HUD/Damage Bar").value(), 100.0f);
+    EXPECT_TRUE(object("Canvas/Cut Scene").activeSelf());
+    for (const char* off : {"Canvas/HUD", "Canvas/Controls", "Player Camera", "Level 0/Enemies"})
+        EXPECT_FALSE(object(off).activeSelf()) << off;
+    EXPECT_TRUE(object("Level 0/Cut Scene Camera").activeSelf());
+    EXPECT_TRUE(object("Level 0/Cut Scene Path").activeSelf());
+    EXPECT_FALSE(game().LevelEnd);
+    EXPECT_NE(game().describe().find("state=cutscene"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, TheCutSceneEndsWhenTheCameraStopsAtTheEndOfItsPathAndOnlyThen) {
+    struct Case {
+        OverflowMode overflow;
+        bool ends;
+    };
+    for (const Case& c : {Case{OverflowMode::Stop, true}, Case{OverflowMode::Cycle, false},
+                          Case{OverflowMode::PingPong, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.overflow));
+        play(MissionLayout().withCutScene(2, c.overflow));
+        runner->advanceSeconds(1.9);
+        EXPECT_TRUE(object("Canvas/Cut Scene").activeSelf());
+        runner->advanceSeconds(0.2);
+        EXPECT_EQ(object("Canvas/Cut Scene").activeSelf(), !c.ends);
+        EXPECT_EQ(object("Canvas/HUD").activeSelf(), c.ends);
+    }
+}
+
+TEST_F(GameManagerTest, TheCutSceneEndHandsOverAndTheBriefingHoldsTheGameUntilDismissed) {
+    play(MissionLayout().withEnemies(2));
+    endCutScene();
+    for (const char* on : {"Canvas/HUD", "Canvas/Controls", "Player Camera", "Level 0/Enemies"})
+        EXPECT_TRUE(object(on).activeSelf()) << on;
+    EXPECT_FALSE(object("Canvas/Cut Scene").activeSelf());
+    EXPECT_FALSE(object("Level 0/Cut Scene Camera").activeSelf());
+    EXPECT_EQ(object("Player").transform().position(), object("Level 0/_Start_Point").transform().position());
+
+    runner->advanceSeconds(GameManager::kBriefingDelay - 0.1);
+    EXPECT_FALSE(object("Canvas/Message").activeSelf());
+    runner->advanceSeconds(0.15);
+    ASSERT_TRUE(object("Canvas/Message").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Message/Heading").text(), "Important Information");
+    EXPECT_EQ(get<Text>("Canvas/Message/Content").text(),
+              GlobalGameController::Instance().selectedLevel->levelMessage);
+    EXPECT_FLOAT_EQ(Time::timeScale(), MessageUI::kHeldTimeScale);
+    EXPECT_NE(game().describe().find("state=briefing"), std::string::npos);
+
+    tap("Canvas/Message/OK");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(object("Canvas/Message").activeSelf());
+    EXPECT_NE(game().describe().find("state=play"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, ASuccessPaysTheMoneyAndXpUnlocksTheNextMissionAndEndsTheMissionForGood) {
+    play();
+    startPlaying();
+    GlobalGameController& controller = GlobalGameController::Instance();
+    const LevelModel& mission = *controller.selectedLevel;
+    ASSERT_GT(mission.levelMoneyReward, 0);
+    ASSERT_GT(mission.levelXpReward, 0);
+    const int money = controller.getMoney();
+    const int xp = controller.currentXp;
+
+    game().LevelEndEvent(true);
+    EXPECT_EQ(controller.getMoney(), money + mission.levelMoneyReward);
+    EXPECT_EQ(controller.currentXp, xp + mission.levelXpReward);
+    EXPECT_EQ(savedInteger("money"), money + mission.levelMoneyReward);
+    EXPECT_EQ(savedInteger("xp"), xp + mission.levelXpReward);
+    EXPECT_EQ(savedProgress(liveOnDisk(), "standard"), "2");
+    EXPECT_TRUE(object("Canvas/Success Menu").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Success Menu/Heading").text(), "Mission Success");
+    EXPECT_EQ(get<Text>("Canvas/Success Menu/Reward").text(), formatCurrency(mission.levelMoneyReward, 0));
+    EXPECT_TRUE(object("Canvas/Success Menu/Double Reward").activeSelf());
+
+    // Whatever comes after, the mission stays won and paid once.
+    const float bar = get<Slider>("Canvas/HUD/Damage Bar").value();
+    game().LevelEndEvent(true);
+    game().LevelEndEvent(false);
+    get<CharacterMotor>("Player").Die();
+    game().DamagTaking();
+    EXPECT_EQ(controller.getMoney(), money + mission.levelMoneyReward);
+    EXPECT_FALSE(object("Canvas/Fail Menu").activeSelf());
+    EXPECT_EQ(get<Slider>("Canvas/HUD/Damage Bar").value(), bar);
+    EXPECT_EQ(game().totalMissionReward, mission.levelMoneyReward);
+}
+
+TEST_F(GameManagerTest, TheTwentyFirstTrainContactFailsTheMissionAndLaterOnesChangeNothing) {
+    play();
+    startPlaying();
+    const int money = GlobalGameController::Instance().getMoney();
+    Slider& bar = get<Slider>("Canvas/HUD/Damage Bar");
+    for (int contact = 1; contact <= 20; ++contact) {
+        game().DamagTaking();
+        EXPECT_FLOAT_EQ(bar.value(), 100.0f - 5.0f * contact) << "contact " << contact;
+    }
+    EXPECT_FALSE(game().LevelEnd);
+    game().DamagTaking();
+    EXPECT_TRUE(game().LevelEnd);
+    EXPECT_TRUE(object("Canvas/Fail Menu").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Heading").text(), "Mission Failed");
+    EXPECT_FALSE(object("Canvas/Fail Menu/Double Reward").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Reward").text(), "$0");
+    EXPECT_EQ(GlobalGameController::Instance().getMoney(), money);
+    EXPECT_EQ(savedProgress(liveOnDisk(), "standard"), "1");
+
+    game().DamagTaking();
+    game().LevelEndEvent(true);
+    EXPECT_FALSE(object("Canvas/Success Menu").activeSelf());
+    EXPECT_EQ(GlobalGameController::Instance().getMoney(), money);
+}
+
+TEST_F(GameManagerTest, ThePlayersDeathFailsTheMission) {
+    play();
+    startPlaying();
+    get<CharacterMotor>("Player").Die();
+    EXPECT_TRUE(game().LevelEnd);
+    EXPECT_TRUE(object("Canvas/Fail Menu").activeSelf());
+}
+
+TEST_F(GameManagerTest, AMissionWithoutARecordBriefsNothingPaysNothingAndUnlocksNothing) {
+    log::LogCapture log;
+    play({}, "1-standard-999");
+    EXPECT_TRUE(log.contains("mission \"1-standard-999\" has no record"));
+    const int money = GlobalGameController::Instance().getMoney();
+    endCutScene();
+    runner->advanceSeconds(GameManager::kBriefingDelay + 0.01);
+    ASSERT_TRUE(object("Canvas/Message").activeSelf());
+    EXPECT_EQ(get<Text>("Canvas/Message/Content").text(), "");
+    get<MessageUI>("Canvas/Message").OkPressed();
+
+    game().LevelEndEvent(true);
+    EXPECT_EQ(game().totalMissionReward, 0);
+    EXPECT_EQ(GlobalGameController::Instance().getMoney(), money);
+    EXPECT_EQ(savedProgress(liveOnDisk(), "standard"), "1");
+    EXPECT_TRUE(object("Canvas/Success Menu").activeSelf());
+}
+
+TEST_F(GameManagerTest, TheEndMenuCountsTheKilledTheShotsAndThePlayersDamage) {
+    play(MissionLayout().withEnemies(6));
+    startPlaying();
+    shootEnemy(0);
+    shootEnemy(1);
+    CharacterEvents& kit = CharacterEvents::of(runner->engine());
+    for (int shot = 0; shot < 12; ++shot) kit.shotFired.invoke();
+    kit.playerDamaged.invoke(7.9f);
+    kit.playerDamaged.invoke(29.5f);
+    game().LevelEndEvent(false);
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Kills").text(), "2") << "the killed, not the six gathered";
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Shots").text(), "12");
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Damage").text(), "36hp");
+}
+
+TEST_F(GameManagerTest, PausingHoldsTheGameAtOneHundredthAndResumingLetsGo) {
+    play();
+    startPlaying();
+    tap("Canvas/HUD/Pause");
+    EXPECT_TRUE(game().isPaused);
+    EXPECT_TRUE(object("Canvas/Pause Menu").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale);
+    tap("Canvas/Pause Menu/Next");
+    EXPECT_FALSE(game().isPaused);
+    EXPECT_FALSE(object("Canvas/Pause Menu").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameManagerTest, ClosingAMessageUnderThePauseMenuKeepsTheGamePaused) {
+    play();
+    endCutScene();
+    runner->advanceSeconds(GameManager::kBriefingDelay + 0.01);
+    ASSERT_TRUE(object("Canvas/Message").activeSelf());
+    tap("Canvas/HUD/Pause");
+    EXPECT_FLOAT_EQ(Time::timeScale(), MessageUI::kHeldTimeScale) << "the slower hold rules";
+
+    tap("Canvas/Message/OK");
+    EXPECT_TRUE(game().isPaused);
+    EXPECT_TRUE(object("Canvas/Pause Menu").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale);
+    tap("Canvas/Pause Menu/Next");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameManagerTest, EveryWayOutOfTheMissionLetsGoOfEveryHoldFirst) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        bool arsenal;
+        bool missions;
+    };
+    for (const Case& c : {Case{"Pause Menu/Replay", "DinoIsland", false, false},
+                          Case{"Pause Menu/Main Menu", "MainMenu", false, true},
+                          Case{"Fail Menu/Replay", "DinoIsland", false, false},
+                          Case{"Fail Menu/Next", "MainMenu", false, false},
+                          Case{"Fail Menu/Gun Shop", "MainMenu", true, false},
+                          Case{"Fail Menu/Main Menu", "MainMenu", false, true}}) {
+        SCOPED_TRACE(c.button);
+        play();
+        endCutScene();
+        runner->advanceSeconds(GameManager::kBriefingDelay + 0.01);  // the briefing holds the game
+        if (std::string(c.button).starts_with("Fail")) {
+            game().TogglePause();  // paused without the pause menu over the end menu's buttons
+            game().LevelEndEvent(false);
+        } else {
+            ui().TogglePauseMenuPressed();
+        }
+        GlobalGameController& controller = GlobalGameController::Instance();
+        tap(std::string("Canvas/") + c.button);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_TRUE(runner->engine().time().holds.empty());
+        EXPECT_EQ(runner->activeScene().name(), c.scene);
+        EXPECT_EQ(controller.openToArsenal, c.arsenal);
+        EXPECT_EQ(controller.openToMainMenu, c.missions);
+    }
+}
+
+}  // namespace
+}  // namespace rg
