@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -87,12 +88,10 @@ void Level::refreshPoint(Ref<Transform>& point, const char* childName) {
 void Level::gatherEnemies() {
     allCurrentLevelEnemies.clear();
     collectEnemies(gameObject(), allCurrentLevelEnemies);
-    const Ref<Level> self(this);
-    for (const Ref<GameObject>& enemy : allCurrentLevelEnemies) {
-        enemy->getComponent<CharacterHealth>()->onDied = [self] {
-            if (self) self->EnemyDied();
-        };
-    }
+    const std::function<void()> died = [self = Ref<Level>(this)] {
+        if (self) self->EnemyDied();
+    };
+    for (const Ref<GameObject>& enemy : allCurrentLevelEnemies) enemy->getComponent<CharacterHealth>()->onDied = died;
     for (std::size_t i = allCurrentLevelEnemies.size(); i > static_cast<std::size_t>(maxNumberOfEnemies); --i)
         allCurrentLevelEnemies[i - 1]->setActive(false);
 }

@@ -12,13 +12,25 @@
 #include "engine/ui/Text.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
+#include "game/mission/MissionMenu.h"
+#include "game/mission/MissionPauseMenu.h"
 #include "game/mission/StorePage.h"
 #include "kits/ads/AdsService.h"
 
 namespace rg {
 namespace {
 
-using EndMenuTest = testing::MissionTest;
+class EndMenuTest : public testing::MissionTest {
+  protected:
+    // Links the game asks the device to open, from now on.
+    void recordOpenedLinks() {
+        setOpenUrlHandler([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+    std::vector<std::string> opened;
+};
 
 TEST_F(EndMenuTest, AsksForARatingEverySecondMissionUntilThePlayerRates) {
     struct Mission {
@@ -28,11 +40,7 @@ TEST_F(EndMenuTest, AsksForARatingEverySecondMissionUntilThePlayerRates) {
     const std::vector<Mission> missions = {{"", false},    {"Cancel", true}, {"", false},
                                            {"Rate", true}, {"", false},      {"", false}};
     play();
-    std::vector<std::string> opened;
-    setOpenUrlHandler([&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    recordOpenedLinks();
     for (std::size_t i = 0; i < missions.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(Settings::instance().getInt(GamePlayUIManager::kRateCountKey), static_cast<int>(i) + 1);
@@ -45,7 +53,28 @@ TEST_F(EndMenuTest, AsksForARatingEverySecondMissionUntilThePlayerRates) {
     }
     EXPECT_TRUE(Settings::instance().hasKey(GamePlayUIManager::kRatedKey));
     EXPECT_EQ(opened, std::vector<std::string>{storePageLink()});
-    setOpenUrlHandler({});
+}
+
+TEST_F(EndMenuTest, TheFiguresReadAsThePlayerExpectsThem) {
+    struct Case {
+        int kills, shots, damage, reward;
+        const char *killsText, *shotsText, *damageText, *rewardText;
+    };
+    play();
+    MissionMenu& menu = get<MissionMenu>("Canvas/Success Menu");
+    for (const Case& c :
+         {Case{3, 12, 37, 1500, "3", "12", "37hp", "$1,500"}, Case{0, 0, 0, 0, "0", "0", "0hp", "$0"},
+          Case{14, 1203, 1234, 1000000, "14", "1203", "1234hp", "$1,000,000"}}) {
+        game().totalKills = c.kills;
+        game().totalBulletsFired = c.shots;
+        game().totalDamageTaken = c.damage;
+        game().totalMissionReward = c.reward;
+        menu.Init(true);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Kills").text(), c.killsText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Shots").text(), c.shotsText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Damage").text(), c.damageText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Reward").text(), c.rewardText);
+    }
 }
 
 TEST_F(EndMenuTest, WithoutAVideoTheDoubleRewardSaysSoAndPaysNothing) {
@@ -82,17 +111,12 @@ TEST_F(EndMenuTest, TheDoubleRewardPaysAHundredAsTheVideoStarts) {
 
 TEST_F(EndMenuTest, ThePauseMenusRewardButtonOpensTheStorePage) {
     play();
-    std::vector<std::string> opened;
-    setOpenUrlHandler([&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    recordOpenedLinks();
     startPlaying();
     tap("Canvas/HUD/Pause");
     tap("Canvas/Pause Menu/Double Reward");
     EXPECT_EQ(opened, std::vector<std::string>{storePageLink()});
     EXPECT_TRUE(game().isPaused) << "the store page leaves the game paused";
-    setOpenUrlHandler({});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/mission/DinoAI.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
@@ -192,16 +193,17 @@ TEST_F(GameManagerTest, AMissionWithoutARecordBriefsNothingPaysNothingAndUnlocks
 }
 
 TEST_F(GameManagerTest, TheEndMenuCountsTheKilledTheShotsAndThePlayersDamage) {
-    play(MissionLayout().withEnemies(6));
+    play(MissionLayout().withEnemies(6).withStrays(2));
     startPlaying();
     shootEnemy(0);
     shootEnemy(1);
+    get<DinoAI>("Stray 1").Deal(1000);
     CharacterEvents& kit = CharacterEvents::of(runner->engine());
     for (int shot = 0; shot < 12; ++shot) kit.shotFired.invoke();
     kit.playerDamaged.invoke(7.9f);
     kit.playerDamaged.invoke(29.5f);
     game().LevelEndEvent(false);
-    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Kills").text(), "2") << "the killed, not the six gathered";
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Kills").text(), "3") << "the killed, not the six gathered";
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Shots").text(), "12");
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Damage").text(), "36hp");
 }
@@ -259,12 +261,14 @@ TEST_F(GameManagerTest, EveryWayOutOfTheMissionLetsGoOfEveryHoldFirst) {
             ui().TogglePauseMenuPressed();
         }
         GlobalGameController& controller = GlobalGameController::Instance();
+        const int energy = controller.getCurrentEnergy();
         tap(std::string("Canvas/") + c.button);
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
         EXPECT_TRUE(runner->engine().time().holds.empty());
         EXPECT_EQ(runner->activeScene().name(), c.scene);
         EXPECT_EQ(controller.openToArsenal, c.arsenal);
         EXPECT_EQ(controller.openToMainMenu, c.missions);
+        EXPECT_EQ(controller.getCurrentEnergy(), energy) << "a replay spends no energy";
     }
 }
 

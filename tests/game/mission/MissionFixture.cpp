@@ -226,6 +226,9 @@ void buildMission(Scene& scene, const MissionLayout& layout) {
     game.player = player;
 
     buildScenery(layout);
+    for (int i = 0; i < layout.strays; ++i)
+        instantiate(testDinosaur("Stray " + std::to_string(i)), glm::vec3(-50.0f - 5 * i, 0, 80),
+                    glm::quat());
     if (layout.extra) layout.extra(scene);
 }
 

@@ -41,7 +41,8 @@ struct MissionLayout {
     bool spawner = false;          // a SpawnManager on the first level even without waves
     float cutSceneSeconds = 1000;  // the cut-scene camera's time along its path
     OverflowMode cutSceneOverflow = OverflowMode::Stop;
-    int slices = 3;                     // pool size
+    int strays = 0;  // dinosaurs "Stray <j>" standing in the scene from the start, as a scene may place them
+    int slices = 3;  // pool size
     float sliceSpeed = 0;               // SceneryManager.speedOfSlice
     std::function<void(Scene&)> extra;  // anything more the test needs, built with the scene
 
@@ -53,6 +54,7 @@ struct MissionLayout {
         cutSceneOverflow = overflow;
         return set(cutSceneSeconds, seconds);
     }
+    MissionLayout& withStrays(int n) { return set(strays, n); }
     MissionLayout& withSlices(int n) { return set(slices, n); }
     MissionLayout& withSliceSpeed(float speed) { return set(sliceSpeed, speed); }
     MissionLayout& withExtra(std::function<void(Scene&)> build) { return set(extra, std::move(build)); }

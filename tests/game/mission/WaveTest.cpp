@@ -35,16 +35,6 @@ void killAll(const std::string& prefix) {
     for (DinoAI* dino : dinosaurs(prefix)) dino->Deal(1000);
 }
 
-// A few dinosaurs standing in the scene from the start, as the scene may place them.
-MissionLayout withStrays(MissionLayout layout, int strays) {
-    layout.extra = [strays](Scene&) {
-        for (int i = 0; i < strays; ++i)
-            instantiate(testDinosaur("Stray " + std::to_string(i)), glm::vec3(-50.0f - 5 * i, 0, 80),
-                        glm::quat());
-    };
-    return layout;
-}
-
 TEST_F(WaveTest, WavesOfThreeAndTwoSpawnOnTimeAndTheLastDeathWinsTheMission) {
     play(MissionLayout().withWaves({3, 2}));
     const double cutSceneEnd = gameTime();
@@ -89,7 +79,7 @@ TEST_F(WaveTest, NoWavesAtAllWinFourSecondsAfterTheCutScene) {
 }
 
 TEST_F(WaveTest, ADoneSpawnerHearsLaterDeathsWithoutReadingPastItsWaves) {
-    play(withStrays(MissionLayout().withWaves({1}), 1));
+    play(MissionLayout().withWaves({1}).withStrays(1));
     startPlaying();
     runner->advanceSeconds(1.1);
     killAll("Raptor");
@@ -102,7 +92,7 @@ TEST_F(WaveTest, ADoneSpawnerHearsLaterDeathsWithoutReadingPastItsWaves) {
 }
 
 TEST_F(WaveTest, EveryDinosaurDeathCountsTowardTheWaveAndANewWaveStopsTheOldSpawning) {
-    play(withStrays(MissionLayout().withWaves({3, 2}), 3));
+    play(MissionLayout().withWaves({3, 2}).withStrays(3));
     startPlaying();
     runner->advanceSeconds(1.1);  // the first raptor of wave 0 is out, two more to come
     ASSERT_EQ(dinosaurs("Raptor 0.").size(), 1u);
@@ -114,7 +104,7 @@ TEST_F(WaveTest, EveryDinosaurDeathCountsTowardTheWaveAndANewWaveStopsTheOldSpaw
 }
 
 TEST_F(WaveTest, ADeathBeforeTheStartDelayStartsTheFirstWaveAtOnce) {
-    play(withStrays(MissionLayout().withWaves({2}), 1));
+    play(MissionLayout().withWaves({2}).withStrays(1));
     endCutScene();
     runner->advanceSeconds(0.5);
     killAll("Stray");
