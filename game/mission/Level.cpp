@@ -11,7 +11,7 @@
 #include "game/mission/GameManager.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/spline/LinearCursorMover.h"
-#include "kits/spline/SplinePath.h"
+#include "kits/spline/SplinePath.h"  // the mover's header needs SplinePath whole
 
 namespace rg {
 
@@ -91,7 +91,8 @@ void Level::gatherEnemies() {
     const std::function<void()> died = [self = Ref<Level>(this)] {
         if (self) self->EnemyDied();
     };
-    for (const Ref<GameObject>& enemy : allCurrentLevelEnemies) enemy->getComponent<CharacterHealth>()->onDied = died;
+    for (const Ref<GameObject>& enemy : allCurrentLevelEnemies)
+        enemy->getComponent<CharacterHealth>()->onDied = died;
     for (std::size_t i = allCurrentLevelEnemies.size(); i > static_cast<std::size_t>(maxNumberOfEnemies); --i)
         allCurrentLevelEnemies[i - 1]->setActive(false);
 }
