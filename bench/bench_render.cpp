@@ -1,24 +1,87 @@
-// bench_render: frames per second of SampleScene at 1280x720 offscreen against empty clear-only
-// frames in the same run, the renderer's CPU time per frame, and the peak memory.
+// bench_render: what drawing costs, offscreen at 1280x720, in one run:
+//   - a clear-only frame and SampleScene, frames per second (the reference the mission is held to);
+//   - a mission-sized scene (the train, 50 walking raptors, two scenery slices of trees and rocks
+//     moving past, a HUD of 200 bars, labels and icons): draw calls of the scene and of the UI, heap
+//     allocations per steady frame in each part of the frame, the renderer's CPU time per frame
+//     (submitting, without waiting for the GPU) and frames per second.
 //
-//   build/bench_render [frames]   (default 300 of each)
+//   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/UiPass.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiFactory.h"
 #include "scenes/SampleScene.h"
+#include "scenes/models/DinoGait.h"
+#include "scenes/models/DinosaurModel.h"
+#include "scenes/models/ModelKit.h"
+#include "scenes/models/Palette.h"
+#include "scenes/models/SceneryModels.h"
+#include "scenes/models/TrainModel.h"
+
+// --- Heap allocations, counted on the thread that runs the frame (the GL driver's own threads
+// allocate too, but that is not ours to count).
+namespace {
+std::atomic<long long> gAllocations{0};
+thread_local bool tCounted = false;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (tCounted) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (tCounted) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -28,14 +91,207 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-struct Result {
+// --- The mission-sized scene
+
+constexpr int kRaptors = 50;
+constexpr int kSlices = 2;
+constexpr float kSliceLength = 120.0f;
+constexpr float kSliceSpeed = 9.0f;  // units per second, as the world streams past the train
+constexpr int kTreesPerSlice = 70;
+constexpr int kRocksPerSlice = 30;
+constexpr int kHudCards = 38;  // five elements each, and ten in the top bar: 200
+
+// A raptor running beside the train, looping back behind it when it gets too far ahead.
+class RunAlong : public rg::Component {
+  public:
+    explicit RunAlong(float speed) : speed_(speed) {}
+    void update() override {
+        glm::vec3 p = transform().position();
+        p.z += speed_ * rg::Time::deltaTime();
+        if (p.z > 70.0f) p.z = -30.0f;
+        transform().setPosition(p);
+    }
+
+  private:
+    float speed_;
+};
+
+// A slice of valley moving back past the train, put in front again once it is behind.
+class SliceMover : public rg::Component {
+  public:
+    void update() override {
+        glm::vec3 p = transform().position();
+        p.z -= kSliceSpeed * rg::Time::deltaTime();
+        if (p.z < -kSliceLength) p.z += kSliceLength * kSlices;
+        transform().setPosition(p);
+    }
+};
+
+// A HUD card's health bar and value, the way mission code keeps a label: the text changes only
+// when the number shown changes.
+class CardGauge : public rg::Component {
+  public:
+    CardGauge(rg::Image& fill, rg::Text& value, float phase) : fill_(&fill), value_(&value), phase_(phase) {}
+    void update() override {
+        phase_ += rg::Time::deltaTime() * 0.2f;
+        const float amount = 0.5f + 0.5f * std::sin(phase_);
+        fill_->setFillAmount(amount);
+        const int shown = static_cast<int>(amount * 100.0f);
+        if (shown != shown_) {
+            shown_ = shown;
+            value_->setText(fmt::format("{}", shown));
+        }
+    }
+
+  private:
+    rg::Image* fill_;
+    rg::Text* value_;
+    float phase_;
+    int shown_ = -1;
+};
+
+rg::GameObject& uiObject(rg::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size) {
+    rg::GameObject& object = rg::createUiObject(std::move(name), parent);
+    rg::rectTransformOf(object)->place(anchor, anchor, anchor, position, size);
+    return object;
+}
+
+void buildSlice(int index) {
+    using namespace rg;
+    GameObject& slice = createGameObject(fmt::format("Slice {}", index + 1));
+    slice.transform().setPosition({0.0f, 0.0f, kSliceLength * (static_cast<float>(index) + 0.5f)});
+    slice.addComponent<SliceMover>();
+    addGroup(slice, "Ground").addComponent<MeshRenderer>(groundMesh(kSliceLength, 24, 4.0f, 7u + index));
+    SceneryRandom random(31u + static_cast<std::uint32_t>(index));
+    for (int i = 0; i < kTreesPerSlice; ++i) {
+        MeshBuilder pine;
+        addPine(pine, {}, 6.0f + static_cast<float>(i % 3) * 2.0f, 0.0f);
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        GameObject& tree = addPart(slice, fmt::format("Tree {}", i + 1), pine,
+                                   {side * random.range(8.0f, 55.0f), 0.6f, random.range(-55.0f, 55.0f)});
+        tree.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
+    }
+    for (int i = 0; i < kRocksPerSlice; ++i) {
+        MeshBuilder rock;
+        addRock(rock, {}, 1.0f + static_cast<float>(i % 2) * 1.2f, 0.0f);
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        GameObject& stone = addPart(slice, fmt::format("Rock {}", i + 1), rock,
+                                    {side * random.range(4.0f, 40.0f), 0.0f, random.range(-55.0f, 55.0f)});
+        stone.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
+    }
+}
+
+void buildWorld() {
+    using namespace rg;
+    GameObject& cameraObject = createGameObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    Camera& camera = cameraObject.addComponent<Camera>();
+    camera.setFieldOfView(55.0f);
+    camera.setClipPlanes(0.3f, 250.0f);
+    camera.setSky(palette::skyDayTop, palette::skyDayHorizon);
+    cameraObject.transform().setPosition({2.5f, 6.5f, -24.0f});
+    cameraObject.transform().lookAt({0.0f, 1.0f, 30.0f});
+
+    GameObject& sun = createGameObject("Sun");
+    Light& light = sun.addComponent<Light>();
+    light.setColor(rgb(0xFFF1D6));
+    light.setIntensity(0.95f);
+    sun.transform().setEulerAngles({48.0f, -40.0f, 0.0f});
+    Environment& environment = createGameObject("Environment").addComponent<Environment>();
+    environment.setAmbientColor(rgb(0x7F8FA6));
+    environment.setFog(true);
+    environment.setFogColor(palette::skyDayHorizon);
+    environment.setFogDistances(60.0f, 220.0f);
+
+    buildTrain();
+    for (int i = 0; i < kSlices; ++i) buildSlice(i);
+    SceneryRandom random(5u);
+    for (int i = 0; i < kRaptors; ++i) {
+        GameObject& raptor = buildRaptor(fmt::format("Raptor {}", i + 1));
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        raptor.transform().setPosition({side * random.range(4.0f, 22.0f), 0.0f, random.range(-25.0f, 65.0f)});
+        const float pace = random.range(1.2f, 2.6f);
+        raptor.getComponent<DinoGait>()->setStrideRate(pace);
+        raptor.addComponent<RunAlong>(pace * 1.9f);
+    }
+}
+
+void buildHud() {
+    using namespace rg;
+    GameObject& canvas = createCanvas("HUD");
+    // Top bar: the train's damage bar and the counters.
+    GameObject& bar = uiObject(canvas, "Damage", {0.5f, 1.0f}, {0, -40}, {700, 36});
+    bar.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 18.0f);
+    GameObject& fill = uiObject(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {700, 36});
+    Image& fillImage = fill.addComponent<Image>(palette::dangerRed, ImageShape::RoundedRectangle, 18.0f);
+    fillImage.setFillMethod(FillMethod::Horizontal);
+    GameObject& title = uiObject(canvas, "Title", {0.5f, 1.0f}, {0, -90}, {700, 50});
+    title.addComponent<Text>("TRAIN", 40, palette::gold).setBold(true);
+    title.addComponent<Outline>(glm::vec4(0, 0, 0, 0.8f), 2.0f);
+    Text& damage = uiObject(bar, "Value", {0.5f, 0.5f}, {0, 0}, {700, 36})
+                       .addComponent<Text>("100", 26, glm::vec4(1.0f), TextAlignment::MiddleCenter);
+    canvas.addComponent<CardGauge>(fillImage, damage, 0.0f);
+    const ImageShape counters[] = {ImageShape::Star, ImageShape::EnergyBolt, ImageShape::Coin};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 700.0f + 160.0f * static_cast<float>(i);
+        uiObject(canvas, fmt::format("Counter {}", i + 1), {0.0f, 1.0f}, {x, -50}, {48, 48})
+            .addComponent<Image>(palette::gold, counters[i]);
+        uiObject(canvas, fmt::format("Count {}", i + 1), {0.0f, 1.0f}, {x + 80.0f, -50}, {100, 48})
+            .addComponent<Text>(fmt::format("{}", 12 * (i + 1)), 32, glm::vec4(1.0f), TextAlignment::MiddleLeft)
+            .setBold(true);
+    }
+    // Cards down both sides: one per dinosaur on the radar, each with a bar and a number.
+    const ImageShape icons[] = {ImageShape::Star, ImageShape::Lock, ImageShape::Gear, ImageShape::Tick};
+    for (int i = 0; i < kHudCards; ++i) {
+        const bool left = i % 2 == 0;
+        const int row = i / 2;
+        const glm::vec2 anchor{left ? 0.0f : 1.0f, 1.0f};
+        const glm::vec2 at{left ? 24.0f : -24.0f, -150.0f - 48.0f * static_cast<float>(row)};
+        GameObject& card = uiObject(canvas, fmt::format("Card {}", i + 1), anchor, at, {260, 42});
+        card.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 10.0f);
+        uiObject(card, "Icon", {0.0f, 0.5f}, {22, 0}, {30, 30}).addComponent<Image>(palette::gold, icons[i % 4]);
+        uiObject(card, "Bar", {0.0f, 0.5f}, {130, 0}, {130, 14})
+            .addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 7.0f);
+        Image& health = uiObject(card, "Health", {0.0f, 0.5f}, {130, 0}, {130, 14})
+                            .addComponent<Image>(palette::moneyGreen, ImageShape::RoundedRectangle, 7.0f);
+        health.setFillMethod(FillMethod::Horizontal);
+        Text& value = uiObject(card, "Value", {1.0f, 0.5f}, {-30, 0}, {50, 36})
+                          .addComponent<Text>("0", 24, glm::vec4(1.0f), TextAlignment::MiddleRight);
+        card.addComponent<CardGauge>(health, value, static_cast<float>(i));
+    }
+}
+
+void buildMissionScene(rg::Scene&) {
+    buildWorld();
+    buildHud();
+}
+
+// --- Measuring
+
+struct Counted {
+    long long allocations = 0;
+    Clock::duration time{};
+};
+
+// Runs `part` and adds what it allocated and the time it took.
+template <class Part>
+void count(Counted& into, Part part) {
+    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const auto start = Clock::now();
+    part();
+    into.time += Clock::now() - start;
+    into.allocations += gAllocations.load(std::memory_order_relaxed) - before;
+}
+
+struct FrameRate {
     double framesPerSecond;
-    double cpuMillisecondsPerFrame;  // gathering the scene and issuing GL calls, without waiting for the GPU
+    double cpuMillisecondsPerFrame;  // everything before the wait for the GPU
 };
 
 // `frame` draws one frame; glFinish makes each frame's GPU (here: llvmpipe) work count.
 template <class Frame>
-Result measure(int frames, rg::GlWindow& window, Frame frame) {
+FrameRate measure(int frames, rg::GlWindow& window, Frame frame) {
     Clock::duration cpu{};
     const auto start = Clock::now();
     for (int i = 0; i < frames; ++i) {
@@ -49,6 +305,59 @@ Result measure(int frames, rg::GlWindow& window, Frame frame) {
     return {frames / total, seconds(cpu) * 1000.0 / frames};
 }
 
+struct Passes {
+    std::unique_ptr<rg::ScenePass> scene;
+    std::unique_ptr<rg::UiPass> ui;
+};
+
+struct MissionFigures {
+    Counted step, collect, uiBuild, scenePass, uiPass;
+    int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
+    std::size_t items = 0, triangles = 0;
+    FrameRate rate{};
+};
+
+MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
+    rg::HeadlessRunner run;
+    run.registerScene("Mission", 0, buildMissionScene);
+    run.loadScene("Mission");
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    MissionFigures f;
+    const auto frame = [&](bool counted) {
+        MissionFigures& into = f;
+        Counted ignored;
+        std::optional<rg::SceneView> view;
+        const rg::UiDrawList* ui = nullptr;
+        tCounted = counted;
+        count(counted ? into.step : ignored, [&] { run.step(); });
+        count(counted ? into.collect : ignored, [&] { view = rg::collectSceneView(aspect); });
+        count(counted ? into.uiBuild : ignored, [&] { ui = &rg::buildUiDrawList(); });
+        count(counted ? into.scenePass : ignored, [&] { passes.scene->draw(*view, size); });
+        count(counted ? into.uiPass : ignored, [&] { passes.ui->draw(*ui, size); });
+        tCounted = false;
+        into.items = view->items.size();
+        into.triangles = 0;
+        for (const rg::DrawItem& item : view->items) into.triangles += item.mesh->triangleCount();
+        into.uiCommands = static_cast<int>(ui->commands.size());
+        into.sceneDraws = passes.scene->drawCalls();
+        into.itemsDrawn = passes.scene->drawnItems();
+        into.uiDraws = passes.ui->drawCalls();
+    };
+    // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
+    for (int i = 0; i < 120; ++i) {
+        frame(false);
+        glFinish();
+        window.present();
+    }
+    f.rate = measure(frames, window, [&] { frame(true); });
+    return f;
+}
+
+void printPart(const char* name, const Counted& c, int frames) {
+    std::printf("    %-18s %9.1f allocations/frame   %7.3f ms/frame\n", name,
+                static_cast<double>(c.allocations) / frames, seconds(c.time) * 1000.0 / frames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,30 +369,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto renderer = rg::Renderer::create(error);
-    if (!renderer) {
+    Passes passes{rg::ScenePass::create(error), rg::UiPass::create(error)};
+    if (!renderer || !passes.scene || !passes.ui) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         return 1;
     }
     const glm::ivec2 size = window->drawableSize();
-    rg::HeadlessRunner run;  // the screen size is the engine's
     rg::Screen::setSize(size.x, size.y);
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
 
     const rg::SceneView empty;
-    const Result clear = measure(frames, *window, [&] { renderer->render(&empty, nullptr, size); });
+    const FrameRate clear = measure(frames, *window, [&] { renderer->render(&empty, nullptr, size); });
 
-    run.registerScene("SampleScene", 99, rg::buildSampleScene);
-    run.loadScene("SampleScene");
-    run.step();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    std::size_t items = 0;
-    int drawn = 0;
-    const Result sample = measure(frames, *window, [&] {
+    FrameRate sample{};
+    std::size_t sampleItems = 0;
+    int sampleDrawn = 0;
+    {
+        rg::HeadlessRunner run;
+        run.registerScene("SampleScene", 99, rg::buildSampleScene);
+        run.loadScene("SampleScene");
         run.step();
-        const auto view = rg::collectSceneView(aspect);
-        items = view ? view->items.size() : 0;
-        renderer->render(view ? &*view : nullptr, &rg::buildUiDrawList(), size);
-        drawn = renderer->scenePass().drawnItems();
-    });
+        sample = measure(frames, *window, [&] {
+            run.step();
+            const auto view = rg::collectSceneView(aspect);
+            sampleItems = view ? view->items.size() : 0;
+            renderer->render(view ? &*view : nullptr, &rg::buildUiDrawList(), size);
+            sampleDrawn = renderer->scenePass().drawnItems();
+        });
+    }
+
+    const MissionFigures mission = measureMission(frames, *window, passes, size);
+    const double renderMs = seconds(mission.scenePass.time + mission.uiPass.time) * 1000.0 / frames;
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -91,9 +407,21 @@ int main(int argc, char** argv) {
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("  clear-only frame   %8.1f fps   cpu %6.3f ms/frame\n", clear.framesPerSecond,
                 clear.cpuMillisecondsPerFrame);
-    std::printf(
-        "  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %d of %zu meshes in view, UI)\n",
-        sample.framesPerSecond, sample.cpuMillisecondsPerFrame, drawn, items);
+    std::printf("  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %d of %zu meshes in view, UI)\n",
+                sample.framesPerSecond, sample.cpuMillisecondsPerFrame, sampleDrawn, sampleItems);
+    std::printf("  mission frame      %8.1f fps   cpu %6.3f ms/frame (%.0f%% of SampleScene's rate)\n",
+                mission.rate.framesPerSecond, mission.rate.cpuMillisecondsPerFrame,
+                100.0 * mission.rate.framesPerSecond / sample.framesPerSecond);
+    std::printf("    scene              %5d draw calls for %d of %zu meshes in view (%zu triangles in all)\n",
+                mission.sceneDraws, mission.itemsDrawn, mission.items, mission.triangles);
+    std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws, mission.uiCommands);
+    std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",
+                renderMs);
+    printPart("engine step", mission.step, frames);
+    printPart("scene collection", mission.collect, frames);
+    printPart("UI build", mission.uiBuild, frames);
+    printPart("scene pass", mission.scenePass, frames);
+    printPart("UI pass", mission.uiPass, frames);
     std::printf("  peak memory        %8.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

@@ -208,6 +208,7 @@ void ScenePass::drawSky(const SceneView& view) {
     glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(glm::vec3(view.skyHorizon)));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
@@ -219,6 +220,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
     if (view.skyGradient) drawSky(view);
 
     const glm::mat4 viewProj = view.projection * view.view;
@@ -272,6 +274,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
         glUniform1i(unlit, material.unlit ? 1 : 0);
         glBindVertexArray(q.mesh->vao);
         glDrawArrays(GL_TRIANGLES, 0, q.mesh->count);
+        ++drawCalls_;
     };
 
     glEnable(GL_DEPTH_TEST);

@@ -25,8 +25,10 @@ class ScenePass {
     // first sight and released once no one holds them any more.
     void draw(const SceneView& view, glm::ivec2 framebuffer);
 
-    // Items drawn by the last draw, after those outside the view were left out.
+    // Statistics of the last draw: items drawn after those outside the view were left out, and
+    // the GL draw calls that took (the sky counts as one).
     int drawnItems() const { return drawnItems_; }
+    int drawCalls() const { return drawCalls_; }
 
   private:
     struct GpuMesh;
@@ -40,6 +42,7 @@ class ScenePass {
     unsigned int skyVao_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     int drawnItems_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace rg

@@ -284,6 +284,7 @@ UiPass::~UiPass() {
 }
 
 void UiPass::draw(const UiDrawList& list, glm::ivec2 framebuffer) {
+    drawCalls_ = 0;
     if (list.commands.empty() || framebuffer.x <= 0 || framebuffer.y <= 0) return;
     framebuffer_ = framebuffer;
     // One factor for both axes: the list was laid out for a window of the same shape.
@@ -369,6 +370,7 @@ void UiPass::drawShape(const UiShapeCommand& shape, float scale) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)), quad.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    ++drawCalls_;
 }
 
 void UiPass::uploadAtlas() {
@@ -446,12 +448,14 @@ void UiPass::drawText(const UiTextCommand& text, float scale) {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shifted.size() * sizeof(UiVertex)),
                          shifted.data(), GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, count);
+            ++drawCalls_;
         }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(UiVertex)), quads.data(),
                      GL_STREAM_DRAW);
     }
     glUniform1i(p.uniform("uMode"), 1);
     glDrawArrays(GL_TRIANGLES, 0, count);
+    ++drawCalls_;
 }
 
 }  // namespace rg

@@ -25,6 +25,9 @@ class UiPass {
     // Draws every command in list order, scaled from the list's screen size to `framebuffer`.
     void draw(const UiDrawList& list, glm::ivec2 framebuffer);
 
+    // GL draw calls the last draw took.
+    int drawCalls() const { return drawCalls_; }
+
   private:
     UiPass() = default;
     void drawShape(const UiShapeCommand& shape, float scale);
@@ -38,6 +41,7 @@ class UiPass {
     unsigned int vbo_ = 0;
     unsigned int atlasTexture_ = 0;
     glm::ivec2 framebuffer_{0};
+    int drawCalls_ = 0;
     FontLibrary fonts_;
     GlyphAtlas atlas_;
 };
