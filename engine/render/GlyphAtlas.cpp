@@ -40,6 +40,14 @@ void GlyphAtlas::markClean() {
     dirtyBegin_ = dirtyEnd_ = 0;
 }
 
+// A bitmap that could never fit is stored without ink, which takes no room.
+bool GlyphAtlas::hasRoomFor(const GlyphBitmap& bitmap) const {
+    const int w = bitmap.width, h = bitmap.height;
+    if (w <= 0 || h <= 0 || w + kPadding > size_ || h + kPadding > size_) return true;
+    const int y = shelfX_ + w + kPadding > size_ ? shelfY_ + shelfHeight_ : shelfY_;
+    return y + h + kPadding <= size_;
+}
+
 const AtlasGlyph& GlyphAtlas::add(int fontId, char32_t codePoint, const GlyphBitmap& bitmap) {
     AtlasGlyph glyph;
     glyph.offset = bitmap.offset;

@@ -26,6 +26,10 @@ class GlyphAtlas {
     // Stores a bitmap. When the page is full it is wiped first (every earlier glyph is gone and
     // generation() moves on), so callers add all glyphs of a text before drawing any of them.
     const AtlasGlyph& add(int fontId, char32_t codePoint, const GlyphBitmap& bitmap);
+    // Whether add() would place `bitmap` without wiping the page.
+    bool hasRoomFor(const GlyphBitmap& bitmap) const;
+    // Wipes the page now, as a full page would: every glyph is gone and generation() moves on.
+    void clear() { wipe(); }
 
     // The page: pageSize() squared coverage bytes, rows top to bottom; the rows changed since the
     // last markClean() are [dirtyBegin(), dirtyEnd()), an empty range when nothing changed.

@@ -2,133 +2,78 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <unordered_map>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/Frustum.h"
+#include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderSources.h"
 
 namespace rg {
 
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProj * world;
-}
-)";
+constexpr GLuint kFrameBinding = 0;
 
-constexpr const char* kLitFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec4 uTint;
-uniform vec3 uEmissive;
-uniform int uUnlit;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDir[4];
-uniform vec3 uLightColor[4];
-uniform vec3 uEye;
-uniform vec3 uFog;  // start, end, on
-uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = vColor * uTint;
-    vec3 color = base.rgb;
-    if (uUnlit == 0) {
-        // A little more ambient from above than from below keeps shaded faces from going flat grey.
-        vec3 light = uAmbient * (0.85 + 0.25 * n.y);
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uLightCount) break;
-            light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-        }
-        color *= light;
-    }
-    color += uEmissive;
-    if (uFog.z > 0.5) {
-        float d = distance(vWorld, uEye);
-        float clear = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-        color = mix(uFogColor, color, clear);
-    }
-    fragColor = vec4(color, base.a);
-}
-)";
-
-// The sky is drawn behind everything from the view ray of each pixel, so it stays put while the
-// camera pans instead of sliding with the screen.
-constexpr const char* kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-out vec4 fragColor;
-void main() {
-    vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float t = pow(clamp(ray.y, 0.0, 1.0), 0.55);
-    fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
-}
-)";
-
-struct Plane {
-    glm::vec3 n;
-    float d;
+// The Frame uniform block of frame.glsl, in std140 layout.
+struct FrameUniforms {
+    glm::mat4 viewProj;
+    glm::mat4 inverseViewProj;
+    glm::vec4 eye;
+    glm::vec4 ambient;
+    glm::vec4 fog;  // start, end, on
+    glm::vec4 fogColor;
+    glm::vec4 skyTop;
+    glm::vec4 skyHorizon;
+    glm::ivec4 lightCount;
+    glm::vec4 lightDirection[SceneView::kMaxLights];
+    glm::vec4 lightColor[SceneView::kMaxLights];
 };
-
-// The six planes of the view volume, facing inwards (Gribb and Hartmann).
-std::array<Plane, 6> frustumPlanes(const glm::mat4& m) {
-    const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
-    const glm::vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-    const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
-    const glm::vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-    const glm::vec4 raw[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-    std::array<Plane, 6> planes;
-    for (int i = 0; i < 6; ++i) {
-        const float length = glm::length(glm::vec3(raw[i]));
-        planes[i] = {glm::vec3(raw[i]) / length, raw[i].w / length};
-    }
-    return planes;
-}
-
-bool sphereVisible(const std::array<Plane, 6>& planes, glm::vec3 centre, float radius) {
-    for (const Plane& p : planes) {
-        if (glm::dot(p.n, centre) + p.d < -radius) return false;
-    }
-    return true;
-}
 
 const Material& defaultMaterial() {
     static const Material material{"default", glm::vec4(1.0f), glm::vec3(0.0f), false};
     return material;
+}
+
+// Triangles share the vertices that are the same in every field (the two halves of a quad,
+// neighbouring faces of one flat side), so the GPU shades each corner once.
+struct IndexedMesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+static_assert(sizeof(Vertex) == 10 * sizeof(float), "Vertex is compared and hashed as its bytes");
+
+struct VertexBytesHash {
+    std::size_t operator()(const Vertex& v) const {
+        std::uint32_t words[10];
+        std::memcpy(words, &v, sizeof words);
+        std::size_t h = 1469598103934665603ull;
+        for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        return h;
+    }
+};
+struct VertexBytesEqual {
+    bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+};
+
+IndexedMesh indexed(const Mesh& mesh) {
+    IndexedMesh out;
+    out.indices.reserve(mesh.vertices.size());
+    std::unordered_map<Vertex, std::uint32_t, VertexBytesHash, VertexBytesEqual> seen;
+    seen.reserve(mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        const auto [it, added] = seen.emplace(v, static_cast<std::uint32_t>(out.vertices.size()));
+        if (added) out.vertices.push_back(v);
+        out.indices.push_back(it->second);
+    }
+    return out;
 }
 
 }  // namespace
@@ -137,12 +82,15 @@ struct ScenePass::GpuMesh {
     std::weak_ptr<const Mesh> owner;
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLsizei count = 0;
+    GLuint ibo = 0;
+    GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
     bool seeThrough = false;  // some vertex colour is not opaque
 
     ~GpuMesh() {
+        glDeleteBuffers(1, &ibo);
         glDeleteBuffers(1, &vbo);
         glDeleteVertexArrays(1, &vao);
     }
@@ -150,62 +98,161 @@ struct ScenePass::GpuMesh {
 
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     std::unique_ptr<ScenePass> pass(new ScenePass());
-    pass->lit_ = ShaderProgram::compile("lit", kLitVertex, kLitFragment, error);
+    const std::string prelude = sceneShaderDefines() + std::string(shaders::kFrameGlsl);
+    pass->lit_ = ShaderProgram::compile("lit", shaders::kLitVert, shaders::kLitFrag, prelude, error);
     if (!pass->lit_) return nullptr;
-    pass->sky_ = ShaderProgram::compile("sky", kSkyVertex, kSkyFragment, error);
+    pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
     if (!pass->sky_) return nullptr;
+    pass->lit_->bindBlock("Frame", kFrameBinding);
+    pass->sky_->bindBlock("Frame", kFrameBinding);
     glGenVertexArrays(1, &pass->skyVao_);
+    glGenBuffers(1, &pass->frameBuffer_);
+    glBindBuffer(GL_UNIFORM_BUFFER, pass->frameBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
 
 ScenePass::~ScenePass() {
     meshes_.clear();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &frameBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
 }
 
-ScenePass::GpuMesh& ScenePass::upload(const MeshPtr& mesh) {
+ScenePass::GpuMesh& ScenePass::meshFor(const MeshPtr& mesh) {
     auto& slot = meshes_[mesh.get()];
+    // An expired owner means the mesh it stood for is gone and a new one took its address.
     if (slot && !slot->owner.expired()) return *slot;
     slot = std::make_unique<GpuMesh>();
     slot->owner = mesh;
-    slot->count = static_cast<GLsizei>(mesh->vertices.size());
     const Bounds bounds = mesh->bounds();
     slot->centre = bounds.centre();
     slot->radius = glm::length(bounds.size()) * 0.5f;
     slot->seeThrough = std::any_of(mesh->vertices.begin(), mesh->vertices.end(),
                                    [](const Vertex& v) { return v.color.a < 1.0f; });
-    glGenVertexArrays(1, &slot->vao);
-    glGenBuffers(1, &slot->vbo);
-    glBindVertexArray(slot->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
-                 mesh->vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+    pendingUploads_.push_back(slot.get());
     return *slot;
+}
+
+void ScenePass::uploadPending() {
+    // The draw items hold every pending mesh until the frame is drawn.
+    for (GpuMesh* gpu : pendingUploads_) {
+        const IndexedMesh mesh = indexed(*gpu->owner.lock());
+        glGenVertexArrays(1, &gpu->vao);
+        glGenBuffers(1, &gpu->vbo);
+        glGenBuffers(1, &gpu->ibo);
+        glBindVertexArray(gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        // The instance attributes advance once per copy; where they point is set batch by batch.
+        for (GLuint location = 3; location <= 11; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+        gpu->indexCount = static_cast<GLsizei>(mesh.indices.size());
+        if (mesh.vertices.size() <= 0xFFFF) {
+            const std::vector<std::uint16_t> shorts(mesh.indices.begin(), mesh.indices.end());
+            gpu->indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(std::uint16_t)),
+                         shorts.data(), GL_STATIC_DRAW);
+        } else {
+            gpu->indexType = GL_UNSIGNED_INT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+        }
+        glBindVertexArray(0);
+    }
+    pendingUploads_.clear();
 }
 
 void ScenePass::releaseUnused() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second->owner.expired(); });
 }
 
-void ScenePass::drawSky(const SceneView& view) {
+void ScenePass::queueVisible(const SceneView& view) {
+    opaque_.clear();
+    seeThrough_.clear();
+    const Frustum frustum(view.projection * view.view);
+    for (const DrawItem& item : view.items) {
+        if (!item.mesh || item.mesh->vertices.empty()) continue;
+        GpuMesh& gpu = meshFor(item.mesh);
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(gpu.centre, 1.0f));
+        if (!frustum.containsSphere(centre, gpu.radius * maxAxisScale(item.model))) continue;
+        const Material& material = item.material ? *item.material : defaultMaterial();
+        const Queued queued{&item, &gpu, glm::distance(centre, view.eye)};
+        (gpu.seeThrough || material.color.a < 1.0f ? seeThrough_ : opaque_).push_back(queued);
+    }
+    // Opaque copies of one mesh go together; see-through ones keep their far-to-near order and
+    // merge only where copies of one mesh follow each other. Ties fall back to the item order so
+    // the picture does not flicker between frames.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.item < b.item;
+    });
+    std::sort(seeThrough_.begin(), seeThrough_.end(), [](const Queued& a, const Queued& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.item < b.item;
+    });
+}
+
+void ScenePass::batch(std::vector<Queued>& queued, std::vector<Batch>& batches) {
+    batches.clear();
+    for (const Queued& q : queued) {
+        if (batches.empty() || batches.back().mesh != q.mesh) {
+            batches.push_back({q.mesh, instances_.size(), 0, q.distance});
+        }
+        Batch& b = batches.back();
+        ++b.instanceCount;
+        b.nearest = std::min(b.nearest, q.distance);
+        const Material& material = q.item->material ? *q.item->material : defaultMaterial();
+        Instance& instance = instances_.emplace_back();
+        instance.model = q.item->model;
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(q.item->model)));
+        for (int c = 0; c < 3; ++c) instance.normalMatrix[c] = glm::vec4(normals[c], 0.0f);
+        instance.tint = material.color;
+        instance.emissive = glm::vec4(material.emissive, material.unlit ? 1.0f : 0.0f);
+    }
+}
+
+void ScenePass::writeFrameUniforms(const SceneView& view) {
+    FrameUniforms u{};
+    u.viewProj = view.projection * view.view;
+    u.inverseViewProj = glm::inverse(u.viewProj);
+    u.eye = glm::vec4(view.eye, 1.0f);
+    u.ambient = glm::vec4(view.ambient, 1.0f);
+    u.fog = {view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f};
+    u.fogColor = glm::vec4(view.fogColor, 1.0f);
+    u.skyTop = view.skyTop;
+    u.skyHorizon = view.skyHorizon;
+    const int lights = std::min(static_cast<int>(view.lights.size()), SceneView::kMaxLights);
+    u.lightCount = glm::ivec4(lights, 0, 0, 0);
+    for (int i = 0; i < lights; ++i) {
+        u.lightDirection[i] = glm::vec4(glm::normalize(view.lights[i].direction), 0.0f);
+        u.lightColor[i] = glm::vec4(view.lights[i].color, 1.0f);
+    }
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer_);
+}
+
+void ScenePass::drawSky() {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     sky_->use();
-    const glm::mat4 inverse = glm::inverse(view.projection * view.view);
-    glUniformMatrix4fv(sky_->uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky_->uniform("uTop"), 1, glm::value_ptr(glm::vec3(view.skyTop)));
-    glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(glm::vec3(view.skyHorizon)));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -213,70 +260,55 @@ void ScenePass::drawSky(const SceneView& view) {
     glDepthMask(GL_TRUE);
 }
 
+void ScenePass::drawBatches(const std::vector<Batch>& batches) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const Batch& b : batches) {
+        glBindVertexArray(b.mesh->vao);
+        // GLES 3.0 has no base instance, so each batch points the instance attributes at its own run.
+        const std::size_t base = b.firstInstance * sizeof(Instance);
+        const auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+        for (GLuint c = 0; c < 4; ++c) {
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  at(offsetof(Instance, model) + c * sizeof(glm::vec4)));
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  at(offsetof(Instance, normalMatrix) + c * sizeof(glm::vec4)));
+        }
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, tint)));
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emissive)));
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
+                                static_cast<GLsizei>(b.instanceCount));
+        ++drawCalls_;
+    }
+}
+
 void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
+    drawCalls_ = 0;
+    queueVisible(view);
+    instances_.clear();
+    batch(opaque_, opaqueBatches_);
+    batch(seeThrough_, seeThroughBatches_);
+    // Near opaque batches first, so the depth test spares the fragments they hide.
+    std::sort(opaqueBatches_.begin(), opaqueBatches_.end(),
+              [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+
+    // Everything the frame needs goes up before the first draw.
+    uploadPending();
+    writeFrameUniforms(view);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);
     const glm::vec4 bg = view.skyGradient ? view.skyHorizon : view.background;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawCalls_ = 0;
-    if (view.skyGradient) drawSky(view);
+    if (view.skyGradient) drawSky();
 
-    const glm::mat4 viewProj = view.projection * view.view;
-    const auto planes = frustumPlanes(viewProj);
-    struct Queued {
-        const DrawItem* item;
-        GpuMesh* mesh;
-        float distance;
-    };
-    std::vector<Queued> opaque, seeThrough;
-    for (const DrawItem& item : view.items) {
-        if (!item.mesh || item.mesh->vertices.empty()) continue;
-        GpuMesh& gpu = upload(item.mesh);
-        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(gpu.centre, 1.0f));
-        const float scale =
-            std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                      glm::length(glm::vec3(item.model[2]))});
-        if (!sphereVisible(planes, centre, gpu.radius * scale)) continue;
-        const Material& material = item.material ? *item.material : defaultMaterial();
-        const Queued queued{&item, &gpu, glm::distance(centre, view.eye)};
-        (gpu.seeThrough || material.color.a < 1.0f ? seeThrough : opaque).push_back(queued);
-    }
-    std::sort(seeThrough.begin(), seeThrough.end(),
-              [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-
-    const ShaderProgram& p = *lit_;
-    p.use();
-    glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(view.ambient));
-    const int lights = std::min(static_cast<int>(view.lights.size()), SceneView::kMaxLights);
-    glUniform1i(p.uniform("uLightCount"), lights);
-    for (int i = 0; i < lights; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        glUniform3fv(p.uniform(("uLightDir" + index).c_str()), 1,
-                     glm::value_ptr(glm::normalize(view.lights[i].direction)));
-        glUniform3fv(p.uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(view.lights[i].color));
-    }
-    glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(view.eye));
-    glUniform3f(p.uniform("uFog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f);
-    glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-    const GLint model = p.uniform("uModel"), normalMatrix = p.uniform("uNormalMatrix"),
-                tint = p.uniform("uTint"), emissive = p.uniform("uEmissive"), unlit = p.uniform("uUnlit");
-
-    const auto drawQueued = [&](const Queued& q) {
-        const Material& material = q.item->material ? *q.item->material : defaultMaterial();
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(q.item->model));
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(q.item->model)));
-        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-        glUniform4fv(tint, 1, glm::value_ptr(material.color));
-        glUniform3fv(emissive, 1, glm::value_ptr(material.emissive));
-        glUniform1i(unlit, material.unlit ? 1 : 0);
-        glBindVertexArray(q.mesh->vao);
-        glDrawArrays(GL_TRIANGLES, 0, q.mesh->count);
-        ++drawCalls_;
-    };
-
+    lit_->use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -284,15 +316,15 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     // The world is left-handed, so outward faces run clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const Queued& q : opaque) drawQueued(q);
+    drawBatches(opaqueBatches_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Queued& q : seeThrough) drawQueued(q);
+    drawBatches(seeThroughBatches_);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
-    drawnItems_ = static_cast<int>(opaque.size() + seeThrough.size());
+    drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size());
     releaseUnused();
 }
 

@@ -1,10 +1,19 @@
 // ScenePass: draws a SceneView — sky, opaque meshes, then see-through ones far to near.
+//
+// Draws are batched: the items in view are sorted by mesh, and every copy of a mesh goes out in
+// one instanced draw, its model matrix and material riding along per instance. A material is
+// per-instance data rather than a batch boundary, so a raptor tinted by a hit flash or blended
+// by Material::lerp stays in its batch. Meshes reach the GPU before the first draw of a frame,
+// never in the middle of it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/SceneView.h"
@@ -21,26 +30,60 @@ class ScenePass {
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
-    // Clears the frame to the view's background and draws its items. Meshes are uploaded on
-    // first sight and released once no one holds them any more.
+    // Clears the frame to the view's background and draws its items. A mesh seen for the first
+    // time is uploaded before anything is drawn; one that no one holds any more is released.
     void draw(const SceneView& view, glm::ivec2 framebuffer);
 
-    // Statistics of the last draw: items drawn after those outside the view were left out, and
-    // the GL draw calls that took (the sky counts as one).
+    // --- Statistics of the last draw
+    // Items drawn, after those outside the view were left out.
     int drawnItems() const { return drawnItems_; }
+    // GL draw calls that took (the sky counts as one).
     int drawCalls() const { return drawCalls_; }
+    // Meshes held on the GPU: one per distinct mesh, however many items show it.
+    std::size_t meshCount() const { return meshes_.size(); }
 
   private:
     struct GpuMesh;
+    struct Queued {
+        const DrawItem* item;
+        GpuMesh* mesh;
+        float distance;  // from the eye to the item's bounds centre
+    };
+    struct Batch {
+        GpuMesh* mesh;
+        std::size_t firstInstance;
+        std::size_t instanceCount;
+        float nearest;  // distance of the nearest copy, for drawing opaque batches near to far
+    };
+    // One copy of a mesh as the vertex shader reads it (lit.vert, locations 3 to 11).
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 normalMatrix[3];  // columns; w unused
+        glm::vec4 tint;
+        glm::vec4 emissive;  // rgb; a = 1 when unlit
+    };
+
     ScenePass() = default;
-    GpuMesh& upload(const MeshPtr& mesh);
+    GpuMesh& meshFor(const MeshPtr& mesh);
+    void uploadPending();
+    void queueVisible(const SceneView& view);
+    void batch(std::vector<Queued>& queued, std::vector<Batch>& batches);
+    void writeFrameUniforms(const SceneView& view);
+    void drawSky();
+    void drawBatches(const std::vector<Batch>& batches);
     void releaseUnused();
-    void drawSky(const SceneView& view);
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> sky_;
     unsigned int skyVao_ = 0;
+    unsigned int frameBuffer_ = 0;     // the Frame uniform block
+    unsigned int instanceBuffer_ = 0;  // every Instance of the frame, batch after batch
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::vector<GpuMesh*> pendingUploads_;
+    // Per-frame working lists, kept so that a steady frame allocates nothing.
+    std::vector<Queued> opaque_, seeThrough_;
+    std::vector<Batch> opaqueBatches_, seeThroughBatches_;
+    std::vector<Instance> instances_;
     int drawnItems_ = 0;
     int drawCalls_ = 0;
 };

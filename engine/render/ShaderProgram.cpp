@@ -1,6 +1,7 @@
 #include "engine/render/ShaderProgram.h"
 
 #include <algorithm>
+#include <string>
 
 #include <epoxy/gl.h>
 
@@ -8,11 +9,16 @@ namespace rg {
 
 namespace {
 
-GLuint compileStage(GLenum stage, std::string_view source, std::string& log) {
+// The prelude goes after the #version line; `#line 2` keeps the compiler's line numbers those of
+// the shader file.
+GLuint compileStage(GLenum stage, std::string_view source, std::string_view prelude, std::string& log) {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.data();
-    const GLint length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
+    const std::size_t firstLine = std::min(source.find('\n'), source.size());
+    const std::string text = std::string(source.substr(0, firstLine)) + "\n" + std::string(prelude) +
+                             "\n#line 2\n" + std::string(source.substr(std::min(firstLine + 1, source.size())));
+    const char* data = text.data();
+    const GLint length = static_cast<GLint>(text.size());
+    glShaderSource(shader, 1, &data, &length);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,14 +34,15 @@ GLuint compileStage(GLenum stage, std::string_view source, std::string& log) {
 }  // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::compile(std::string_view label, std::string_view vertexSource,
-                                                      std::string_view fragmentSource, std::string& error) {
+                                                      std::string_view fragmentSource, std::string_view prelude,
+                                                      std::string& error) {
     std::string log;
-    const GLuint vs = compileStage(GL_VERTEX_SHADER, vertexSource, log);
+    const GLuint vs = compileStage(GL_VERTEX_SHADER, vertexSource, prelude, log);
     if (vs == 0) {
         error = std::string(label) + " vertex shader: " + log;
         return nullptr;
     }
-    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, fragmentSource, log);
+    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, fragmentSource, prelude, log);
     if (fs == 0) {
         glDeleteShader(vs);
         error = std::string(label) + " fragment shader: " + log;
@@ -71,6 +78,13 @@ void ShaderProgram::use() const {
 
 int ShaderProgram::uniform(const char* name) const {
     return glGetUniformLocation(program_, name);
+}
+
+bool ShaderProgram::bindBlock(const char* name, unsigned int binding) const {
+    const GLuint index = glGetUniformBlockIndex(program_, name);
+    if (index == GL_INVALID_INDEX) return false;
+    glUniformBlockBinding(program_, index, binding);
+    return true;
 }
 
 }  // namespace rg

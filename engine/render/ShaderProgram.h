@@ -1,4 +1,4 @@
-// ShaderProgram: a linked GLSL ES 3.00 program and its uniform locations. Needs a current context.
+// ShaderProgram: a linked GLSL ES 3.00 program. Needs a current context.
 #pragma once
 
 #include <memory>
@@ -9,17 +9,22 @@ namespace rg {
 
 class ShaderProgram {
   public:
-    // Compiling: null with `error` holding the compiler's or linker's log, prefixed by `label`.
+    // Compiling: `prelude` (shared declarations, #define lines) goes right after each stage's
+    // #version line. Null with `error` holding the compiler's or linker's log, prefixed by `label`.
     static std::unique_ptr<ShaderProgram> compile(std::string_view label, std::string_view vertexSource,
-                                                  std::string_view fragmentSource, std::string& error);
+                                                  std::string_view fragmentSource, std::string_view prelude,
+                                                  std::string& error);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Use: bind for drawing; a uniform's location, -1 when the program has none by that name
-    // (GL ignores writes to -1, so an unused uniform is harmless).
+    // Binds for drawing.
     void use() const;
+    // Set-up lookups, made once when a pass is created and kept: a uniform's location (-1 when
+    // the program has none by that name; GL ignores writes to -1), and tying the uniform block
+    // `name` to buffer binding point `binding` (false when the program has no such block).
     int uniform(const char* name) const;
+    bool bindBlock(const char* name, unsigned int binding) const;
     unsigned int id() const { return program_; }
 
   private:

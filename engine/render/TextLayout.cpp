@@ -7,58 +7,6 @@ namespace rg {
 
 namespace {
 
-struct Char {
-    char32_t codePoint;
-    glm::vec4 color;
-};
-
-struct Line {
-    std::size_t begin;
-    std::size_t end;  // exclusive; trailing spaces are not part of the line
-};
-
-// The width of chars [begin, end) set one after another with kerning.
-float measure(const Font& font, const std::vector<Char>& chars, std::size_t begin, std::size_t end) {
-    float width = 0.0f;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (i > begin) width += static_cast<float>(font.kerning(chars[i - 1].codePoint, chars[i].codePoint));
-        width += static_cast<float>(font.advance(chars[i].codePoint));
-    }
-    return width;
-}
-
-std::size_t trimEnd(const std::vector<Char>& chars, std::size_t begin, std::size_t end) {
-    while (end > begin && chars[end - 1].codePoint == U' ') --end;
-    return end;
-}
-
-// Greedy breaking of one paragraph (no '\n' inside) to `width`.
-void wrapParagraph(const Font& font, const std::vector<Char>& chars, std::size_t begin, std::size_t end,
-                   float width, std::vector<Line>& lines) {
-    std::size_t start = begin;
-    do {
-        float x = 0.0f;
-        std::size_t lastSpace = end;
-        std::size_t i = start;
-        for (; i < end; ++i) {
-            const char32_t c = chars[i].codePoint;
-            float step = static_cast<float>(font.advance(c));
-            if (i > start) step += static_cast<float>(font.kerning(chars[i - 1].codePoint, c));
-            if (c != U' ' && x + step > width && i > start) break;
-            if (c == U' ') lastSpace = i;
-            x += step;
-        }
-        if (i == end) {
-            lines.push_back({start, trimEnd(chars, start, end)});
-            return;
-        }
-        const std::size_t cut = lastSpace != end ? lastSpace : i;
-        lines.push_back({start, trimEnd(chars, start, cut)});
-        start = cut;
-        while (start < end && chars[start].codePoint == U' ') ++start;
-    } while (start < end);
-}
-
 int column(TextAlignment a) {
     return static_cast<int>(a) % 3;
 }  // 0 left, 1 centre, 2 right
@@ -68,56 +16,106 @@ int row(TextAlignment a) {
 
 }  // namespace
 
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto b0 = static_cast<unsigned char>(text[at]);
+    const int length = b0 < 0x80           ? 1
+                       : (b0 >> 5) == 0x6  ? 2
+                       : (b0 >> 4) == 0xE  ? 3
+                       : (b0 >> 3) == 0x1E ? 4
+                                           : 0;
+    char32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    bool ok = length > 0 && at + length <= text.size();
+    for (int k = 1; ok && k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[at + k]);
+        ok = (b & 0xC0) == 0x80;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are as malformed as a bad byte.
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= kMinimum[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (!ok) {
+        ++at;
+        return U'\uFFFD';
+    }
+    at += static_cast<std::size_t>(length);
+    return cp;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        const int length = b0 < 0x80           ? 1
-                           : (b0 >> 5) == 0x6  ? 2
-                           : (b0 >> 4) == 0xE  ? 3
-                           : (b0 >> 3) == 0x1E ? 4
-                                               : 0;
-        char32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-        bool ok = length > 0 && i + length <= text.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            ok = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        // Overlong forms, surrogates and values past Unicode are as malformed as a bad byte.
-        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && cp >= kMinimum[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
+    for (std::size_t i = 0; i < text.size();) out.push_back(nextCodePoint(text, i));
     return out;
 }
 
-TextBlock layoutText(const Font& font, const std::vector<UiTextRun>& runs, const UiRect& rect,
-                     TextAlignment alignment, TextOverflow overflow) {
-    std::vector<Char> chars;
-    for (const UiTextRun& run : runs) {
-        for (char32_t c : decodeUtf8(run.text)) {
+glm::vec2 TextShape::pen(const Glyph& g, const UiRect& rect) const {
+    const float x = std::round(rect.x + lineX[g.line]) + static_cast<float>(g.x);
+    const float baseline = std::round(rect.y + top) + static_cast<float>(ascent) +
+                           static_cast<float>(lineSkip) * static_cast<float>(g.line);
+    return {x, baseline};
+}
+
+// The width of chars [begin, end) set one after another with kerning.
+float TextShaper::measure(const Font& font, std::size_t begin, std::size_t end) const {
+    float width = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin) width += static_cast<float>(font.kerning(chars_[i - 1].codePoint, chars_[i].codePoint));
+        width += static_cast<float>(font.advance(chars_[i].codePoint));
+    }
+    return width;
+}
+
+std::size_t TextShaper::trimEnd(std::size_t begin, std::size_t end) const {
+    while (end > begin && chars_[end - 1].codePoint == U' ') --end;
+    return end;
+}
+
+// Greedy breaking of one paragraph (no '\n' inside) to `width`.
+void TextShaper::wrapParagraph(const Font& font, std::size_t begin, std::size_t end, float width) {
+    std::size_t start = begin;
+    do {
+        float x = 0.0f;
+        std::size_t lastSpace = end;
+        std::size_t i = start;
+        for (; i < end; ++i) {
+            const char32_t c = chars_[i].codePoint;
+            float step = static_cast<float>(font.advance(c));
+            if (i > start) step += static_cast<float>(font.kerning(chars_[i - 1].codePoint, c));
+            if (c != U' ' && x + step > width && i > start) break;
+            if (c == U' ') lastSpace = i;
+            x += step;
+        }
+        if (i == end) {
+            lines_.push_back({start, trimEnd(start, end)});
+            return;
+        }
+        const std::size_t cut = lastSpace != end ? lastSpace : i;
+        lines_.push_back({start, trimEnd(start, cut)});
+        start = cut;
+        while (start < end && chars_[start].codePoint == U' ') ++start;
+    } while (start < end);
+}
+
+void TextShaper::shape(const Font& font, std::span<const UiTextRun> runs, glm::vec2 size, TextAlignment alignment,
+                       TextOverflow overflow, TextShape& out) {
+    chars_.clear();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string_view text = runs[r].text;
+        for (std::size_t i = 0; i < text.size();) {
+            const char32_t c = nextCodePoint(text, i);
             if (c == U'\r') continue;
-            chars.push_back({c == U'\t' ? U' ' : c, run.color});
+            chars_.push_back({c == U'\t' ? U' ' : c, static_cast<std::uint32_t>(r)});
         }
     }
 
-    std::vector<Line> lines;
+    lines_.clear();
     std::size_t begin = 0;
-    for (std::size_t i = 0; i <= chars.size(); ++i) {
-        if (i < chars.size() && chars[i].codePoint != U'\n') continue;
+    for (std::size_t i = 0; i <= chars_.size(); ++i) {
+        if (i < chars_.size() && chars_[i].codePoint != U'\n') continue;
         if (overflow == TextOverflow::Wrap && i > begin) {
-            wrapParagraph(font, chars, begin, i, rect.width, lines);
+            wrapParagraph(font, begin, i, size.x);
         } else {
-            lines.push_back({begin, trimEnd(chars, begin, i)});
+            lines_.push_back({begin, trimEnd(begin, i)});
         }
         begin = i + 1;
     }
@@ -125,35 +123,51 @@ TextBlock layoutText(const Font& font, const std::vector<UiTextRun>& runs, const
     const float skip = static_cast<float>(font.lineSkip());
     const float lineHeight = static_cast<float>(font.lineHeight());
     if (overflow == TextOverflow::Wrap) {
-        const float room = rect.height - lineHeight;
+        const float room = size.y - lineHeight;
         const std::size_t fit = room < 0.0f ? 1 : static_cast<std::size_t>(std::floor(room / skip)) + 1;
-        if (lines.size() > fit) lines.resize(fit);
+        if (lines_.size() > fit) lines_.resize(fit);
     }
 
-    TextBlock block;
-    block.lineCount = static_cast<int>(lines.size());
-    block.height = lines.empty() ? 0.0f : lineHeight + skip * static_cast<float>(lines.size() - 1);
-    float top = rect.y;
-    if (row(alignment) == 1) top += (rect.height - block.height) * 0.5f;
-    if (row(alignment) == 2) top += rect.height - block.height;
-    top = std::round(top);
+    out.glyphs.clear();
+    out.lineX.clear();
+    out.ascent = font.ascent();
+    out.lineSkip = font.lineSkip();
+    out.width = 0.0f;
+    out.height = lines_.empty() ? 0.0f : lineHeight + skip * static_cast<float>(lines_.size() - 1);
+    out.top = 0.0f;
+    if (row(alignment) == 1) out.top = (size.y - out.height) * 0.5f;
+    if (row(alignment) == 2) out.top = size.y - out.height;
 
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
-        const float width = measure(font, chars, line.begin, line.end);
-        block.width = std::max(block.width, width);
-        float x = rect.x;
-        if (column(alignment) == 1) x += (rect.width - width) * 0.5f;
-        if (column(alignment) == 2) x += rect.width - width;
-        x = std::round(x);
-        const float baseline = top + static_cast<float>(font.ascent()) + skip * static_cast<float>(l);
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        const Line& line = lines_[l];
+        const float width = measure(font, line.begin, line.end);
+        out.width = std::max(out.width, width);
+        float x = 0.0f;
+        if (column(alignment) == 1) x = (size.x - width) * 0.5f;
+        if (column(alignment) == 2) x = size.x - width;
+        out.lineX.push_back(x);
+        int pen = 0;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (i > line.begin)
-                x += static_cast<float>(font.kerning(chars[i - 1].codePoint, chars[i].codePoint));
-            if (chars[i].codePoint != U' ')
-                block.glyphs.push_back({chars[i].codePoint, {x, baseline}, chars[i].color});
-            x += static_cast<float>(font.advance(chars[i].codePoint));
+            if (i > line.begin) pen += font.kerning(chars_[i - 1].codePoint, chars_[i].codePoint);
+            if (chars_[i].codePoint != U' ') {
+                out.glyphs.push_back({chars_[i].codePoint, chars_[i].run, static_cast<std::uint32_t>(l), pen});
+            }
+            pen += font.advance(chars_[i].codePoint);
         }
+    }
+}
+
+TextBlock layoutText(const Font& font, const std::vector<UiTextRun>& runs, const UiRect& rect,
+                     TextAlignment alignment, TextOverflow overflow) {
+    TextShaper shaper;
+    TextShape shape;
+    shaper.shape(font, runs, {rect.width, rect.height}, alignment, overflow, shape);
+    TextBlock block;
+    block.lineCount = shape.lineCount();
+    block.width = shape.width;
+    block.height = shape.height;
+    for (const TextShape::Glyph& g : shape.glyphs) {
+        block.glyphs.push_back({g.codePoint, shape.pen(g, rect), runs[g.run].color});
     }
     return block;
 }

@@ -1,4 +1,5 @@
-// UiPass: draws the UI's draw list over the frame — SDF shapes, fills, effects and atlas text.
+// UiPass: draws the UI's draw list over the frame — SDF shapes, fills, effects and atlas text —
+// as one vertex stream in a handful of draws (UiBatcher.h).
 #pragma once
 
 #include <memory>
@@ -6,8 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/FontLibrary.h"
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/UiBatcher.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace rg {
@@ -27,23 +27,24 @@ class UiPass {
 
     // GL draw calls the last draw took.
     int drawCalls() const { return drawCalls_; }
+    // The batcher, for its text layouts.
+    const UiBatcher& batcher() const { return batcher_; }
 
   private:
     UiPass() = default;
-    void drawShape(const UiShapeCommand& shape, float scale);
-    void drawText(const UiTextCommand& text, float scale);
-    bool applyClip(bool clipped, const UiRect& clip, float scale);
-    void setEffects(const UiEffects& effects, const UiRect& rect, glm::vec4 color, float scale);
     void uploadAtlas();
+    void uploadQuads();
+    void drawBatches();
 
     std::unique_ptr<ShaderProgram> program_;
+    int screenUniform_ = -1;
     unsigned int vao_ = 0;
     unsigned int vbo_ = 0;
+    unsigned int ibo_ = 0;
+    std::size_t indexedQuads_ = 0;  // quads the index buffer covers
     unsigned int atlasTexture_ = 0;
-    glm::ivec2 framebuffer_{0};
+    UiBatcher batcher_;
     int drawCalls_ = 0;
-    FontLibrary fonts_;
-    GlyphAtlas atlas_;
 };
 
 }  // namespace rg

@@ -126,6 +126,9 @@ struct UiTextCommand {
     UiEffects effects;  // a gradient on text spans the whole rect
     bool clipped = false;
     UiRect clip;
+    // The label this text comes from, which lets the renderer keep its layout from one frame to
+    // the next (it checks the text has not changed); null lays the text out every frame.
+    const void* owner = nullptr;
 };
 
 using UiDrawCommand = std::variant<UiShapeCommand, UiTextCommand>;

@@ -81,6 +81,7 @@ void addText(UiDrawList& list, const Text& text, const RectTransform& rt, const 
     }
     cmd.clipped = clip.clipped;
     cmd.clip = clip.rect;
+    cmd.owner = &text;
     list.commands.emplace_back(std::move(cmd));
 }
 
