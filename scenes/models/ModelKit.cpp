@@ -8,6 +8,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelCache.h"
 
 namespace rg {
 
@@ -27,8 +28,8 @@ GameObject& addPart(GameObject& parent, std::string name, MeshPtr mesh, glm::vec
 
 GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh, glm::vec3 localPosition,
                     MaterialPtr material) {
-    return addPart(parent, std::move(name), mesh.triangleCount() > 0 ? mesh.share() : nullptr, localPosition,
-                   std::move(material));
+    MeshPtr shared = mesh.triangleCount() > 0 ? ModelCache::of(parent.engine()).share(mesh.build()) : nullptr;
+    return addPart(parent, std::move(name), std::move(shared), localPosition, std::move(material));
 }
 
 MeshBuilder& wedge(MeshBuilder& builder, std::span<const glm::vec2> profileZY, float width, glm::vec4 color,

@@ -13,9 +13,12 @@ namespace rg {
 
 // --- Parts
 // A child object `name` under `parent` at a local position, showing `mesh` (when it has faces).
+// An equal mesh already shown in this engine is reused rather than copied (ModelCache::share),
+// so every copy of a model draws from one GPU mesh in one batch.
 GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh,
                     glm::vec3 localPosition = glm::vec3(0.0f), MaterialPtr material = nullptr);
-// The same with a mesh shared by other parts (four wheels, a forest of one pine): one copy in memory.
+// The same with a mesh shared by other parts (four wheels, a forest of one pine, a ModelCache
+// part built once per engine): one copy in memory.
 GameObject& addPart(GameObject& parent, std::string name, MeshPtr mesh,
                     glm::vec3 localPosition = glm::vec3(0.0f), MaterialPtr material = nullptr);
 // A child object that only groups others ("muzzle_brakes") or marks a point ("muzzle").

@@ -1,0 +1,52 @@
+// ModelCache: one engine's meshes for model parts, so every copy of a model draws from the same
+// mesh — one set of GPU buffers, one instanced draw — and each part is built once.
+//
+//   ModelCache& models = ModelCache::of(raptor.engine());
+//   addPart(raptor, "tail", models.part("raptor", "tail", raptorTail));   // built on first use
+//   MeshPtr rock = models.share(builder.build());                        // equal meshes shared
+//
+// Parts are kept for the engine's whole life. Shared meshes are only remembered while something
+// holds them: once the last renderer lets go, the next equal mesh starts a new entry.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace rg {
+
+class Engine;
+
+class ModelCache {
+  public:
+    // The engine's cache, made on first use.
+    static ModelCache& of(Engine& engine);
+
+    // The mesh of `part` of `model`: `build` runs the first time this engine is asked for the
+    // pair; every later call returns the same mesh. An empty builder gives an empty mesh.
+    MeshPtr part(std::string_view model, std::string_view part, const std::function<MeshBuilder()>& build);
+
+    // A shared mesh with exactly the vertices of `mesh`: the one already handed out when an
+    // equal mesh is still in use in this engine, else `mesh` itself, now shared.
+    MeshPtr share(Mesh mesh);
+
+    // --- Counts, for tests and benchmarks
+    std::size_t partCount() const { return parts_.size(); }
+    // Distinct meshes handed out by share() and part() that something still holds.
+    std::size_t sharedCount() const;
+
+  private:
+    std::map<std::string, MeshPtr, std::less<>> parts_;  // "model/part"
+    // By a hash of the vertex bytes; equal hashes are told apart by comparing the vertices.
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Mesh>> shared_;
+    std::size_t sweepAt_ = 64;  // forget expired entries when the table grows past this
+};
+
+}  // namespace rg
