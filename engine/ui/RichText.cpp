@@ -73,22 +73,44 @@ bool parseHexColor(std::string_view code, glm::vec4& color) {
     return true;
 }
 
-std::vector<UiTextRun> parseRichText(std::string_view text, glm::vec4 baseColor) {
-    std::vector<UiTextRun> runs;
-    std::vector<glm::vec4> colors{baseColor};
+std::vector<RichTextSpan> splitRichText(std::string_view text) {
+    std::vector<RichTextSpan> spans;
+    std::vector<glm::vec4> open;
     scanRichText(
         text,
         [&](std::string_view literal) {
-            if (!runs.empty() && runs.back().color == colors.back()) {
-                runs.back().text += literal;
-            } else {
-                runs.push_back({std::string(literal), colors.back()});
-            }
+            spans.push_back(
+                {std::string(literal), !open.empty(), open.empty() ? glm::vec4(1.0f) : open.back()});
         },
-        [&](glm::vec4 color) {
-            colors.push_back({color.r, color.g, color.b, color.a * baseColor.a});
-        },
-        [&] { colors.pop_back(); });
+        [&](glm::vec4 color) { open.push_back(color); }, [&] { open.pop_back(); });
+    return spans;
+}
+
+void colourRichText(const std::vector<RichTextSpan>& spans, glm::vec4 baseColor,
+                    std::vector<UiTextRun>& runs) {
+    std::size_t count = 0;
+    for (const RichTextSpan& span : spans) {
+        const glm::vec4 color = span.tagged ? glm::vec4(span.tagColor.r, span.tagColor.g, span.tagColor.b,
+                                                        span.tagColor.a * baseColor.a)
+                                            : baseColor;
+        if (count > 0 && runs[count - 1].color == color) {
+            runs[count - 1].text += span.text;
+            continue;
+        }
+        if (count < runs.size()) {
+            runs[count].text.assign(span.text);
+            runs[count].color = color;
+        } else {
+            runs.push_back({span.text, color});
+        }
+        ++count;
+    }
+    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(count), runs.end());
+}
+
+std::vector<UiTextRun> parseRichText(std::string_view text, glm::vec4 baseColor) {
+    std::vector<UiTextRun> runs;
+    colourRichText(splitRichText(text), baseColor, runs);
     return runs;
 }
 

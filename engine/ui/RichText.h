@@ -11,11 +11,25 @@
 
 namespace rg {
 
+// A stretch of text between tags, with the colour of the innermost tag open around it.
+struct RichTextSpan {
+    std::string text;
+    bool tagged = false;
+    glm::vec4 tagColor{1.0f};  // as the tag wrote it; used when tagged
+};
+
 // Runs of `text` in order. Untagged text has `baseColor`; a tag's colour keeps the base alpha as a
 // factor (so fading a label fades its coloured parts too). Tags nest; a tag left open colours the
 // rest of the text; a closing tag with nothing open is kept as text. Empty runs are dropped and
 // neighbours of the same colour merged.
 std::vector<UiTextRun> parseRichText(std::string_view text, glm::vec4 baseColor);
+
+// The same in two steps, so a label parses its text once and only recolours it when its colour
+// changes: the non-empty stretches of `text` with their tags' colours, then their runs for
+// `baseColor`, written over `runs` (its strings are reused, so a steady label allocates nothing).
+std::vector<RichTextSpan> splitRichText(std::string_view text);
+void colourRichText(const std::vector<RichTextSpan>& spans, glm::vec4 baseColor,
+                    std::vector<UiTextRun>& runs);
 
 // The text with every well-formed colour tag removed (what the player reads).
 std::string plainRichText(std::string_view text);

@@ -13,10 +13,33 @@ std::string Text::plainText() const {
     return richText_ ? plainRichText(text_) : text_;
 }
 
-std::vector<UiTextRun> Text::runs() const {
-    if (richText_) return parseRichText(text_, displayedColor());
-    if (text_.empty()) return {};
-    return {UiTextRun{text_, displayedColor()}};
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    spansStale_ = true;
+}
+
+void Text::setRichText(bool parsed) {
+    if (parsed == richText_) return;
+    richText_ = parsed;
+    spansStale_ = true;
+}
+
+const std::vector<UiTextRun>& Text::runs() const {
+    const glm::vec4 color = displayedColor();
+    if (!spansStale_ && color == runsColor_) return runs_;
+    if (spansStale_) {
+        if (richText_) {
+            spans_ = splitRichText(text_);
+        } else {
+            spans_.clear();
+            if (!text_.empty()) spans_.push_back({text_});
+        }
+        spansStale_ = false;
+    }
+    colourRichText(spans_, color, runs_);
+    runsColor_ = color;
+    return runs_;
 }
 
 std::string Text::describe() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace rg {
@@ -17,9 +18,9 @@ class Text : public Graphic {
 
     // --- Content
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);              // the same text again changes nothing
     bool richText() const { return richText_; }  // tags parsed (true) or shown as written
-    void setRichText(bool parsed) { richText_ = parsed; }
+    void setRichText(bool parsed);
     std::string plainText() const;  // the text without its colour tags
 
     // --- Style
@@ -32,8 +33,10 @@ class Text : public Graphic {
     TextOverflow overflow() const { return overflow_; }
     void setOverflow(TextOverflow overflow) { overflow_ = overflow; }
 
-    // The coloured runs the player sees (one run unless rich text has tags).
-    std::vector<UiTextRun> runs() const;
+    // The coloured runs the player sees (one run unless rich text has tags, none for no text).
+    // Kept between calls: parsed again only when the text changes, recoloured when the colour
+    // does; valid until the next change.
+    const std::vector<UiTextRun>& runs() const;
 
     // `text="Play" color=(1,1,1,1)`
     std::string describe() const override;
@@ -45,6 +48,11 @@ class Text : public Graphic {
     bool richText_ = true;
     TextAlignment alignment_ = TextAlignment::UpperLeft;
     TextOverflow overflow_ = TextOverflow::Wrap;
+    // What runs() returns, and what it was made from.
+    mutable std::vector<RichTextSpan> spans_;
+    mutable bool spansStale_ = true;
+    mutable std::vector<UiTextRun> runs_;
+    mutable glm::vec4 runsColor_{-1.0f};  // no colour, so the first call colours
 };
 
 }  // namespace rg

@@ -47,8 +47,31 @@ glm::vec4 applyEffects(const GameObject& object, float scale, glm::vec4 base, Ui
     return base;
 }
 
-void addImage(UiDrawList& list, const Image& image, const RectTransform& rt, const UiClip& clip) {
-    UiShapeCommand cmd;
+// Fills the list's commands in place: a slot that held the same kind of command last frame is
+// reused with its storage (a label's runs keep their strings), so a steady UI allocates nothing.
+class ListWriter {
+  public:
+    explicit ListWriter(UiDrawList& list) : list_(list) {}
+    template <class Command>
+    Command& next() {
+        if (used_ == list_.commands.size()) list_.commands.emplace_back(std::in_place_type<Command>);
+        UiDrawCommand& slot = list_.commands[used_++];
+        if (auto* same = std::get_if<Command>(&slot)) return *same;
+        return slot.emplace<Command>();
+    }
+    void finish() {
+        list_.commands.erase(list_.commands.begin() + static_cast<std::ptrdiff_t>(used_),
+                             list_.commands.end());
+    }
+
+  private:
+    UiDrawList& list_;
+    std::size_t used_ = 0;
+};
+
+void addImage(ListWriter& out, const Image& image, const RectTransform& rt, const UiClip& clip) {
+    UiShapeCommand& cmd = out.next<UiShapeCommand>();
+    cmd = UiShapeCommand{};
     const float scale = uiScale(image.gameObject());
     cmd.rect = rt.windowRect();
     cmd.shape = image.shape();
@@ -60,19 +83,22 @@ void addImage(UiDrawList& list, const Image& image, const RectTransform& rt, con
     cmd.color = applyEffects(image.gameObject(), scale, image.displayedColor(), cmd.effects);
     cmd.clipped = clip.clipped;
     cmd.clip = clip.rect;
-    list.commands.emplace_back(std::move(cmd));
 }
 
-void addText(UiDrawList& list, const Text& text, const RectTransform& rt, const UiClip& clip) {
-    UiTextCommand cmd;
+void addText(ListWriter& out, const Text& text, const RectTransform& rt, const UiClip& clip) {
+    const std::vector<UiTextRun>& runs = text.runs();
+    if (runs.empty()) return;
+    UiTextCommand& cmd = out.next<UiTextCommand>();
+    std::vector<UiTextRun> kept = std::move(cmd.runs);
+    cmd = UiTextCommand{};
+    cmd.runs = std::move(kept);
+    cmd.runs = runs;
     const float scale = uiScale(text.gameObject());
     cmd.rect = rt.windowRect();
     cmd.fontSize = static_cast<float>(text.fontSize()) * scale;
     cmd.bold = text.bold();
     cmd.alignment = text.alignment();
     cmd.overflow = text.overflow();
-    cmd.runs = text.runs();
-    if (cmd.runs.empty()) return;
     // With a gradient the label is drawn in the gradient's two colours; tag colours give way.
     const glm::vec4 base = text.displayedColor();
     const glm::vec4 first = applyEffects(text.gameObject(), scale, base, cmd.effects);
@@ -82,26 +108,26 @@ void addText(UiDrawList& list, const Text& text, const RectTransform& rt, const 
     cmd.clipped = clip.clipped;
     cmd.clip = clip.rect;
     cmd.owner = &text;
-    list.commands.emplace_back(std::move(cmd));
 }
 
 }  // namespace
 
 const UiDrawList& buildUiDrawList() {
     static UiDrawList list;
-    list.commands.clear();
     list.screenWidth = Screen::width();
     list.screenHeight = Screen::height();
-    forEachUiObject([&](GameObject& object, const UiClip& clip) {
+    ListWriter out(list);
+    forEachUiObject([&out](GameObject& object, const UiClip& clip) {
         const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
         if (!rt) return;
         for (const Image* image : object.getComponents<Image>()) {
-            if (image->enabled()) addImage(list, *image, *rt, clip);
+            if (image->enabled()) addImage(out, *image, *rt, clip);
         }
         for (const Text* text : object.getComponents<Text>()) {
-            if (text->enabled()) addText(list, *text, *rt, clip);
+            if (text->enabled()) addText(out, *text, *rt, clip);
         }
     });
+    out.finish();
     return list;
 }
 
