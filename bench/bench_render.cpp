@@ -33,6 +33,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/SceneryGrid.h"
 #include "engine/render/UiPass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -162,6 +163,7 @@ void buildSlice(int index) {
     GameObject& slice = createGameObject(fmt::format("Slice {}", index + 1));
     slice.transform().setPosition({0.0f, 0.0f, kSliceLength * (static_cast<float>(index) + 0.5f)});
     slice.addComponent<SliceMover>();
+    slice.addComponent<SceneryGrid>();
     addGroup(slice, "Ground").addComponent<MeshRenderer>(groundMesh(kSliceLength, 24, 4.0f, 7u + index));
     SceneryRandom random(31u + static_cast<std::uint32_t>(index));
     for (int i = 0; i < kTreesPerSlice; ++i) {
@@ -238,7 +240,8 @@ void buildHud() {
         uiObject(canvas, fmt::format("Counter {}", i + 1), {0.0f, 1.0f}, {x, -50}, {48, 48})
             .addComponent<Image>(palette::gold, counters[i]);
         uiObject(canvas, fmt::format("Count {}", i + 1), {0.0f, 1.0f}, {x + 80.0f, -50}, {100, 48})
-            .addComponent<Text>(fmt::format("{}", 12 * (i + 1)), 32, glm::vec4(1.0f), TextAlignment::MiddleLeft)
+            .addComponent<Text>(fmt::format("{}", 12 * (i + 1)), 32, glm::vec4(1.0f),
+                                TextAlignment::MiddleLeft)
             .setBold(true);
     }
     // Cards down both sides: one per dinosaur on the radar, each with a bar and a number.
@@ -250,7 +253,8 @@ void buildHud() {
         const glm::vec2 at{left ? 24.0f : -24.0f, -150.0f - 48.0f * static_cast<float>(row)};
         GameObject& card = uiObject(canvas, fmt::format("Card {}", i + 1), anchor, at, {260, 42});
         card.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 10.0f);
-        uiObject(card, "Icon", {0.0f, 0.5f}, {22, 0}, {30, 30}).addComponent<Image>(palette::gold, icons[i % 4]);
+        uiObject(card, "Icon", {0.0f, 0.5f}, {22, 0}, {30, 30})
+            .addComponent<Image>(palette::gold, icons[i % 4]);
         uiObject(card, "Bar", {0.0f, 0.5f}, {130, 0}, {130, 14})
             .addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 7.0f);
         Image& health = uiObject(card, "Health", {0.0f, 0.5f}, {130, 0}, {130, 14})
@@ -310,8 +314,36 @@ struct Passes {
     std::unique_ptr<rg::UiPass> ui;
 };
 
+// llvmpipe runs the vertex stage on the thread that issues a draw, so the submission time holds
+// the software GPU's vertex work as well as ours. With the draw calls made no-ops for a while
+// (everything else, buffer uploads included, still happens) what is left is the renderer's own.
+class SkippedDraws {
+  public:
+    SkippedDraws()
+        : arrays_(epoxy_glDrawArrays),
+          elements_(epoxy_glDrawElements),
+          instanced_(epoxy_glDrawElementsInstanced) {
+        epoxy_glDrawArrays = [](GLenum, GLint, GLsizei) {};
+        epoxy_glDrawElements = [](GLenum, GLsizei, GLenum, const void*) {};
+        epoxy_glDrawElementsInstanced = [](GLenum, GLsizei, GLenum, const void*, GLsizei) {};
+    }
+    ~SkippedDraws() {
+        epoxy_glDrawArrays = arrays_;
+        epoxy_glDrawElements = elements_;
+        epoxy_glDrawElementsInstanced = instanced_;
+    }
+    SkippedDraws(const SkippedDraws&) = delete;
+    SkippedDraws& operator=(const SkippedDraws&) = delete;
+
+  private:
+    decltype(epoxy_glDrawArrays) arrays_;
+    decltype(epoxy_glDrawElements) elements_;
+    decltype(epoxy_glDrawElementsInstanced) instanced_;
+};
+
 struct MissionFigures {
     Counted step, collect, uiBuild, scenePass, uiPass;
+    Counted ownScenePass, ownUiPass;  // with the draw calls skipped
     int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
     std::size_t items = 0, triangles = 0;
     FrameRate rate{};
@@ -323,34 +355,47 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     run.loadScene("Mission");
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     MissionFigures f;
-    const auto frame = [&](bool counted) {
+    rg::SceneView view;
+    const auto frame = [&](bool counted, Counted& scenePass, Counted& uiPass) {
         MissionFigures& into = f;
         Counted ignored;
-        std::optional<rg::SceneView> view;
         const rg::UiDrawList* ui = nullptr;
         tCounted = counted;
         count(counted ? into.step : ignored, [&] { run.step(); });
-        count(counted ? into.collect : ignored, [&] { view = rg::collectSceneView(aspect); });
+        count(counted ? into.collect : ignored, [&] { rg::collectSceneView(aspect, view); });
         count(counted ? into.uiBuild : ignored, [&] { ui = &rg::buildUiDrawList(); });
-        count(counted ? into.scenePass : ignored, [&] { passes.scene->draw(*view, size); });
-        count(counted ? into.uiPass : ignored, [&] { passes.ui->draw(*ui, size); });
+        count(counted ? scenePass : ignored, [&] { passes.scene->draw(view, size); });
+        count(counted ? uiPass : ignored, [&] { passes.ui->draw(*ui, size); });
         tCounted = false;
-        into.items = view->items.size();
+        into.items = view.items.size();
         into.triangles = 0;
-        for (const rg::DrawItem& item : view->items) into.triangles += item.mesh->triangleCount();
+        for (const rg::DrawItem& item : view.items) into.triangles += item.mesh->triangleCount();
         into.uiCommands = static_cast<int>(ui->commands.size());
         into.sceneDraws = passes.scene->drawCalls();
         into.itemsDrawn = passes.scene->drawnItems();
         into.uiDraws = passes.ui->drawCalls();
     };
     // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
+    Counted unused;
     for (int i = 0; i < 120; ++i) {
-        frame(false);
+        frame(false, unused, unused);
         glFinish();
         window.present();
     }
-    f.rate = measure(frames, window, [&] { frame(true); });
-    return f;
+    f.rate = measure(frames, window, [&] { frame(true, f.scenePass, f.uiPass); });
+    MissionFigures counted = f;
+    {
+        SkippedDraws skipped;
+        for (int i = 0; i < frames; ++i) {
+            frame(false, unused, unused);
+            count(f.ownScenePass, [&] { passes.scene->draw(view, size); });
+            count(f.ownUiPass, [&] { passes.ui->draw(rg::buildUiDrawList(), size); });
+            glFinish();
+        }
+    }
+    counted.ownScenePass = f.ownScenePass;
+    counted.ownUiPass = f.ownUiPass;
+    return counted;
 }
 
 void printPart(const char* name, const Counted& c, int frames) {
@@ -389,11 +434,12 @@ int main(int argc, char** argv) {
         run.registerScene("SampleScene", 99, rg::buildSampleScene);
         run.loadScene("SampleScene");
         run.step();
+        rg::SceneView view;
         sample = measure(frames, *window, [&] {
             run.step();
-            const auto view = rg::collectSceneView(aspect);
-            sampleItems = view ? view->items.size() : 0;
-            renderer->render(view ? &*view : nullptr, &rg::buildUiDrawList(), size);
+            rg::collectSceneView(aspect, view);
+            sampleItems = view.items.size();
+            renderer->render(&view, &rg::buildUiDrawList(), size);
             sampleDrawn = renderer->scenePass().drawnItems();
         });
     }
@@ -407,16 +453,24 @@ int main(int argc, char** argv) {
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("  clear-only frame   %8.1f fps   cpu %6.3f ms/frame\n", clear.framesPerSecond,
                 clear.cpuMillisecondsPerFrame);
-    std::printf("  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %d of %zu meshes in view, UI)\n",
-                sample.framesPerSecond, sample.cpuMillisecondsPerFrame, sampleDrawn, sampleItems);
+    std::printf(
+        "  SampleScene frame  %8.1f fps   cpu %6.3f ms/frame (game step, %d of %zu meshes in view, UI)\n",
+        sample.framesPerSecond, sample.cpuMillisecondsPerFrame, sampleDrawn, sampleItems);
     std::printf("  mission frame      %8.1f fps   cpu %6.3f ms/frame (%.0f%% of SampleScene's rate)\n",
                 mission.rate.framesPerSecond, mission.rate.cpuMillisecondsPerFrame,
                 100.0 * mission.rate.framesPerSecond / sample.framesPerSecond);
     std::printf("    scene              %5d draw calls for %d of %zu meshes in view (%zu triangles in all)\n",
                 mission.sceneDraws, mission.itemsDrawn, mission.items, mission.triangles);
-    std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws, mission.uiCommands);
+    std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
+                mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",
                 renderMs);
+    std::printf(
+        "      of which its own  %6.3f ms/frame (the same with the GL draw calls skipped: scene %.3f, UI "
+        "%.3f)\n",
+        seconds(mission.ownScenePass.time + mission.ownUiPass.time) * 1000.0 / frames,
+        seconds(mission.ownScenePass.time) * 1000.0 / frames,
+        seconds(mission.ownUiPass.time) * 1000.0 / frames);
     printPart("engine step", mission.step, frames);
     printPart("scene collection", mission.collect, frames);
     printPart("UI build", mission.uiBuild, frames);

@@ -13,8 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SceneCollector.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace rg {
 
@@ -217,9 +215,7 @@ float SdlPlatform::nextFrameSeconds() {
 
 void SdlPlatform::renderFrame() {
     const glm::ivec2 size = window_->drawableSize();
-    const std::optional<SceneView> view =
-        collectSceneView(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
-    renderer_->render(view ? &*view : nullptr, &buildUiDrawList(), size);
+    renderer_->renderScenes(size);
 
     const auto files = capture_.due(Time::time());
     if (files.empty()) return;

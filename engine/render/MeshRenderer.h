@@ -17,15 +17,20 @@ class MeshRenderer : public Component {
 
     // The shape; nothing is drawn without one.
     const MeshPtr& mesh() const { return mesh_; }
-    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    void setMesh(MeshPtr mesh);
     // The surface; null shows the vertex colours as they are. Materials are shared: to change
     // one renderer's look, set a new material (Material::lerp makes blends) rather than edit it.
     const MaterialPtr& material() const { return material_; }
     void setMaterial(MaterialPtr material) { material_ = std::move(material); }
 
+    void onEnable() override;
+    void onDisable() override;
     std::string describe() const override;
 
   private:
+    // Tells the SceneryGrids above that their bins no longer hold.
+    void unsettleGrids();
+
     MeshPtr mesh_;
     MaterialPtr material_;
 };

@@ -68,8 +68,8 @@ MeshPtr ModelCache::share(Mesh mesh) {
 }
 
 std::size_t ModelCache::sharedCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(shared_.begin(), shared_.end(), [](const auto& entry) { return !entry.second.expired(); }));
+    return static_cast<std::size_t>(std::count_if(shared_.begin(), shared_.end(),
+                                                  [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 }  // namespace rg

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/UiPass.h"
 
@@ -20,6 +21,12 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::renderScenes(glm::ivec2 framebuffer) {
+    const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(std::max(framebuffer.y, 1));
+    const bool seen = collectSceneView(aspect, view_);
+    render(seen ? &view_ : nullptr, &buildUiDrawList(), framebuffer);
+}
 
 void Renderer::render(const SceneView* scene, const UiDrawList* ui, glm::ivec2 framebuffer) {
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return;

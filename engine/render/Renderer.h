@@ -23,19 +23,25 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One frame into the default framebuffer of `framebuffer` pixels: the 3D view (or the view's
-    // background alone when `scene` is null), then the UI on top when given.
+    // One frame of the current engine into the default framebuffer of `framebuffer` pixels: its
+    // loaded scenes as the drawing camera sees them (only the clear colour without a camera),
+    // then their UI. What it gathers is kept for the next frame, so a steady frame allocates nothing.
+    void renderScenes(glm::ivec2 framebuffer);
+    // One frame of given content: the 3D view (or the view's background alone when `scene` is
+    // null), then the UI on top when given.
     void render(const SceneView* scene, const UiDrawList* ui, glm::ivec2 framebuffer);
     // The finished frame, read back before it is presented; top row first.
     PixelImage readPixels(glm::ivec2 framebuffer) const;
 
-    // The 3D pass, for its statistics.
+    // The passes, for their statistics.
     const ScenePass& scenePass() const { return *scene_; }
+    const UiPass& uiPass() const { return *ui_; }
 
   private:
     Renderer() = default;
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<UiPass> ui_;
+    SceneView view_;  // renderScenes' gathering, kept for its storage
 };
 
 }  // namespace rg

@@ -1,14 +1,15 @@
 // Gathering the frame: the drawing camera, suns, environment and mesh renderers of the loaded scenes.
 #pragma once
 
-#include <optional>
-
 #include "engine/render/SceneView.h"
 
 namespace rg {
 
-// The view of the current engine's loaded scenes, for a screen of width / height `aspect`.
-// Empty when no active camera exists (the frame then shows only the clear colour).
-std::optional<SceneView> collectSceneView(float aspect);
+// Fills `view` with the current engine's loaded scenes, seen for a screen of width / height
+// `aspect`. The view's lists are cleared and refilled, keeping their storage, so a steady frame
+// allocates nothing. Renderers below an enabled SceneryGrid come only from the grid's cells that
+// the camera may see. False, with no items, when no active camera exists (the frame then shows
+// only the clear colour).
+bool collectSceneView(float aspect, SceneView& view);
 
 }  // namespace rg

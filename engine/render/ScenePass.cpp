@@ -60,7 +60,9 @@ struct VertexBytesHash {
     }
 };
 struct VertexBytesEqual {
-    bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+    bool operator()(const Vertex& a, const Vertex& b) const {
+        return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+    }
 };
 
 IndexedMesh indexed(const Mesh& mesh) {
@@ -166,8 +168,9 @@ void ScenePass::uploadPending() {
         if (mesh.vertices.size() <= 0xFFFF) {
             const std::vector<std::uint16_t> shorts(mesh.indices.begin(), mesh.indices.end());
             gpu->indexType = GL_UNSIGNED_SHORT;
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(std::uint16_t)),
-                         shorts.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(shorts.size() * sizeof(std::uint16_t)), shorts.data(),
+                         GL_STATIC_DRAW);
         } else {
             gpu->indexType = GL_UNSIGNED_INT;
             glBufferData(GL_ELEMENT_ARRAY_BUFFER,

@@ -15,7 +15,8 @@ GLuint compileStage(GLenum stage, std::string_view source, std::string_view prel
     const GLuint shader = glCreateShader(stage);
     const std::size_t firstLine = std::min(source.find('\n'), source.size());
     const std::string text = std::string(source.substr(0, firstLine)) + "\n" + std::string(prelude) +
-                             "\n#line 2\n" + std::string(source.substr(std::min(firstLine + 1, source.size())));
+                             "\n#line 2\n" +
+                             std::string(source.substr(std::min(firstLine + 1, source.size())));
     const char* data = text.data();
     const GLint length = static_cast<GLint>(text.size());
     glShaderSource(shader, 1, &data, &length);
@@ -34,8 +35,8 @@ GLuint compileStage(GLenum stage, std::string_view source, std::string_view prel
 }  // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::compile(std::string_view label, std::string_view vertexSource,
-                                                      std::string_view fragmentSource, std::string_view prelude,
-                                                      std::string& error) {
+                                                      std::string_view fragmentSource,
+                                                      std::string_view prelude, std::string& error) {
     std::string log;
     const GLuint vs = compileStage(GL_VERTEX_SHADER, vertexSource, prelude, log);
     if (vs == 0) {

@@ -59,7 +59,8 @@ glm::vec2 TextShape::pen(const Glyph& g, const UiRect& rect) const {
 float TextShaper::measure(const Font& font, std::size_t begin, std::size_t end) const {
     float width = 0.0f;
     for (std::size_t i = begin; i < end; ++i) {
-        if (i > begin) width += static_cast<float>(font.kerning(chars_[i - 1].codePoint, chars_[i].codePoint));
+        if (i > begin)
+            width += static_cast<float>(font.kerning(chars_[i - 1].codePoint, chars_[i].codePoint));
         width += static_cast<float>(font.advance(chars_[i].codePoint));
     }
     return width;
@@ -96,8 +97,8 @@ void TextShaper::wrapParagraph(const Font& font, std::size_t begin, std::size_t 
     } while (start < end);
 }
 
-void TextShaper::shape(const Font& font, std::span<const UiTextRun> runs, glm::vec2 size, TextAlignment alignment,
-                       TextOverflow overflow, TextShape& out) {
+void TextShaper::shape(const Font& font, std::span<const UiTextRun> runs, glm::vec2 size,
+                       TextAlignment alignment, TextOverflow overflow, TextShape& out) {
     chars_.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const std::string_view text = runs[r].text;
@@ -150,7 +151,8 @@ void TextShaper::shape(const Font& font, std::span<const UiTextRun> runs, glm::v
         for (std::size_t i = line.begin; i < line.end; ++i) {
             if (i > line.begin) pen += font.kerning(chars_[i - 1].codePoint, chars_[i].codePoint);
             if (chars_[i].codePoint != U' ') {
-                out.glyphs.push_back({chars_[i].codePoint, chars_[i].run, static_cast<std::uint32_t>(l), pen});
+                out.glyphs.push_back(
+                    {chars_[i].codePoint, chars_[i].run, static_cast<std::uint32_t>(l), pen});
             }
             pen += font.advance(chars_[i].codePoint);
         }

@@ -4,8 +4,8 @@
 
 namespace rg {
 
-bool TextLayoutCache::madeFrom(const Entry& entry, int fontId, std::span<const UiTextRun> runs, glm::vec2 size,
-                               TextAlignment alignment, TextOverflow overflow) {
+bool TextLayoutCache::madeFrom(const Entry& entry, int fontId, std::span<const UiTextRun> runs,
+                               glm::vec2 size, TextAlignment alignment, TextOverflow overflow) {
     if (entry.fontId != fontId || entry.size != size || entry.alignment != alignment ||
         entry.overflow != overflow || entry.runEnds.size() != runs.size()) {
         return false;

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphAtlas.h"
@@ -58,6 +58,9 @@ struct UiBatch {
 
 class UiBatcher {
   public:
+    // `glyphPageSize`: the glyph page's side in texels.
+    explicit UiBatcher(int glyphPageSize = 2048) : atlas_(glyphPageSize) {}
+
     // Builds the commands of `list` from index `first` on, for a framebuffer of `framebuffer`
     // pixels, into vertices() and batches() (replacing what the last call made). Returns the
     // index past the last command built: list.commands.size() unless the glyph page filled up

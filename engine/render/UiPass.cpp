@@ -42,7 +42,8 @@ constexpr Attribute kAttributes[] = {
 
 std::unique_ptr<UiPass> UiPass::create(std::string& error) {
     std::unique_ptr<UiPass> pass(new UiPass());
-    pass->program_ = ShaderProgram::compile("UI", shaders::kUiVert, shaders::kUiFrag, uiShaderDefines(), error);
+    pass->program_ =
+        ShaderProgram::compile("UI", shaders::kUiVert, shaders::kUiFrag, uiShaderDefines(), error);
     if (!pass->program_) return nullptr;
     pass->screenUniform_ = pass->program_->uniform("uScreen");
     pass->program_->use();
@@ -59,8 +60,8 @@ std::unique_ptr<UiPass> UiPass::create(std::string& error) {
         if (a.integer) {
             glVertexAttribIPointer(a.location, a.size, a.type, sizeof(UiVertex), offset);
         } else {
-            glVertexAttribPointer(a.location, a.size, a.type, a.normalized ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
-                                  offset);
+            glVertexAttribPointer(a.location, a.size, a.type, a.normalized ? GL_TRUE : GL_FALSE,
+                                  sizeof(UiVertex), offset);
         }
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass->ibo_);
@@ -89,15 +90,16 @@ void UiPass::uploadAtlas() {
     if (atlas.dirtyBegin() >= atlas.dirtyEnd()) return;
     const int page = atlas.pageSize();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyBegin(), page, atlas.dirtyEnd() - atlas.dirtyBegin(), GL_RED,
-                    GL_UNSIGNED_BYTE, atlas.pixels().data() + static_cast<std::size_t>(atlas.dirtyBegin()) * page);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyBegin(), page, atlas.dirtyEnd() - atlas.dirtyBegin(),
+                    GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels().data() + static_cast<std::size_t>(atlas.dirtyBegin()) * page);
     atlas.markClean();
 }
 
 void UiPass::uploadQuads() {
     const std::vector<UiVertex>& vertices = batcher_.vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     // Every quad is corners 0-1-2 and 0-2-3, so the indices only change when there are more quads.
     const std::size_t quads = batcher_.quadCount();
     if (quads <= indexedQuads_) return;
