@@ -12,10 +12,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/UiPass.h"
 
 namespace rg {
 namespace {
@@ -96,10 +99,10 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
     });
     run.loadScene("Box");
     run.step();
-    const auto view = collectSceneView(static_cast<float>(kWidth) / kHeight);
-    ASSERT_TRUE(view.has_value());
-    ASSERT_EQ(view->items.size(), 1u);
-    const PixelImage image = draw(&*view, nullptr);
+    SceneView view;
+    ASSERT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, view));
+    ASSERT_EQ(view.items.size(), 1u);
+    const PixelImage image = draw(&view, nullptr);
 
     // The box's near vertical edge projects to the centre column; its -X face is left of it.
     const glm::u8vec4 litFace = image.at(kWidth / 2 - 12, kHeight / 2 + 6);
@@ -108,6 +111,63 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
     EXPECT_NE(litFace, background) << "the box is not drawn";
     EXPECT_GT(litFace.r, shadedFace.r + 40);
     EXPECT_GT(shadedFace.r, 40) << "ambient keeps the shaded side visible";
+}
+
+TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
+    HeadlessRunner run;
+    run.registerScene("Copies", 0, [](Scene& scene) {
+        GameObject& cam = scene.createGameObject("Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<Camera>().setFieldOfView(60.0f);
+        cam.transform().setPosition({0, 0, -6});
+        const MeshPtr cube = MeshBuilder().box(glm::vec3(1.5f), glm::vec4(1.0f)).share();
+        const auto tinted = [](glm::vec4 color) {
+            return std::make_shared<Material>(Material{"tint", color, glm::vec3(0.0f), true});
+        };
+        for (const auto& [x, color] :
+             {std::pair{-2.0f, glm::vec4(1, 0, 0, 1)}, std::pair{2.0f, glm::vec4(0, 0, 1, 1)}}) {
+            GameObject& box = scene.createGameObject("Box");
+            box.transform().setPosition({x, 0, 0});
+            box.addComponent<MeshRenderer>(cube, tinted(color));
+        }
+        GameObject& other = scene.createGameObject("Other");
+        other.transform().setPosition({0, 2.2f, 0});
+        other.addComponent<MeshRenderer>(MeshBuilder().sphere(0.5f, 8, 4, glm::vec4(1.0f)).share());
+    });
+    run.loadScene("Copies");
+    SceneView view;
+    ASSERT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, view));
+    const PixelImage image = draw(&view, nullptr);
+    EXPECT_EQ(renderer_->scenePass().drawCalls(), 2) << "the two boxes share a draw, the sphere has its own";
+    EXPECT_EQ(renderer_->scenePass().meshCount(), 2u);
+    EXPECT_EQ(image.at(kWidth / 2 - 30, kHeight / 2), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(image.at(kWidth / 2 + 30, kHeight / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(RenderTest, OutlinedTextIsOneDrawWithTheOutlineAroundItsGlyphs) {
+    UiTextCommand text;
+    text.rect = {10, 30, 140, 60};
+    text.runs = {UiTextRun{"OK", glm::vec4(1.0f)}};
+    text.fontSize = 40;
+    text.bold = true;
+    text.alignment = TextAlignment::MiddleCenter;
+    text.effects.outlineWidth = 3.0f;
+    text.effects.outlineColor = {1, 0, 0, 1};
+    const SceneView black = flatBackground({0, 0, 0, 1});
+    const UiDrawList list = uiList(text);
+    const PixelImage image = draw(&black, &list);
+    EXPECT_EQ(renderer_->uiPass().drawCalls(), 1);
+    int white = 0, red = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const glm::u8vec4 px = image.at(x, y);
+            if (px.r > 200 && px.g > 200) ++white;
+            if (px.r > 200 && px.g < 60) ++red;
+        }
+    }
+    EXPECT_GT(white, 150) << "the glyphs are drawn";
+    // A 3 px ring around two letters of this size covers several hundred pixels.
+    EXPECT_GT(red, 300) << "the outline is drawn";
 }
 
 TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRect) {

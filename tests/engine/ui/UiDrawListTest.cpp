@@ -84,6 +84,33 @@ TEST_F(DrawList, ListsDrawnElementsInOrderWithTheirLook) {
     EXPECT_EQ(shape(list, 5).rect, (UiRect{760, 390, 400, 300}));
 }
 
+TEST_F(DrawList, ARebuiltListShowsWhatChangedWhenElementsComeAndGo) {
+    // The list reuses last frame's commands in place: with the label gone every later element
+    // moves up a slot, into a text's slot or into one whose shape had other looks, and none of
+    // the old looks may stay.
+    buildUiDrawList();
+    Text& label = get<Text>("Canvas/Panel/Label");
+    label.setEnabled(false);
+    {
+        const UiDrawList& list = buildUiDrawList();
+        ASSERT_EQ(list.commands.size(), 5u);
+        EXPECT_EQ(shape(list, 1).fillMethod, FillMethod::Radial) << "the bar, where the label was";
+        EXPECT_EQ(shape(list, 2).fillMethod, FillMethod::None) << "the view, where the bar was";
+        EXPECT_FLOAT_EQ(shape(list, 2).fillAmount, 1.0f);
+        EXPECT_FALSE(shape(list, 2).clipped);
+        EXPECT_TRUE(shape(list, 3).clipped);
+    }
+    label.setEnabled(true);
+    label.setText("Gold");
+    const UiDrawList& list = buildUiDrawList();
+    ASSERT_EQ(list.commands.size(), 6u);
+    const auto& text = std::get<UiTextCommand>(list.commands.at(1));
+    ASSERT_EQ(text.runs.size(), 1u);
+    EXPECT_EQ(text.runs[0].text, "Gold");
+    EXPECT_EQ(text.owner, &label);
+    EXPECT_EQ(shape(list, 2).fillMethod, FillMethod::Radial);
+}
+
 TEST_F(DrawList, ScalesSizesWithTheCanvas) {
     Screen::setSize(960, 540);
     const UiDrawList& list = buildUiDrawList();
