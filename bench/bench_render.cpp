@@ -166,22 +166,25 @@ void buildSlice(int index) {
     slice.addComponent<SceneryGrid>();
     addGroup(slice, "Ground").addComponent<MeshRenderer>(groundMesh(kSliceLength, 24, 4.0f, 7u + index));
     SceneryRandom random(31u + static_cast<std::uint32_t>(index));
-    for (int i = 0; i < kTreesPerSlice; ++i) {
-        MeshBuilder pine;
-        addPine(pine, {}, 6.0f + static_cast<float>(i % 3) * 2.0f, 0.0f);
-        const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        GameObject& tree = addPart(slice, fmt::format("Tree {}", i + 1), pine,
-                                   {side * random.range(8.0f, 55.0f), 0.6f, random.range(-55.0f, 55.0f)});
-        tree.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
-    }
-    for (int i = 0; i < kRocksPerSlice; ++i) {
-        MeshBuilder rock;
-        addRock(rock, {}, 1.0f + static_cast<float>(i % 2) * 1.2f, 0.0f);
-        const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        GameObject& stone = addPart(slice, fmt::format("Rock {}", i + 1), rock,
-                                    {side * random.range(4.0f, 40.0f), 0.0f, random.range(-55.0f, 55.0f)});
-        stone.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
-    }
+    // Trees in three sizes and rocks in two, each size one shared mesh, on both sides of the line.
+    const auto scatter = [&](const char* kind, int count, float nearest, float farthest, float y,
+                             const auto& shape) {
+        for (int i = 0; i < count; ++i) {
+            MeshBuilder mesh;
+            shape(mesh, i);
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            GameObject& piece =
+                addPart(slice, fmt::format("{} {}", kind, i + 1), mesh,
+                        {side * random.range(nearest, farthest), y, random.range(-55.0f, 55.0f)});
+            piece.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
+        }
+    };
+    scatter("Tree", kTreesPerSlice, 8.0f, 55.0f, 0.6f, [](MeshBuilder& mesh, int i) {
+        addPine(mesh, {}, 6.0f + static_cast<float>(i % 3) * 2.0f, 0.0f);
+    });
+    scatter("Rock", kRocksPerSlice, 4.0f, 40.0f, 0.0f, [](MeshBuilder& mesh, int i) {
+        addRock(mesh, {}, 1.0f + static_cast<float>(i % 2) * 1.2f, 0.0f);
+    });
 }
 
 void buildWorld() {

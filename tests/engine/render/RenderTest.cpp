@@ -56,6 +56,30 @@ class RenderTest : public ::testing::Test {
         list.commands.push_back(std::move(command));
         return list;
     }
+    // The scene's drawing camera, looking along +Z from `position`.
+    static Camera& addMainCamera(Scene& scene, float fieldOfView, glm::vec3 position) {
+        GameObject& cam = scene.createGameObject("Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition(position);
+        Camera& camera = cam.addComponent<Camera>();
+        camera.setFieldOfView(fieldOfView);
+        return camera;
+    }
+    // A frame of the current engine's loaded scenes, gathered into `view`.
+    static PixelImage drawScene(SceneView& view) {
+        EXPECT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, view));
+        return draw(&view, nullptr);
+    }
+    // Bold white text centred in `rect`.
+    static UiTextCommand whiteLabel(std::string text, UiRect rect, float fontSize) {
+        UiTextCommand command;
+        command.rect = rect;
+        command.runs = {UiTextRun{std::move(text), glm::vec4(1.0f)}};
+        command.fontSize = fontSize;
+        command.bold = true;
+        command.alignment = TextAlignment::MiddleCenter;
+        return command;
+    }
     static SceneView flatBackground(glm::vec4 color) {
         SceneView view;
         view.background = color;
@@ -86,11 +110,7 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
     // (lit) must be brighter than the front face (in shade, ambient only).
     HeadlessRunner run;
     run.registerScene("Box", 0, [](Scene& scene) {
-        GameObject& cam = scene.createGameObject("Camera");
-        cam.setTag("MainCamera");
-        cam.addComponent<Camera>().setFieldOfView(50.0f);
-        cam.transform().setPosition({-3.0f, 2.0f, -3.0f});
-        cam.transform().lookAt({0, 0, 0});
+        addMainCamera(scene, 50.0f, {-3.0f, 2.0f, -3.0f}).transform().lookAt({0, 0, 0});
         GameObject& sun = scene.createGameObject("Sun");
         sun.addComponent<Light>().setColor(glm::vec4(1.0f));
         sun.transform().lookAt({1, 0, 0});  // shining towards +X: from the left
@@ -100,9 +120,8 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
     run.loadScene("Box");
     run.step();
     SceneView view;
-    ASSERT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, view));
+    const PixelImage image = drawScene(view);
     ASSERT_EQ(view.items.size(), 1u);
-    const PixelImage image = draw(&view, nullptr);
 
     // The box's near vertical edge projects to the centre column; its -X face is left of it.
     const glm::u8vec4 litFace = image.at(kWidth / 2 - 12, kHeight / 2 + 6);
@@ -116,10 +135,7 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
 TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
     HeadlessRunner run;
     run.registerScene("Copies", 0, [](Scene& scene) {
-        GameObject& cam = scene.createGameObject("Camera");
-        cam.setTag("MainCamera");
-        cam.addComponent<Camera>().setFieldOfView(60.0f);
-        cam.transform().setPosition({0, 0, -6});
+        addMainCamera(scene, 60.0f, {0, 0, -6});
         const MeshPtr cube = MeshBuilder().box(glm::vec3(1.5f), glm::vec4(1.0f)).share();
         const auto tinted = [](glm::vec4 color) {
             return std::make_shared<Material>(Material{"tint", color, glm::vec3(0.0f), true});
@@ -136,8 +152,7 @@ TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
     });
     run.loadScene("Copies");
     SceneView view;
-    ASSERT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, view));
-    const PixelImage image = draw(&view, nullptr);
+    const PixelImage image = drawScene(view);
     EXPECT_EQ(renderer_->scenePass().drawCalls(), 2) << "the two boxes share a draw, the sphere has its own";
     EXPECT_EQ(renderer_->scenePass().meshCount(), 2u);
     EXPECT_EQ(image.at(kWidth / 2 - 30, kHeight / 2), glm::u8vec4(255, 0, 0, 255));
@@ -145,12 +160,7 @@ TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
 }
 
 TEST_F(RenderTest, OutlinedTextIsOneDrawWithTheOutlineAroundItsGlyphs) {
-    UiTextCommand text;
-    text.rect = {10, 30, 140, 60};
-    text.runs = {UiTextRun{"OK", glm::vec4(1.0f)}};
-    text.fontSize = 40;
-    text.bold = true;
-    text.alignment = TextAlignment::MiddleCenter;
+    UiTextCommand text = whiteLabel("OK", {10, 30, 140, 60}, 40);
     text.effects.outlineWidth = 3.0f;
     text.effects.outlineColor = {1, 0, 0, 1};
     const SceneView black = flatBackground({0, 0, 0, 1});
@@ -171,12 +181,7 @@ TEST_F(RenderTest, OutlinedTextIsOneDrawWithTheOutlineAroundItsGlyphs) {
 }
 
 TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRect) {
-    UiTextCommand text;
-    text.rect = {20, 40, 120, 30};
-    text.runs = {UiTextRun{"Coupé", glm::vec4(1.0f)}};
-    text.fontSize = 22;
-    text.bold = true;
-    text.alignment = TextAlignment::MiddleCenter;
+    const UiTextCommand text = whiteLabel("Coupé", {20, 40, 120, 30}, 22);
     const SceneView black = flatBackground({0, 0, 0, 1});
     const UiDrawList list = uiList(text);
     const PixelImage labelled = draw(&black, &list);
