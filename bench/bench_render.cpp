@@ -354,6 +354,7 @@ struct MissionFigures {
 
 MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
     rg::HeadlessRunner run;
+    rg::Screen::setSize(size.x, size.y);
     run.registerScene("Mission", 0, buildMissionScene);
     run.loadScene("Mission");
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
@@ -423,7 +424,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const glm::ivec2 size = window->drawableSize();
-    rg::Screen::setSize(size.x, size.y);
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
 
     const rg::SceneView empty;
@@ -434,6 +434,7 @@ int main(int argc, char** argv) {
     int sampleDrawn = 0;
     {
         rg::HeadlessRunner run;
+        rg::Screen::setSize(size.x, size.y);
         run.registerScene("SampleScene", 99, rg::buildSampleScene);
         run.loadScene("SampleScene");
         run.step();

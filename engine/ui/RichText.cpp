@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <array>
 #include <string>
 
 namespace rg {
@@ -73,17 +74,37 @@ bool parseHexColor(std::string_view code, glm::vec4& color) {
     return true;
 }
 
-std::vector<RichTextSpan> splitRichText(std::string_view text) {
-    std::vector<RichTextSpan> spans;
-    std::vector<glm::vec4> open;
+void splitRichText(std::string_view text, std::vector<RichTextSpan>& spans) {
+    // The colours of the tags open around the scan; labels nest a tag or two, so the first few
+    // are kept here and only a deeper nesting goes to the heap.
+    std::array<glm::vec4, 8> near;
+    std::vector<glm::vec4> deeper;
+    std::size_t open = 0;
+    std::size_t count = 0;
     scanRichText(
         text,
         [&](std::string_view literal) {
-            spans.push_back(
-                {std::string(literal), !open.empty(), open.empty() ? glm::vec4(1.0f) : open.back()});
+            if (count == spans.size()) spans.emplace_back();
+            RichTextSpan& span = spans[count++];
+            span.text.assign(literal);
+            span.tagged = open > 0;
+            span.tagColor = open == 0             ? glm::vec4(1.0f)
+                            : open <= near.size() ? near[open - 1]
+                                                  : deeper.back();
         },
-        [&](glm::vec4 color) { open.push_back(color); }, [&] { open.pop_back(); });
-    return spans;
+        [&](glm::vec4 color) {
+            if (open < near.size()) {
+                near[open] = color;
+            } else {
+                deeper.push_back(color);
+            }
+            ++open;
+        },
+        [&] {
+            if (open > near.size()) deeper.pop_back();
+            --open;
+        });
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(count), spans.end());
 }
 
 void colourRichText(const std::vector<RichTextSpan>& spans, glm::vec4 baseColor,
@@ -110,7 +131,9 @@ void colourRichText(const std::vector<RichTextSpan>& spans, glm::vec4 baseColor,
 
 std::vector<UiTextRun> parseRichText(std::string_view text, glm::vec4 baseColor) {
     std::vector<UiTextRun> runs;
-    colourRichText(splitRichText(text), baseColor, runs);
+    std::vector<RichTextSpan> spans;
+    splitRichText(text, spans);
+    colourRichText(spans, baseColor, runs);
     return runs;
 }
 

@@ -26,8 +26,9 @@ std::vector<UiTextRun> parseRichText(std::string_view text, glm::vec4 baseColor)
 
 // The same in two steps, so a label parses its text once and only recolours it when its colour
 // changes: the non-empty stretches of `text` with their tags' colours, then their runs for
-// `baseColor`, written over `runs` (its strings are reused, so a steady label allocates nothing).
-std::vector<RichTextSpan> splitRichText(std::string_view text);
+// `baseColor`. Each is written over its output, reusing the strings there, so a label whose text
+// keeps its length allocates nothing.
+void splitRichText(std::string_view text, std::vector<RichTextSpan>& spans);
 void colourRichText(const std::vector<RichTextSpan>& spans, glm::vec4 baseColor,
                     std::vector<UiTextRun>& runs);
 

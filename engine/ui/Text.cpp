@@ -30,10 +30,13 @@ const std::vector<UiTextRun>& Text::runs() const {
     if (!spansStale_ && color == runsColor_) return runs_;
     if (spansStale_) {
         if (richText_) {
-            spans_ = splitRichText(text_);
+            splitRichText(text_, spans_);
         } else {
-            spans_.clear();
-            if (!text_.empty()) spans_.push_back({text_});
+            spans_.resize(text_.empty() ? 0 : 1);
+            if (!text_.empty()) {
+                spans_[0].text.assign(text_);
+                spans_[0].tagged = false;
+            }
         }
         spansStale_ = false;
     }
