@@ -1,10 +1,12 @@
 // ScenePass: draws a SceneView — sky, opaque meshes, then see-through ones far to near.
 //
-// Draws are batched: the items in view are sorted by mesh, and every copy of a mesh goes out in
-// one instanced draw, its model matrix and material riding along per instance. A material is
-// per-instance data rather than a batch boundary, so a raptor tinted by a hit flash or blended
-// by Material::lerp stays in its batch. Meshes reach the GPU before the first draw of a frame,
-// never in the middle of it.
+// Draws are batched: every copy of a mesh in view goes out in one instanced draw, its model matrix
+// and material riding along per instance. One program draws every mesh and a material is
+// per-instance data rather than a batch boundary, so the sort that groups the draws needs only
+// the mesh: a raptor tinted by a hit flash, blended by Material::lerp or swinging its legs stays
+// in its batch. Opaque batches go near to far; see-through copies keep their far-to-near order
+// and share a draw only with the copies next to them in it. Meshes and the frame's instance data
+// reach the GPU before the first draw of a frame, never in the middle of it.
 #pragma once
 
 #include <cstddef>
