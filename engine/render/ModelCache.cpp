@@ -51,20 +51,36 @@ MeshPtr ModelCache::part(std::string_view model, std::string_view part,
 }
 
 MeshPtr ModelCache::share(Mesh mesh) {
+    return canonical(std::make_shared<const Mesh>(std::move(mesh)));
+}
+
+MeshPtr ModelCache::share(MeshPtr mesh) {
+    if (!mesh) return mesh;
+    // A mesh shared before is known by its address while it lives, so a prop placed a hundred
+    // times is compared once.
+    if (const auto it = seen_.find(mesh.get()); it != seen_.end() && !it->second.self.expired()) {
+        if (MeshPtr found = it->second.shared.lock()) return found;
+    }
+    MeshPtr found = canonical(mesh);
+    seen_[mesh.get()] = {mesh, found};
+    return found;
+}
+
+MeshPtr ModelCache::canonical(const MeshPtr& mesh) {
     static_assert(sizeof(Vertex) % 8 == 0, "vertices are hashed eight bytes at a time");
-    const std::size_t hash = hashVertices(mesh);
+    const std::size_t hash = hashVertices(*mesh);
     const auto [first, last] = shared_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
         MeshPtr held = it->second.lock();
-        if (held && sameVertices(*held, mesh)) return held;
+        if (held && sameVertices(*held, *mesh)) return held;
     }
-    auto made = std::make_shared<const Mesh>(std::move(mesh));
-    shared_.emplace(hash, made);
-    if (shared_.size() > sweepAt_) {
+    shared_.emplace(hash, mesh);
+    if (shared_.size() + seen_.size() > sweepAt_) {
         std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
-        sweepAt_ = std::max<std::size_t>(64, shared_.size() * 2);
+        std::erase_if(seen_, [](const auto& entry) { return entry.second.self.expired(); });
+        sweepAt_ = std::max<std::size_t>(64, (shared_.size() + seen_.size()) * 2);
     }
-    return made;
+    return mesh;
 }
 
 std::size_t ModelCache::sharedCount() const {

@@ -5,6 +5,9 @@
 //   addPart(raptor, "tail", models.part("raptor", "tail", raptorTail));   // built on first use
 //   MeshPtr rock = models.share(builder.build());                        // equal meshes shared
 //
+// ModelKit's addPart shares every mesh it is given this way, so models built with it draw
+// together without asking.
+//
 // Parts are kept for the engine's whole life. Shared meshes are only remembered while something
 // holds them: once the last renderer lets go, the next equal mesh starts a new entry.
 #pragma once
@@ -34,8 +37,9 @@ class ModelCache {
     MeshPtr part(std::string_view model, std::string_view part, const std::function<MeshBuilder()>& build);
 
     // A shared mesh with exactly the vertices of `mesh`: the one already handed out when an
-    // equal mesh is still in use in this engine, else `mesh` itself, now shared.
+    // equal mesh is still in use in this engine, else `mesh` itself, now shared. Null stays null.
     MeshPtr share(Mesh mesh);
+    MeshPtr share(MeshPtr mesh);
 
     // --- Counts, for tests and benchmarks
     std::size_t partCount() const { return parts_.size(); }
@@ -43,10 +47,19 @@ class ModelCache {
     std::size_t sharedCount() const;
 
   private:
+    MeshPtr canonical(const MeshPtr& mesh);
+
     std::map<std::string, MeshPtr, std::less<>> parts_;  // "model/part"
     // By a hash of the vertex bytes; equal hashes are told apart by comparing the vertices.
     std::unordered_multimap<std::size_t, std::weak_ptr<const Mesh>> shared_;
-    std::size_t sweepAt_ = 64;  // forget expired entries when the table grows past this
+    // Meshes given to share() by pointer, and what they were shared as; an entry holds while
+    // `self` lives (after that its address may belong to another mesh).
+    struct Seen {
+        std::weak_ptr<const Mesh> self;
+        std::weak_ptr<const Mesh> shared;
+    };
+    std::unordered_map<const Mesh*, Seen> seen_;
+    std::size_t sweepAt_ = 64;  // forget expired entries when the tables grow past this
 };
 
 }  // namespace rg

@@ -18,18 +18,28 @@ GameObject& addGroup(GameObject& parent, std::string name, glm::vec3 localPositi
     return group;
 }
 
+namespace {
+
+GameObject& partShowing(GameObject& parent, std::string name, MeshPtr shared, glm::vec3 localPosition,
+                        MaterialPtr material) {
+    GameObject& part = addGroup(parent, std::move(name), localPosition);
+    if (shared) part.addComponent<MeshRenderer>(std::move(shared), std::move(material));
+    return part;
+}
+
+}  // namespace
+
 GameObject& addPart(GameObject& parent, std::string name, MeshPtr mesh, glm::vec3 localPosition,
                     MaterialPtr material) {
-    GameObject& part = addGroup(parent, std::move(name), localPosition);
-    if (mesh && mesh->triangleCount() > 0)
-        part.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
-    return part;
+    MeshPtr shared =
+        mesh && mesh->triangleCount() > 0 ? ModelCache::of(parent.engine()).share(std::move(mesh)) : nullptr;
+    return partShowing(parent, std::move(name), std::move(shared), localPosition, std::move(material));
 }
 
 GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh, glm::vec3 localPosition,
                     MaterialPtr material) {
     MeshPtr shared = mesh.triangleCount() > 0 ? ModelCache::of(parent.engine()).share(mesh.build()) : nullptr;
-    return addPart(parent, std::move(name), std::move(shared), localPosition, std::move(material));
+    return partShowing(parent, std::move(name), std::move(shared), localPosition, std::move(material));
 }
 
 MeshBuilder& wedge(MeshBuilder& builder, std::span<const glm::vec2> profileZY, float width, glm::vec4 color,

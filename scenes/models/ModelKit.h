@@ -13,8 +13,8 @@ namespace rg {
 
 // --- Parts
 // A child object `name` under `parent` at a local position, showing `mesh` (when it has faces).
-// An equal mesh already shown in this engine is reused rather than copied (ModelCache::share),
-// so every copy of a model draws from one GPU mesh in one batch.
+// An equal mesh already shown in this engine is used instead (ModelCache::share), so every copy
+// of a model, however it was built, draws from one GPU mesh in one batch.
 GameObject& addPart(GameObject& parent, std::string name, const MeshBuilder& mesh,
                     glm::vec3 localPosition = glm::vec3(0.0f), MaterialPtr material = nullptr);
 // The same with a mesh shared by other parts (four wheels, a forest of one pine, a ModelCache

@@ -14,7 +14,7 @@
 namespace rg {
 namespace {
 
-constexpr const char* kRaptorParts[] = {"body", "head", "head/jaw", "tail", "leg_left", "leg_right"};
+constexpr const char* kRaptorParts[] = {"Object06", "head", "head/jaw", "tail", "leg_left", "leg_right"};
 
 TEST(SharedMeshes, TwoRaptorsDrawFromOneGpuMeshPerPartInOneDrawEach) {
     HeadlessRunner run;
@@ -29,10 +29,12 @@ TEST(SharedMeshes, TwoRaptorsDrawFromOneGpuMeshPerPartInOneDrawEach) {
     run.loadScene("Pack");
     run.step();
     for (const char* part : kRaptorParts) {
-        const MeshRenderer* a = run.find(std::string("Raptor A/") + part)->getComponent<MeshRenderer>();
-        const MeshRenderer* b = run.find(std::string("Raptor B/") + part)->getComponent<MeshRenderer>();
-        ASSERT_NE(a, nullptr) << part;
-        ASSERT_NE(b, nullptr) << part;
+        const GameObject* partA = run.find(std::string("Raptor A/") + part);
+        const GameObject* partB = run.find(std::string("Raptor B/") + part);
+        ASSERT_TRUE(partA != nullptr && partB != nullptr) << part;
+        const MeshRenderer* a = partA->getComponent<MeshRenderer>();
+        const MeshRenderer* b = partB->getComponent<MeshRenderer>();
+        ASSERT_TRUE(a != nullptr && b != nullptr) << part;
         EXPECT_EQ(a->mesh(), b->mesh()) << part;
     }
 

@@ -47,6 +47,24 @@ TEST(ModelCache, EqualMeshesAreSharedWhileHeldAndDifferentOnesAreNot) {
     EXPECT_EQ(models.share(cube(1.0f).build()).get(), first);
 }
 
+TEST(ModelCache, MeshesMadeApartAreSharedAsOneAndAGoneOnesAddressIsNotTrusted) {
+    Engine engine;
+    ModelCache& models = ModelCache::of(engine);
+    const MeshPtr first = cube(1.0f).share();
+    const MeshPtr second = cube(1.0f).share();
+    EXPECT_EQ(models.share(first), first);
+    EXPECT_EQ(models.share(second), first);
+    EXPECT_EQ(models.share(second), first) << "asked again by pointer";
+    EXPECT_EQ(models.share(MeshPtr()), nullptr);
+
+    // A mesh let go may leave its address to the next one, which must be looked at afresh.
+    MeshPtr gone = cube(3.0f).share();
+    models.share(gone);
+    gone.reset();
+    const MeshPtr next = cube(4.0f).share();
+    EXPECT_EQ(models.share(next), next);
+}
+
 TEST(ModelCache, AMeshNoOneHoldsAnyMoreIsForgotten) {
     Engine engine;
     ModelCache& models = ModelCache::of(engine);
