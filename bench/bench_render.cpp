@@ -47,6 +47,7 @@
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/SceneryModels.h"
+#include "scenes/models/ScenerySlice.h"
 #include "scenes/models/TrainModel.h"
 
 // --- Heap allocations, counted on the thread that runs the frame (the GL driver's own threads
@@ -95,12 +96,10 @@ double seconds(Clock::duration d) {
 // --- The mission-sized scene
 
 constexpr int kRaptors = 50;
-constexpr int kSlices = 2;
-constexpr float kSliceLength = 120.0f;
+// A forest and a river crossing, with their pines, rocks, ferns and reeds, one behind the other.
+constexpr rg::SliceKind kSlices[] = {rg::SliceKind::Forest, rg::SliceKind::RiverBridge};
 constexpr float kSliceSpeed = 9.0f;  // units per second, as the world streams past the train
-constexpr int kTreesPerSlice = 70;
-constexpr int kRocksPerSlice = 30;
-constexpr int kHudCards = 38;  // five elements each, and ten in the top bar: 200
+constexpr int kHudCards = 38;        // five elements each, and ten in the top bar: 200
 
 // A raptor running beside the train, looping back behind it when it gets too far ahead.
 class RunAlong : public rg::Component {
@@ -123,7 +122,7 @@ class SliceMover : public rg::Component {
     void update() override {
         glm::vec3 p = transform().position();
         p.z -= kSliceSpeed * rg::Time::deltaTime();
-        if (p.z < -kSliceLength) p.z += kSliceLength * kSlices;
+        if (p.z < -1.5f * rg::kSliceLength) p.z += rg::kSliceLength * static_cast<float>(std::size(kSlices));
         transform().setPosition(p);
     }
 };
@@ -158,33 +157,13 @@ rg::GameObject& uiObject(rg::GameObject& parent, std::string name, glm::vec2 anc
     return object;
 }
 
-void buildSlice(int index) {
+void buildSlice(std::size_t index) {
     using namespace rg;
-    GameObject& slice = createGameObject(fmt::format("Slice {}", index + 1));
-    slice.transform().setPosition({0.0f, 0.0f, kSliceLength * (static_cast<float>(index) + 0.5f)});
+    GameObject& slice = buildScenerySlice(kSlices[index], 31u + static_cast<std::uint32_t>(index));
+    // The train stands a third of the way into the first slice.
+    slice.transform().setPosition({0.0f, 0.0f, kSliceLength * (static_cast<float>(index) - 0.35f)});
     slice.addComponent<SliceMover>();
     slice.addComponent<SceneryGrid>();
-    addGroup(slice, "Ground").addComponent<MeshRenderer>(groundMesh(kSliceLength, 24, 4.0f, 7u + index));
-    SceneryRandom random(31u + static_cast<std::uint32_t>(index));
-    // Trees in three sizes and rocks in two, each size one shared mesh, on both sides of the line.
-    const auto scatter = [&](const char* kind, int count, float nearest, float farthest, float y,
-                             const auto& shape) {
-        for (int i = 0; i < count; ++i) {
-            MeshBuilder mesh;
-            shape(mesh, i);
-            const float side = i % 2 == 0 ? -1.0f : 1.0f;
-            GameObject& piece =
-                addPart(slice, fmt::format("{} {}", kind, i + 1), mesh,
-                        {side * random.range(nearest, farthest), y, random.range(-55.0f, 55.0f)});
-            piece.transform().setLocalEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
-        }
-    };
-    scatter("Tree", kTreesPerSlice, 8.0f, 55.0f, 0.6f, [](MeshBuilder& mesh, int i) {
-        addPine(mesh, {}, 6.0f + static_cast<float>(i % 3) * 2.0f, 0.0f);
-    });
-    scatter("Rock", kRocksPerSlice, 4.0f, 40.0f, 0.0f, [](MeshBuilder& mesh, int i) {
-        addRock(mesh, {}, 1.0f + static_cast<float>(i % 2) * 1.2f, 0.0f);
-    });
 }
 
 void buildWorld() {
@@ -210,7 +189,7 @@ void buildWorld() {
     environment.setFogDistances(60.0f, 220.0f);
 
     buildTrain();
-    for (int i = 0; i < kSlices; ++i) buildSlice(i);
+    for (std::size_t i = 0; i < std::size(kSlices); ++i) buildSlice(i);
     SceneryRandom random(5u);
     for (int i = 0; i < kRaptors; ++i) {
         GameObject& raptor = buildRaptor(fmt::format("Raptor {}", i + 1));
