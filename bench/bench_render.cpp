@@ -218,7 +218,7 @@ void buildHud() {
     canvas.addComponent<CardGauge>(fillImage, damage, 0.0f);
     const ImageShape counters[] = {ImageShape::Star, ImageShape::EnergyBolt, ImageShape::Coin};
     for (int i = 0; i < 3; ++i) {
-        const float x = 700.0f + 160.0f * static_cast<float>(i);
+        const float x = 1360.0f + 170.0f * static_cast<float>(i);
         uiObject(canvas, fmt::format("Counter {}", i + 1), {0.0f, 1.0f}, {x, -50}, {48, 48})
             .addComponent<Image>(palette::gold, counters[i]);
         uiObject(canvas, fmt::format("Count {}", i + 1), {0.0f, 1.0f}, {x + 80.0f, -50}, {100, 48})
