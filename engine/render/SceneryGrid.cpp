@@ -80,6 +80,10 @@ void SceneryGrid::collect(const Frustum& frustum, std::vector<DrawItem>& items) 
                 markStale();  // destroyed: the next frame bins what is left
                 continue;
             }
+            if (!renderer->transform().isChildOf(transform())) {
+                markStale();  // moved out from under the grid: drawn on its own from now on
+                continue;
+            }
             if (!renderer->enabled() || !renderer->mesh()) continue;
             items.push_back(
                 {renderer->mesh(), renderer->material(), renderer->transform().localToWorldMatrix()});

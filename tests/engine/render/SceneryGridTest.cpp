@@ -75,6 +75,16 @@ TEST_F(SceneryGridTest, PartsDisabledDestroyedOrAddedLaterAreSeenAtTheNextFrame)
     EXPECT_EQ(drawnAt(), (std::vector<float>{50, 65}));
 }
 
+TEST_F(SceneryGridTest, APartTakenOffTheSliceIsDrawnOnceOnItsOwn) {
+    drawnAt();
+    GameObject& post = *run_.find("Slice/Post 0");
+    post.transform().setParent(nullptr);
+    post.transform().setPosition({0, 0, 20});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{20, 35, 65}));
+    slice().transform().setPosition({0, 0, -160});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{-5, 20, 25, 55, 85}));
+}
+
 TEST_F(SceneryGridTest, WithoutAnEnabledGridEveryPartIsDrawn) {
     grid().setEnabled(false);
     EXPECT_EQ(drawnAt().size(), 11u);

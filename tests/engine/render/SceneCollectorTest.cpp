@@ -1,0 +1,53 @@
+#include "engine/render/SceneCollector.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Lifetime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+
+namespace rg {
+namespace {
+
+// Two cameras and two environments, none tagged: the second of each is enabled first, so an
+// order of enabling would pick it, while the first in the tree is the one that counts.
+class SceneCollectorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run_.registerScene("Two", 0, [](Scene&) {
+            for (const char* name : {"First", "Second"}) {
+                GameObject& object = createGameObject(name);
+                object.addComponent<Camera>().setEnabled(false);
+                Environment& environment = object.addComponent<Environment>();
+                environment.setEnabled(false);
+                environment.setAmbientColor(name[0] == 'F' ? glm::vec4(0.1f) : glm::vec4(0.9f));
+            }
+        });
+        run_.loadScene("Two");
+        for (const char* name : {"Second", "First"}) {
+            GameObject& object = *run_.find(name);
+            object.getComponent<Camera>()->setEnabled(true);
+            object.getComponent<Environment>()->setEnabled(true);
+        }
+        run_.find("First")->transform().setPosition({0, 0, 1});
+    }
+    HeadlessRunner run_;
+};
+
+TEST_F(SceneCollectorTest, TheFirstCameraAndEnvironmentInTheTreeCount) {
+    SceneView view;
+    ASSERT_TRUE(collectSceneView(1.0f, view));
+    EXPECT_EQ(view.eye, glm::vec3(0, 0, 1));
+    EXPECT_EQ(view.ambient, glm::vec3(0.1f));
+}
+
+TEST_F(SceneCollectorTest, WithoutAnEnabledCameraThereIsNoView) {
+    for (const char* name : {"First", "Second"}) run_.find(name)->getComponent<Camera>()->setEnabled(false);
+    SceneView view;
+    EXPECT_FALSE(collectSceneView(1.0f, view));
+    EXPECT_TRUE(view.items.empty());
+}
+
+}  // namespace
+}  // namespace rg
