@@ -24,6 +24,8 @@ struct Ray {
 
 class Camera : public Component {
   public:
+    using ListedAs = Camera;  // enabled cameras: engine.registry<Camera>()
+
     // --- Lens
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void setFieldOfView(float degrees);                 // clamped to 1..179

@@ -13,6 +13,8 @@ namespace rg {
 
 class Environment : public Component {
   public:
+    using ListedAs = Environment;  // enabled ones: engine.registry<Environment>()
+
     // --- Ambient: light that reaches every face, lit side or not.
     glm::vec4 ambientColor() const { return ambient_; }
     void setAmbientColor(glm::vec4 color) { ambient_ = color; }

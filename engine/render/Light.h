@@ -12,6 +12,8 @@ namespace rg {
 
 class Light : public Component {
   public:
+    using ListedAs = Light;  // enabled suns: engine.registry<Light>()
+
     glm::vec4 color() const { return color_; }
     void setColor(glm::vec4 color) { color_ = color; }
     float intensity() const { return intensity_; }

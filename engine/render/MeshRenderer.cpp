@@ -20,6 +20,12 @@ void MeshRenderer::onDisable() {
     unsettleGrids();
 }
 
+bool MeshRenderer::drawnByGrid() const {
+    const SceneryGrid* grid = grid_.get();
+    return grid != nullptr && grid->enabled() && grid->gameObject().activeInHierarchy() &&
+           transform().isChildOf(grid->transform());
+}
+
 void MeshRenderer::unsettleGrids() {
     for (GameObject* o = &gameObject(); o != nullptr; o = o->parent()) {
         if (SceneryGrid* grid = o->getComponent<SceneryGrid>()) grid->markStale();

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace rg {
 
+class SceneryGrid;
+
 class MeshRenderer : public Component {
   public:
+    using ListedAs = MeshRenderer;  // enabled renderers: engine.registry<MeshRenderer>()
+
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = nullptr)
         : mesh_(std::move(mesh)), material_(std::move(material)) {}
@@ -23,13 +28,20 @@ class MeshRenderer : public Component {
     const MaterialPtr& material() const { return material_; }
     void setMaterial(MaterialPtr material) { material_ = std::move(material); }
 
+    // Whether an enabled SceneryGrid above hands this renderer to the frame, which then takes it
+    // from the grid's cells in view rather than on its own.
+    bool drawnByGrid() const;
+
     void onEnable() override;
     void onDisable() override;
     std::string describe() const override;
 
   private:
+    friend class SceneryGrid;
     // Tells the SceneryGrids above that their bins no longer hold.
     void unsettleGrids();
+
+    Ref<SceneryGrid> grid_;  // the grid that binned it last; null when none has
 
     MeshPtr mesh_;
     MaterialPtr material_;

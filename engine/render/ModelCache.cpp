@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/EngineService.h"
+#include "engine/core/Engine.h"
 
 namespace rg {
 
 namespace {
-
-// Holds an engine's cache in the engine's persistent scene, so it lives and dies with the engine.
-class ModelCacheHolder : public Component {
-  public:
-    ModelCache cache;
-};
 
 std::size_t hashVertices(const Mesh& mesh) {
     std::size_t h = 1469598103934665603ull;
@@ -35,7 +29,7 @@ bool sameVertices(const Mesh& a, const Mesh& b) {
 }  // namespace
 
 ModelCache& ModelCache::of(Engine& engine) {
-    return engineService<ModelCacheHolder>(engine, "[Models]").cache;
+    return engine.context<ModelCache>();
 }
 
 MeshPtr ModelCache::part(std::string_view model, std::string_view part,

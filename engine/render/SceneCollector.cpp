@@ -1,5 +1,8 @@
 #include "engine/render/SceneCollector.h"
 
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,63 +16,39 @@ namespace rg {
 
 namespace {
 
-// The first enabled T on an active object, depth-first from `object`.
-template <class T>
-T* firstEnabled(GameObject& object) {
-    if (!object.activeInHierarchy()) return nullptr;
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* found = dynamic_cast<T*>(&object.component(i));
-        if (found != nullptr && found->enabled()) return found;
+int depthOf(const GameObject* o) {
+    int depth = 0;
+    for (; o->parent() != nullptr; o = o->parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in the loaded scenes' tree order (depth first, parents first).
+// The registries keep no order, and where several cameras or environments could count, the
+// first in the tree does.
+bool earlierInTree(Engine& engine, const GameObject& a, const GameObject& b) {
+    if (a.scene() != b.scene()) return a.scene() == &engine.activeScene();
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    int dx = depthOf(x), dy = depthOf(y);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return depthOf(&a) < depthOf(&b);  // an ancestor comes before what is below it
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
     }
-    for (GameObject& child : object.children()) {
-        if (T* found = firstEnabled<T>(child)) return found;
-    }
-    return nullptr;
+    return x->transform().siblingIndex() < y->transform().siblingIndex();
 }
 
 template <class T>
-T* firstEnabledInScenes(Engine& engine) {
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
-            if (T* found = firstEnabled<T>(scene->root(i))) return found;
-        }
+T* firstInTree(Engine& engine, std::span<T* const> listed) {
+    T* first = nullptr;
+    for (T* candidate : listed) {
+        if (first == nullptr || earlierInTree(engine, candidate->gameObject(), first->gameObject()))
+            first = candidate;
     }
-    return nullptr;
+    return first;
 }
-
-struct Gathering {
-    SceneView& view;
-    const Frustum& frustum;
-    const Environment* environment = nullptr;
-
-    // `gridded`: a SceneryGrid above has already handed out the renderers here.
-    void visit(GameObject& object, bool gridded) {
-        if (!object.activeInHierarchy()) return;
-        for (std::size_t i = 0; i < object.componentCount(); ++i) {
-            Component& c = object.component(i);
-            if (!c.enabled()) continue;
-            if (auto* grid = dynamic_cast<SceneryGrid*>(&c); grid != nullptr && !gridded) {
-                grid->collect(frustum, view.items);
-                gridded = true;
-            }
-        }
-        for (std::size_t i = 0; i < object.componentCount(); ++i) {
-            Component& c = object.component(i);
-            if (!c.enabled()) continue;
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(&c)) {
-                if (!gridded && renderer->mesh()) {
-                    view.items.push_back(
-                        {renderer->mesh(), renderer->material(), renderer->transform().localToWorldMatrix()});
-                }
-            } else if (auto* light = dynamic_cast<Light*>(&c)) {
-                view.lights.push_back({light->transform().forward(), light->radiance()});
-            } else if (environment == nullptr) {
-                environment = dynamic_cast<const Environment*>(&c);
-            }
-        }
-        for (GameObject& child : object.children()) visit(child, gridded);
-    }
-};
 
 }  // namespace
 
@@ -78,7 +57,7 @@ bool collectSceneView(float aspect, SceneView& view) {
     view.lights.clear();
     Engine& engine = Engine::current();
     Camera* camera = Camera::main();
-    if (camera == nullptr) camera = firstEnabledInScenes<Camera>(engine);
+    if (camera == nullptr) camera = firstInTree(engine, engine.registry<Camera>());
     if (camera == nullptr) return false;
 
     view.view = camera->viewMatrix();
@@ -90,12 +69,30 @@ bool collectSceneView(float aspect, SceneView& view) {
     view.skyHorizon = camera->skyHorizon();
 
     const Frustum frustum(view.projection * view.view);
-    Gathering gathering{view, frustum};
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) gathering.visit(scene->root(i), false);
+    for (SceneryGrid* grid : engine.registry<SceneryGrid>()) grid->collect(frustum, view.items);
+    for (const MeshRenderer* renderer : engine.registry<MeshRenderer>()) {
+        if (renderer->mesh() && !renderer->drawnByGrid()) {
+            view.items.push_back(
+                {renderer->mesh(), renderer->material(), renderer->transform().localToWorldMatrix()});
+        }
     }
+
+    const auto lights = engine.registry<Light>();
+    for (const Light* light : lights)
+        view.lights.push_back({light->transform().forward(), light->radiance()});
+    // Only the first suns count when there are too many; first in the tree, as placed.
+    if (view.lights.size() > static_cast<std::size_t>(SceneView::kMaxLights)) {
+        view.lights.clear();
+        std::vector<Light*> ordered(lights.begin(), lights.end());
+        std::sort(ordered.begin(), ordered.end(), [&](const Light* a, const Light* b) {
+            return earlierInTree(engine, a->gameObject(), b->gameObject());
+        });
+        for (const Light* light : ordered)
+            view.lights.push_back({light->transform().forward(), light->radiance()});
+    }
+
     const SceneView defaults;
-    const Environment* environment = gathering.environment;
+    const Environment* environment = firstInTree(engine, engine.registry<Environment>());
     view.ambient = environment != nullptr ? glm::vec3(environment->ambientColor()) : defaults.ambient;
     view.fog = environment != nullptr ? environment->fog() : defaults.fog;
     view.fogColor = environment != nullptr ? glm::vec3(environment->fogColor()) : defaults.fogColor;

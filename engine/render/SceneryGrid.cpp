@@ -63,6 +63,7 @@ void SceneryGrid::bin() {
         Cell& cell = cells_[it->second];
         cell.bounds = merged(cell.bounds, local);
         cell.parts.emplace_back(renderer);
+        renderer->grid_ = this;
     }
     for (std::size_t i = 0; i < cells_.size(); ++i)
         bounds_ = i == 0 ? cells_[i].bounds : merged(bounds_, cells_[i].bounds);

@@ -28,6 +28,8 @@ class MeshRenderer;
 
 class SceneryGrid : public Component {
   public:
+    using ListedAs = SceneryGrid;  // enabled grids: engine.registry<SceneryGrid>()
+
     // --- Cells: square, `size` units along X and Z of the object's space (at least 1).
     float cellSize() const { return cellSize_; }
     void setCellSize(float size);

@@ -140,8 +140,9 @@ struct UiDrawList {
     std::vector<UiDrawCommand> commands;
 };
 
-// Lays out every active canvas of the loaded scenes and returns this frame's list (canvases by
-// sort order, then tree order; elements in tree order). The list stays valid until the next call.
+// Lays out every active canvas of the current engine's loaded scenes and returns this frame's list
+// (canvases by sort order, then tree order; elements in tree order). The list is the engine's,
+// refilled in place by each call, and stays valid until the next one.
 const UiDrawList& buildUiDrawList();
 
 // Fill coverage of partly filled images, the one rule both the UI and the renderer follow. `unit` is a

@@ -1,5 +1,6 @@
 #include <glm/common.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Gradient.h"
@@ -113,7 +114,7 @@ void addText(ListWriter& out, const Text& text, const RectTransform& rt, const U
 }  // namespace
 
 const UiDrawList& buildUiDrawList() {
-    static UiDrawList list;
+    UiDrawList& list = Engine::current().context<UiDrawList>();
     list.screenWidth = Screen::width();
     list.screenHeight = Screen::height();
     ListWriter out(list);
