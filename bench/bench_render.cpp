@@ -382,8 +382,9 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
 }
 
 void printPart(const char* name, const Counted& c, int frames) {
-    std::printf("    %-18s %9.1f allocations/frame   %7.3f ms/frame\n", name,
-                static_cast<double>(c.allocations) / frames, seconds(c.time) * 1000.0 / frames);
+    std::printf("    %-18s %9.2f allocations/frame (%lld in all)   %7.3f ms/frame\n", name,
+                static_cast<double>(c.allocations) / frames, c.allocations,
+                seconds(c.time) * 1000.0 / frames);
 }
 
 }  // namespace

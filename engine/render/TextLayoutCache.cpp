@@ -22,7 +22,15 @@ bool TextLayoutCache::madeFrom(const Entry& entry, int fontId, std::span<const U
 CachedText& TextLayoutCache::layout(const void* owner, const Font& font, int fontId,
                                     std::span<const UiTextRun> runs, glm::vec2 size, TextAlignment alignment,
                                     TextOverflow overflow) {
-    Entry& entry = owner != nullptr ? entries_[owner] : scratch_;
+    const auto [slot, added] =
+        owner != nullptr ? entries_.try_emplace(owner) : std::pair{entries_.end(), false};
+    Entry& entry = owner != nullptr ? slot->second : scratch_;
+    if (added) {
+        // Room for a short label from the start, so a number that grows a digit lays out in place.
+        entry.text.reserve(kShortLabel);
+        entry.cached.shape.glyphs.reserve(kShortLabel);
+        entry.cached.atlasGlyphs.reserve(kShortLabel);
+    }
     entry.lastFrame = frame_;
     if (owner != nullptr && madeFrom(entry, fontId, runs, size, alignment, overflow)) return entry.cached;
 

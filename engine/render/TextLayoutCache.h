@@ -57,6 +57,8 @@ class TextLayoutCache {
     static bool madeFrom(const Entry& entry, int fontId, std::span<const UiTextRun> runs, glm::vec2 size,
                          TextAlignment alignment, TextOverflow overflow);
 
+    static constexpr std::size_t kShortLabel = 24;  // characters
+
     std::unordered_map<const void*, Entry> entries_;
     Entry scratch_;  // for texts without an owner
     TextShaper shaper_;

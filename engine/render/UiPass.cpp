@@ -103,7 +103,9 @@ void UiPass::uploadQuads() {
     // Every quad is corners 0-1-2 and 0-2-3, so the indices only change when there are more quads.
     const std::size_t quads = batcher_.quadCount();
     if (quads <= indexedQuads_) return;
-    indexedQuads_ = std::max(quads, indexedQuads_ * 2);
+    // Room for a busy HUD from the start, so a label that grows a glyph rarely grows the indices.
+    constexpr std::size_t kFirstQuads = 2048;
+    indexedQuads_ = std::max({quads, indexedQuads_ * 2, kFirstQuads});
     std::vector<std::uint32_t> indices;
     indices.reserve(indexedQuads_ * 6);
     for (std::uint32_t q = 0; q < indexedQuads_; ++q) {
