@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
@@ -24,31 +24,6 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/SceneCatalog.h"
-
-namespace {
-std::size_t gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace rg {
 namespace {
@@ -169,11 +144,11 @@ void measure(const Row& row) {
     }
     run.advanceSeconds(row.warmSeconds);
     run.step(kWarmFrames);
-    const std::size_t before = gAllocations;
+    const long long before = bench::allocationsCounted();
     const auto start = std::chrono::steady_clock::now();
     run.step(kMeasuredFrames);
     const auto end = std::chrono::steady_clock::now();
-    const double perFrame = static_cast<double>(gAllocations - before) / kMeasuredFrames;
+    const double perFrame = static_cast<double>(bench::allocationsCounted() - before) / kMeasuredFrames;
     const double micros = std::chrono::duration<double, std::micro>(end - start).count() / kMeasuredFrames;
     std::printf("| %-36s | %14.1f | %12.1f |\n", row.name, perFrame, micros);
 }
@@ -182,6 +157,7 @@ void measure(const Row& row) {
 }  // namespace rg
 
 int main() {
+    bench::countAllocationsOnThisThread(true);
     using rg::Row;
     // The game's scenes read the shipped data and keep their saves in a folder of their own.
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "bench_engine_step";

@@ -8,19 +8,18 @@
 //   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include "AllocationCounter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Screen.h"
@@ -49,41 +48,6 @@
 #include "scenes/models/SceneryModels.h"
 #include "scenes/models/ScenerySlice.h"
 #include "scenes/models/TrainModel.h"
-
-// --- Heap allocations, counted on the thread that runs the frame (the GL driver's own threads
-// allocate too, but that is not ours to count).
-namespace {
-std::atomic<long long> gAllocations{0};
-thread_local bool tCounted = false;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (tCounted) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (tCounted) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -263,11 +227,11 @@ struct Counted {
 // Runs `part` and adds what it allocated and the time it took.
 template <class Part>
 void count(Counted& into, Part part) {
-    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const long long before = bench::allocationsCounted();
     const auto start = Clock::now();
     part();
     into.time += Clock::now() - start;
-    into.allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    into.allocations += bench::allocationsCounted() - before;
 }
 
 struct FrameRate {
@@ -343,13 +307,13 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         MissionFigures& into = f;
         Counted ignored;
         const rg::UiDrawList* ui = nullptr;
-        tCounted = counted;
+        bench::countAllocationsOnThisThread(counted);
         count(counted ? into.step : ignored, [&] { run.step(); });
         count(counted ? into.collect : ignored, [&] { rg::collectSceneView(aspect, view); });
         count(counted ? into.uiBuild : ignored, [&] { ui = &rg::buildUiDrawList(); });
         count(counted ? scenePass : ignored, [&] { passes.scene->draw(view, size); });
         count(counted ? uiPass : ignored, [&] { passes.ui->draw(*ui, size); });
-        tCounted = false;
+        bench::countAllocationsOnThisThread(false);
         into.items = view.items.size();
         into.triangles = 0;
         for (const rg::DrawItem& item : view.items) into.triangles += item.mesh->triangleCount();
