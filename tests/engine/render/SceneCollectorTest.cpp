@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Light.h"
 
 namespace rg {
 namespace {
@@ -40,6 +43,24 @@ TEST_F(SceneCollectorTest, TheFirstCameraAndEnvironmentInTheTreeCount) {
     ASSERT_TRUE(collectSceneView(1.0f, view));
     EXPECT_EQ(view.eye, glm::vec3(0, 0, 1));
     EXPECT_EQ(view.ambient, glm::vec3(0.1f));
+}
+
+TEST_F(SceneCollectorTest, WithMoreSunsThanAreDrawnTheFirstInTheTreeComeFirst) {
+    // Made in tree order, enabled last to first.
+    constexpr int kSuns = SceneView::kMaxLights + 1;
+    for (int i = 0; i < kSuns; ++i) {
+        GameObject& sun = createGameObject("Sun " + std::to_string(i));
+        Light& light = sun.addComponent<Light>();
+        light.setEnabled(false);
+        light.setIntensity(static_cast<float>(i + 1));
+    }
+    for (int i = kSuns - 1; i >= 0; --i)
+        run_.find("Sun " + std::to_string(i))->getComponent<Light>()->setEnabled(true);
+    SceneView view;
+    ASSERT_TRUE(collectSceneView(1.0f, view));
+    ASSERT_EQ(view.lights.size(), static_cast<std::size_t>(kSuns));
+    for (int i = 0; i < kSuns; ++i)
+        EXPECT_FLOAT_EQ(view.lights[i].color.g, 0.96f * static_cast<float>(i + 1)) << i;
 }
 
 TEST_F(SceneCollectorTest, WithoutAnEnabledCameraThereIsNoView) {
