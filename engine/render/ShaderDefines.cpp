@@ -40,6 +40,8 @@ const char* macroName(ImageShape shape) {
             return "SHAPE_PLAY";
         case ImageShape::Cross:
             return "SHAPE_CROSS";
+        case ImageShape::EllipseHole:
+            return "SHAPE_ELLIPSE_HOLE";
     }
     return nullptr;
 }

@@ -119,6 +119,7 @@ float shapeDistance(vec2 p, vec2 halfSize) {
         return sdBox(p, halfSize - vec2(r)) - r;
     }
     if (shape == uint(SHAPE_CIRCLE)) return sdEllipse(p, halfSize);
+    if (shape == uint(SHAPE_ELLIPSE_HOLE)) return max(sdBox(p, halfSize), -sdEllipse(p, halfSize));
     float s = min(halfSize.x, halfSize.y);
     return sdIcon(shape, vec2(p.x, -p.y) / s) * s;
 }
