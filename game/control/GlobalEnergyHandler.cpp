@@ -30,7 +30,7 @@ void GlobalEnergyHandler::init() {
 }
 
 void GlobalEnergyHandler::lateUpdate() {
-    if (!isReady || energyIsFull()) return;
+    if (!isReady || appPaused || energyIsFull()) return;
     currentEnergyTimerValue += Time::deltaTime();
     if (currentEnergyTimerValue >= energyBarFillRate) {
         GlobalGameController::Instance().changeEnergy(energyBarsToFillAfterTimer);
@@ -39,6 +39,7 @@ void GlobalEnergyHandler::lateUpdate() {
 }
 
 void GlobalEnergyHandler::onApplicationPause(bool paused) {
+    appPaused = paused;
     if (!isReady) return;
     if (paused) {
         storePauseMoment();

@@ -38,6 +38,9 @@ class GlobalEnergyHandler : public PersistentSingleton<GlobalEnergyHandler> {
     void storePauseMoment();
 
     bool isReady = false;  // the saved state is loaded; refilling may run
+    // Between a pause notice and the resume. A desktop window that loses focus keeps running its
+    // frames; the stored moment already pays for that time, so the timer must not count it too.
+    bool appPaused = false;
 };
 
 }  // namespace rg

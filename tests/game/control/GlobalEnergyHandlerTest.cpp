@@ -113,6 +113,20 @@ TEST_F(EnergyRefill, TheTimerCountsGameTime) {
     EXPECT_LT(energy->currentEnergyTimerValue, 1.5f);  // restarted from 0 at the refill
 }
 
+// A desktop window without focus keeps stepping frames; only the catch-up may pay for that time.
+TEST_F(EnergyRefill, FramesRunWhilePausedAreNotCreditedTwice) {
+    game->forceSetEnergy(3);
+    energy->currentEnergyTimerValue = 0;
+    pause();
+    runner->advanceSeconds(90.0);
+    clock.advance(90s);
+    EXPECT_EQ(game->getCurrentEnergy(), 3);
+    resume();
+    EXPECT_EQ(game->getCurrentEnergy(), 4);  // 90 s away: one refill, once
+    runner->advanceSeconds(20.0);
+    EXPECT_EQ(game->getCurrentEnergy(), 4);
+}
+
 TEST_F(EnergyRefill, StartingTheGameCreditsTheTimeSinceTheLastPause) {
     struct Case {
         const char* what;
