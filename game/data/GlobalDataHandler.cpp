@@ -8,6 +8,7 @@
 #include "engine/core/PrintableText.h"
 #include "engine/core/Time.h"
 #include "game/data/DataDocument.h"
+#include "game/data/HashTableDB.h"
 #include "game/data/Utilities.h"
 
 namespace rg {
@@ -144,6 +145,11 @@ RecordReader GlobalDataHandler::state() const {
 }
 
 int32_t GlobalDataHandler::stateInteger(std::string_view key) const {
+    // Read every frame (the energy timer asks), so the usual case looks the value up directly;
+    // only a missing or mistyped value builds a reader, for its error message.
+    if (const plist::Value* value = HashTableDB::getValueForKey(*gameStateTable, key)) {
+        if (const auto* number = value->integer()) return *number;
+    }
     return orOnFault(0, [&] { return state().integer(key); });
 }
 
