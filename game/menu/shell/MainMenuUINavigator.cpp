@@ -18,6 +18,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/arsenal/ShowCaseWeaponHandler.h"
+#include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
@@ -145,9 +147,20 @@ void MainMenuUINavigator::missionsButtonPressed() {
 
 void MainMenuUINavigator::arsenalButtonPressed() {
     updateWindows(arsenalMenu.get());
+    showArsenalRifles();
+}
+
+void MainMenuUINavigator::showArsenalRifles() {
     ShowEquippedVehicle(false);
     ShowEquippedWeapon(false);
     track(_arsenalActive);
+    // The rifle at the carousel's front is the one whose angle is kept.
+    if (const WeaponsHowCaseUIRotator* carousel = wpRotator.get()) {
+        const std::string_view key = carousel->GetSetArsenalLastWeaponName();
+        const GameObject* rifle = key.empty() ? nullptr : carousel->gameObject().find(key);
+        const ShowCaseWeaponHandler* handler = rifle ? rifle->getComponent<ShowCaseWeaponHandler>() : nullptr;
+        if (handler && handler->transformToRotate) _activeWArsenal = handler->transformToRotate->gameObject();
+    }
     SetWeaponRot(_activeWArsenal.get());
 }
 
@@ -251,10 +264,7 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
     const std::string& name = currentWindowName();
     TopBarBackStatus(name != kMainMenu);
     if (name == kArsenalMenu) {
-        ShowEquippedVehicle(false);
-        ShowEquippedWeapon(false);
-        track(_arsenalActive);
-        SetWeaponRot(_activeWArsenal.get());
+        showArsenalRifles();
     } else {
         ShowEquippedWeapon(true);
         _arsenalActive = false;

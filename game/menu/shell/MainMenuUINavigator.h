@@ -30,6 +30,7 @@ class Camera;
 class InfoPopUp;
 class PanoramicCameraAnimation;
 class Text;
+class WeaponsHowCaseUIRotator;
 
 class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
   public:
@@ -93,6 +94,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
 
     // What turns in the arsenal, the status window, the garage and the vehicles window.
     Ref<GameObject> _activeWArsenal, _activeWStatus, _activeVGarage, _activeVehicle;
+
+    Ref<WeaponsHowCaseUIRotator> wpRotator;  // the arsenal's rifle carousel; it registers itself
 
     // --- Windows
     void playButtonPressed();
@@ -158,7 +161,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void fitCamera();
     void showRifleStand();  // the light, the stand and the rifles' holder
     void rewardedVideoForMoney();
-    void track(bool& flag);  // sets that showcase flag and clears the other three
+    void track(bool& flag);    // sets that showcase flag and clears the other three
+    void showArsenalRifles();  // the arsenal's own rifles in place of the stand, at the kept angle
 
     bool clickedBack = false;  // a back step is being carried out
     Ref<PanoramicCameraAnimation> mainCamPanoramic;
