@@ -68,7 +68,9 @@ TEST_F(MainMenuWalk, TapsThroughEveryWindowAndBackToTheMainMenu) {
         for (std::string_view window : MainMenuUINavigator::kWindowNames)
             EXPECT_EQ(shown("Canvas/" + std::string(window)), window == step.window) << window;
         EXPECT_EQ(shown("Canvas/Top Bar/Back"), std::string(step.window) != "Main Menu");
-        EXPECT_EQ(shown("Main Camera/Status Weapons/M24"), std::string(step.stand) == "rifle");
+        // In the upgrades window the rifles' holder leaves the camera, which goes round it.
+        const GameObject* rifles = MainMenuUINavigator::Instance()->statusWeapons.get();
+        EXPECT_EQ(rifles->find("M24")->activeInHierarchy(), std::string(step.stand) == "rifle");
         EXPECT_EQ(shown("Main Camera/Status Vehicles/Pickup"), std::string(step.stand) == "vehicle");
     }
     EXPECT_TRUE(player->finished());

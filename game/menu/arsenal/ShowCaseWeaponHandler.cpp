@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 
 namespace rg {
@@ -36,10 +37,11 @@ void ShowCaseWeaponHandler::start() {
 void ShowCaseWeaponHandler::update() {
     Transform* turning = transformToRotate.get();
     if (!turning) return;
-    const int fingers = Input::touchCount();
-    if (fingers == 0) turning->rotate({0.0f, rotationSpeed * Time::deltaTime(), 0.0f});
-
     const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    const int fingers = Input::touchCount();
+    if (fingers == 0 && mayTurnByItself(navigator))
+        turning->rotate({0.0f, rotationSpeed * Time::deltaTime(), 0.0f});
+
     if (!navigator || !navigator->currentActiveWindow ||
         navigator->currentWindowName() == MainMenuUINavigator::kStatusUpgrades || fingers != 1) {
         return;
@@ -47,6 +49,13 @@ void ShowCaseWeaponHandler::update() {
     const Touch& touch = Input::touches().front();
     if (touch.phase != TouchPhase::Moved) return;
     turning->rotate({0.0f, -(touch.deltaPosition.x * fingerRotSpeed * Time::deltaTime()), 0.0f});
+}
+
+bool ShowCaseWeaponHandler::mayTurnByItself(const MainMenuUINavigator* navigator) const {
+    // The showcase sits on the stand's holder; asking there costs no search of the scene.
+    const GameObject* rifles = navigator ? navigator->statusWeapons.get() : nullptr;
+    const UpgradeShowcase* showcase = rifles ? rifles->getComponent<UpgradeShowcase>() : nullptr;
+    return !showcase || showcase->canRotateWeapon;
 }
 
 std::string ShowCaseWeaponHandler::describe() const {

@@ -13,6 +13,7 @@
 
 namespace rg {
 
+class MainMenuUINavigator;
 class Transform;
 
 enum class ThisType { WEAPON = 0, VEHICLE = 1 };
@@ -39,6 +40,9 @@ class ShowCaseWeaponHandler : public Component {
     std::string describe() const override;
 
   private:
+    // Whether it may turn by itself: not while the upgrades window holds the rifles still.
+    bool mayTurnByItself(const MainMenuUINavigator* navigator) const;
+
     float rotationSpeed = 6.0f;    // degrees a second, turning by itself
     float fingerRotSpeed = 30.0f;  // degrees per pixel of finger movement per second
 };

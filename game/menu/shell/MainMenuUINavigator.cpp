@@ -18,7 +18,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
+#include "game/menu/arsenal/StatusmenuUpgrades.h"
+#include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/PanoramicCameraAnimation.h"
@@ -84,6 +87,8 @@ void MainMenuUINavigator::onSingletonAwake() {
         log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws",
                   gameObject().path());
     }
+    if (GameObject* rifles = statusWeapons.get(); rifles && !rifles->getComponent<UpgradeShowcase>())
+        rifles->addComponent<UpgradeShowcase>();
     // The system back key presses the back control, and like a finger it finds nothing to press
     // while the control is hidden (in "Main Menu", and with the whole bar on the loading screen).
     backAction().add(
@@ -119,11 +124,6 @@ void MainMenuUINavigator::update() {
     if (_vehicleMenuActive) keepYaw(_activeVehicle, globalYrotVehicle);
     if (_arsenalActive) keepYaw(_activeWArsenal, globalYRotWeapon);
     if (_garageActive) keepYaw(_activeVGarage, globalYrotVehicle);
-    // The missions window hides the stand the status window left standing behind it.
-    if (currentWindowName() == kMissionsMenu) {
-        setShown(statusWeapons, false);
-        setShown(statusBackground, false);
-    }
 }
 
 // --- Windows
@@ -166,14 +166,30 @@ void MainMenuUINavigator::showArsenalRifles() {
 
 void MainMenuUINavigator::weaponUpgradesButtonPressed() {
     updateWindows(statusUpgrades.get());
+    if (StatusmenuUpgrades* window = upgradesWindow()) window->unDisplayReqPanel();
     showRifleStand();
     ShowEquippedWeapon(true);
+    focusUpgradeShowcase();
 }
 
-void MainMenuUINavigator::weaponUpgradesButtonPressed(bool) {
+void MainMenuUINavigator::weaponUpgradesButtonPressed(bool showReqPanel) {
     showRifleStand();
     ShowEquippedWeapon(true);
     updateWindows(statusUpgrades.get());
+    if (StatusmenuUpgrades* window = upgradesWindow(); window && showReqPanel) window->displayReqPanel();
+    focusUpgradeShowcase();
+}
+
+StatusmenuUpgrades* MainMenuUINavigator::upgradesWindow() const {
+    const GameObject* window = statusUpgrades.get();
+    return window ? window->getComponent<StatusmenuUpgrades>() : nullptr;
+}
+
+void MainMenuUINavigator::focusUpgradeShowcase() {
+    UpgradeShowcase* showcase = UpgradeShowcase::Instance();
+    if (!showcase) return;
+    showcase->EnteringThisMenu();
+    if (Button* first = showcase->currentB.get()) first->press();
 }
 
 void MainMenuUINavigator::showRifleStand() {
@@ -281,6 +297,7 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
     }
     if (name == kStatusMenu) {
         ShowEquippedWeapon(true);
+        if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->_alreadySet = false;
         track(_statusActive);
         SetWeaponRot(_activeWStatus.get());
     } else {
@@ -292,6 +309,13 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
         track(_vehicleMenuActive);
     } else {
         _vehicleMenuActive = false;
+    }
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) {
+        if (name == kStatusUpgrades) {
+            showcase->EnteringThisMenu();
+        } else {
+            showcase->ResetCameraSettings();
+        }
     }
 }
 
@@ -321,10 +345,14 @@ void MainMenuUINavigator::DeactivateUnused() {
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
     if (const GameObject* rifles = statusWeapons.get()) {
         const std::string key = data.getEquippedWeapnKey().value_or("");
+        const auto& state = GlobalGameController::Instance().equippedWeaponState;
         for (GameObject& rifle : rifles->children()) {
             const bool equipped = rifle.name() == key;
             rifle.setActive(equipped);
-            if (equipped) _activeWStatus = rifle.find("player_weapon");
+            if (!equipped) continue;
+            if (GunVisualUpgrader* pieces = rifle.getComponent<GunVisualUpgrader>(); pieces && state)
+                pieces->updateGunWithUpgrades(state->myUpgradeStatus);
+            _activeWStatus = rifle.find("player_weapon");
         }
     }
     if (const GameObject* vehicles = statusVehicles.get()) {

@@ -29,6 +29,7 @@ class Button;
 class Camera;
 class InfoPopUp;
 class PanoramicCameraAnimation;
+class StatusmenuUpgrades;
 class Text;
 class WeaponsHowCaseUIRotator;
 
@@ -163,6 +164,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void rewardedVideoForMoney();
     void track(bool& flag);    // sets that showcase flag and clears the other three
     void showArsenalRifles();  // the arsenal's own rifles in place of the stand, at the kept angle
+    StatusmenuUpgrades* upgradesWindow() const;  // the upgrades window's root, if it has one
+    // The upgrade showcase takes the camera to the rifle and the first upgrade button is pressed.
+    void focusUpgradeShowcase();
 
     bool clickedBack = false;  // a back step is being carried out
     Ref<PanoramicCameraAnimation> mainCamPanoramic;

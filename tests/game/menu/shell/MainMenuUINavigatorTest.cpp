@@ -144,7 +144,8 @@ TEST_F(Navigator, TheStandShowsTheEquippedRifleByItsExactKey) {
     EXPECT_FALSE(nav().tracksStatus());
 
     nav().weaponUpgradesButtonPressed();
-    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
+    EXPECT_TRUE(nav().statusWeapons->find("M24")->activeInHierarchy());
+    EXPECT_EQ(nav().statusWeapons->parent(), nullptr) << "the camera goes round the rifles in the upgrades";
     nav().topBarBackButtonPressed();
     ASSERT_EQ(current(), "Status Menu - Arsenal");
     EXPECT_FALSE(shown("Showcase/Status Weapons"));

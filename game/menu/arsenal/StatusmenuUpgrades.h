@@ -1,0 +1,21 @@
+// StatusmenuUpgrades: the upgrades window's root; it shows or hides the window's requirements
+// panel as the navigator opens the window with or without it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rg {
+
+class UpgradesMenuRequirementsPanel;
+
+class StatusmenuUpgrades : public Component {
+  public:
+    Ref<UpgradesMenuRequirementsPanel> panel;  // set in the scene
+
+    void displayReqPanel();          // judged afresh: shown while a requirement is not met
+    void unDisplayReqPanel();        // hidden
+    bool requirementsShown() const;  // the panel is up
+};
+
+}  // namespace rg
