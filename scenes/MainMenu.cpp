@@ -28,8 +28,8 @@ namespace {
 
 // The view the valley is laid out for: from off the line ahead of the locomotive, level, looking
 // back along the train, which stands on the left below the top bar with the main window on the
-// right. The line of sight crosses the line in front of the locomotive and reaches the trees
-// beyond it only well behind the stand, so nothing comes between the camera and the stand.
+// right. The line of sight crosses the line in front of the locomotive; beyond it the trees
+// stand well back from the stand, so nothing comes between the camera and the stand.
 // The menu camera is held facing +X, so the world is turned to meet it.
 const BackdropOptions kMenuView{
     .cameraPosition = {10.0f, 4.2f, 27.0f},
@@ -37,6 +37,8 @@ const BackdropOptions kMenuView{
     .fieldOfView = 40.0f,
     .panDegrees = 0.0f,
     .trainFrontZ = 12.0f,
+    // Across the line, round the stand: the upgrades window's camera goes round the rifle there.
+    .alsoClear = {-34.0f, -1.0f, -20.0f, 34.0f},
 };
 
 // Turns `roots` about the vertical through `pivot` so that a camera there looking along `from`
@@ -74,11 +76,12 @@ void buildMainMenu(Scene& scene) {
     GameObject& canvas = createCanvas("Canvas");
     const MenuThemes themes = makeMenuThemes();
     const MenuBuild menu{canvas, navigator, themes};
+    const ArsenalCarousel carousel = buildShowcaseStand(camera, navigator);
     buildTopBar(menu);
     buildMainMenuWindow(menu).setActive(true);
     buildStatusWindow(menu);
     buildUpgradesWindow(menu);
-    buildArsenalWindow(menu);
+    buildArsenalWindow(menu, carousel);
     buildVehiclesWindow(menu);
     buildGarageWindow(menu);
     buildRepairWindow(menu);
@@ -90,7 +93,6 @@ void buildMainMenu(Scene& scene) {
     buildConfirmPopup(menu);
     buildInfoPopup(menu);
     addSaveStatusNotice(canvas, ScreenCorner::BottomLeft);
-    buildShowcaseStand(camera, navigator);
 }
 
 }  // namespace rg

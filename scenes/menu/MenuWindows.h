@@ -7,12 +7,14 @@
 namespace rg {
 
 class GameObject;
+struct ArsenalCarousel;
 struct MenuBuild;
 
-GameObject& buildMainMenuWindow(const MenuBuild& menu);       // "Main Menu"
-GameObject& buildStatusWindow(const MenuBuild& menu);         // "Status Menu"
-GameObject& buildUpgradesWindow(const MenuBuild& menu);       // "Status Menu - Upgrades"
-GameObject& buildArsenalWindow(const MenuBuild& menu);        // "Status Menu - Arsenal"
+GameObject& buildMainMenuWindow(const MenuBuild& menu);  // "Main Menu"
+GameObject& buildStatusWindow(const MenuBuild& menu);    // "Status Menu"
+GameObject& buildUpgradesWindow(const MenuBuild& menu);  // "Status Menu - Upgrades"
+// "Status Menu - Arsenal", which shows and turns the showcase's carousel.
+GameObject& buildArsenalWindow(const MenuBuild& menu, const ArsenalCarousel& showcase);
 GameObject& buildVehiclesWindow(const MenuBuild& menu);       // "Vehicles Menu"
 GameObject& buildGarageWindow(const MenuBuild& menu);         // "Vehicles Menu - Garage"
 GameObject& buildRepairWindow(const MenuBuild& menu);         // "Vehicles Menu - Repair"

@@ -73,7 +73,7 @@ void buildDaylight() {
     env.setFogDistances(45.0f, 190.0f);
 }
 
-void buildValley(const Clearing& clearing) {
+void buildValley(const Clearing& clearing, const Clearing& alsoClear) {
     GameObject& valley = createGameObject("Valley");
     valley.addComponent<MeshRenderer>(groundMesh(420.0f, 70, 4.0f, 7u));
     buildTrack("Track", 300.0f, &valley.transform()).transform().setLocalPosition({0, 0, -150.0f});
@@ -84,7 +84,7 @@ void buildValley(const Clearing& clearing) {
         const float side = random.next() < 0.5f ? -1.0f : 1.0f;
         const float x = side * random.range(9.0f, 120.0f);
         const float z = random.range(-160.0f, 160.0f);
-        if (clearing.contains(x, z)) continue;
+        if (clearing.contains(x, z) || alsoClear.contains(x, z)) continue;
         addPine(trees, {x, 0.6f, z}, random.range(5.0f, 10.0f), random.range(0.0f, 360.0f));
     }
     for (int i = 0; i < 40; ++i) {
@@ -109,7 +109,8 @@ void buildValley(const Clearing& clearing) {
 ValleyBackdrop buildValleyBackdrop(const BackdropOptions& options) {
     GameObject& camera = buildCamera(options);
     buildDaylight();
-    buildValley(clearingFor(options));
+    const glm::vec4 also = options.alsoClear;
+    buildValley(clearingFor(options), Clearing{also.x, also.y, also.z, also.w});
     GameObject& train = buildTrain();
     train.transform().setPosition({0.0f, 0.0f, options.trainFrontZ});
     if (GameObject* chimney = train.find("locomotive/chimney")) chimney->addComponent<ChimneySteam>();

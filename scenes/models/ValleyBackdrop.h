@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
 
@@ -19,6 +20,8 @@ struct BackdropOptions {
         8.0f;  // largest swing either side of the target; 0 holds the view still (no drift player)
     float panSeconds = 24.0f;   // one swing there and back
     float trainFrontZ = 12.0f;  // the locomotive's buffers; the wagons trail towards -Z
+    // A second patch of ground kept clear of trees, as (minX, maxX, minZ, maxZ); none when empty.
+    glm::vec4 alsoClear{0.0f};
 };
 
 // The objects callers place things against.

@@ -3,6 +3,7 @@
 // the menu, with its texts inside it and its controls big enough for a thumb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
@@ -110,7 +112,17 @@ TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsI
             EXPECT_LE(r.bottom(), float(screen.height));
             const float scale = Canvas::scaleFor(screen.width, screen.height);
             for (Text* text : shown.getComponentsInChildren<Text>()) {
-                const UiRect t = rectTransformOf(text->gameObject())->windowRect();
+                UiRect t = rectTransformOf(text->gameObject())->windowRect();
+                // A text in a scroll view that clips is seen only through its viewport: what is seen
+                // of it must stand inside the panel like the rest.
+                const ScrollRect* scroll = text->getComponentInParent<ScrollRect>();
+                if (scroll && scroll->clipsContent) {
+                    const UiRect v = scroll->viewport()->windowRect();
+                    const float left = std::max(t.x, v.x), right = std::min(t.right(), v.right());
+                    if (right <= left) continue;
+                    t.x = left;
+                    t.width = right - left;
+                }
                 EXPECT_TRUE(t.x >= r.x - 0.5f && t.right() <= r.right() + 0.5f && t.y >= r.y - 0.5f &&
                             t.bottom() <= r.bottom() + 0.5f)
                     << text->gameObject().path() << " outside its panel";
