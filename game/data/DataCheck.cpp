@@ -31,6 +31,9 @@ void printRifles(const StaticData& data, std::ostream& out) {
             out << " " << upgradeTypeName(type) << " " << weapon->howManyUpgradesOfThisType(type);
         }
         out << "\n";
+        // A price of 0 is "not sold for that currency", so with both 0 the arsenal never sells it.
+        if (weapon->price <= 0 && weapon->goldPrice <= 0)
+            out << "  warning: " << key << " has no price in money or gold: the arsenal does not sell it\n";
     }
 }
 

@@ -87,10 +87,6 @@ GameObject* GunVisualUpgrader::showPiece(std::vector<Ref<GameObject>>& pieces, s
 
 void GunVisualUpgrader::slideIn(std::vector<Ref<GameObject>>& pieces, std::int32_t level, const char* kind,
                                 glm::vec3 offset) {
-    // A slide still under way ends in place first, so its piece is not left where it started.
-    for (const Ref<GameObject>& piece : pieces) {
-        if (piece) tween::killTweensOf(piece->transform(), true);
-    }
     GameObject* piece = showPiece(pieces, level, kind);
     if (!piece) return;
     Transform& t = piece->transform();

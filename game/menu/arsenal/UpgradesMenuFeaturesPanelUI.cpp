@@ -104,7 +104,6 @@ void UpgradesMenuFeaturesPanelUI::initUpgradedValues(UpgradeType type) {
             const float fill = statFill(row, upgradedStats);
             // The zoom bar jumps to the new zoom; the others grow to it.
             if (type == UpgradeType::Scope) {
-                tween::killTweensOf(*bar);
                 bar->setFillAmount(fill);
             } else {
                 tweenFill(*bar, fill);

@@ -34,6 +34,22 @@ TEST(DataCheck, TheShippedDataPasses) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("Rifles: 7"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Vehicles: 7"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("warning"), std::string::npos) << run.out;
+}
+
+TEST(DataCheck, WarnsOfARifleWithNoPriceInEitherCurrency) {
+    TempFolder folder;
+    TempFolder::write(folder / "GameStateData.plist", plist::testing::writtenText(*testing::gameStateRoot()));
+    plist::TablePtr staticRoot = testing::staticRoot();
+    plist::Table& rifle = *staticRoot->at("Weapons").table()->at("allWeapons").list()->at(0).table();
+    rifle.insert_or_assign("price", 0);
+    rifle.insert_or_assign("priceGold", 0);
+    TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));
+    const CheckRun run = check(folder.path());
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("warning: M24 has no price in money or gold: the arsenal does not sell it"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(DataCheck, SummarisesOrNamesTheFault) {
