@@ -124,22 +124,22 @@ Arsenalmenu& buildControls(const MenuBuild& menu, const WindowFrame& frame) {
                                    controls, [&controls] { controls.equipButtonPressed(); })
                          .gameObject();
     controls.equipped = addIndicator(frame.actions, "Equipped", "EQUIPPED", wideAt, wide);
-    Text& money = addPriceButton(frame.actions, "Buy With Money", PriceCurrency::Money, wideAt, wide,
+    Text& money = addPriceButton(frame.actions, "Buy With Money", Currency::Money, wideAt, wide,
                                  menu.themes.primary, controls, [&controls] { controls.buyButtonPressed(); });
     controls.moneyButton = money.gameObject().parent();
     controls.moneyText = money;
-    Text& gold = addPriceButton(frame.actions, "Buy With Gold", PriceCurrency::Gold, wideAt, wide,
+    Text& gold = addPriceButton(frame.actions, "Buy With Gold", Currency::Gold, wideAt, wide,
                                 menu.themes.primary, controls, [&controls] { controls.buyWithGold(); });
     controls.goldButton = gold.gameObject().parent();
     controls.goldText = gold;
     GameObject& mix = addCentred(frame.actions, "Buy With Either", wideAt, wide);
     const glm::vec2 half{left.size.x, kButtonHeight};
     controls.mixMoneyText =
-        addPriceButton(mix, "Money", PriceCurrency::Money, {-(half.x + kGap) * 0.5f, 0.0f}, half,
+        addPriceButton(mix, "Money", Currency::Money, {-(half.x + kGap) * 0.5f, 0.0f}, half,
                        menu.themes.primary, controls, [&controls] { controls.buyWithMoney(); });
     controls.mixGoldText =
-        addPriceButton(mix, "Gold", PriceCurrency::Gold, {(half.x + kGap) * 0.5f, 0.0f}, half,
-                       menu.themes.primary, controls, [&controls] { controls.buyWithGold(); });
+        addPriceButton(mix, "Gold", Currency::Gold, {(half.x + kGap) * 0.5f, 0.0f}, half, menu.themes.primary,
+                       controls, [&controls] { controls.buyWithGold(); });
     controls.mixButton = mix;
     for (GameObject* control : {controls.equip.get(), controls.equipped.get(), controls.moneyButton.get(),
                                 controls.goldButton.get(), controls.mixButton.get()})

@@ -52,10 +52,10 @@ StatRowParts addStatRow(GameObject& body, StatRow row, int index, const StatRowL
     return {line, fill, behind, value};
 }
 
-Text& addPriceButton(GameObject& parent, std::string name, PriceCurrency currency, glm::vec2 position,
+Text& addPriceButton(GameObject& parent, std::string name, Currency currency, glm::vec2 position,
                      glm::vec2 size, std::shared_ptr<const UIObjectTheme> theme, const Object& target,
                      std::function<void()> onTap) {
-    const glm::vec4 coin = currency == PriceCurrency::Money ? palette::moneyGreen : palette::gold;
+    const glm::vec4 coin = currency == Currency::Money ? palette::moneyGreen : palette::gold;
     // Prices run to six digits beside the coin: body-sized figures fit a third of a window's row.
     auto priced = std::make_shared<UIObjectTheme>(*theme);
     priced->setFontSize(typeSize::body);

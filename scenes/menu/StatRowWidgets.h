@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/menu/arsenal/Purchase.h"
 #include "game/menu/arsenal/StatRows.h"
 
 namespace rg {
@@ -42,9 +43,8 @@ struct StatRowParts {
 StatRowParts addStatRow(GameObject& body, StatRow row, int index, const StatRowLayout& layout,
                         glm::vec4 fillColor, const glm::vec4* behindColor = nullptr);
 
-enum class PriceCurrency { Money, Gold };
 // A price button: the currency's coin and the price in its "Text" child, which is returned.
-Text& addPriceButton(GameObject& parent, std::string name, PriceCurrency currency, glm::vec2 position,
+Text& addPriceButton(GameObject& parent, std::string name, Currency currency, glm::vec2 position,
                      glm::vec2 size, std::shared_ptr<const UIObjectTheme> theme, const Object& target,
                      std::function<void()> onTap);
 

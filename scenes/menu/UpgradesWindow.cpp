@@ -99,7 +99,7 @@ UpgradesMenuFeaturesPanelUI& buildFeatures(GameObject& window) {
 // or that the type is at its last level.
 void buildOffers(const MenuBuild& menu, const WindowFrame& frame, UpgradesMenuButtonsPanelUI& panel) {
     const ActionSlot whole = actionSlot(frame, 0);
-    Text& money = addPriceButton(frame.actions, "Buy", PriceCurrency::Money, whole.position, whole.size,
+    Text& money = addPriceButton(frame.actions, "Buy", Currency::Money, whole.position, whole.size,
                                  menu.themes.primary, panel, [&panel] { panel.buyButtonPressed(); });
     panel.moneyButton = money.gameObject().parent();
     panel.moneyForUpgrade = money;
@@ -107,11 +107,11 @@ void buildOffers(const MenuBuild& menu, const WindowFrame& frame, UpgradesMenuBu
     const ActionSlot left = actionSlot(frame, 0, 0, 2);
     const ActionSlot right = actionSlot(frame, 0, 1, 2);
     panel.mixMoneyForUpgrade =
-        addPriceButton(mix, "Money", PriceCurrency::Money, {left.position.x, 0.0f}, left.size,
-                       menu.themes.primary, panel, [&panel] { panel.buyMoneyPressed(); });
+        addPriceButton(mix, "Money", Currency::Money, {left.position.x, 0.0f}, left.size, menu.themes.primary,
+                       panel, [&panel] { panel.buyMoneyPressed(); });
     panel.mixGoldForUpgrade =
-        addPriceButton(mix, "Gold", PriceCurrency::Gold, {right.position.x, 0.0f}, right.size,
-                       menu.themes.primary, panel, [&panel] { panel.buyGoldPressed(); });
+        addPriceButton(mix, "Gold", Currency::Gold, {right.position.x, 0.0f}, right.size, menu.themes.primary,
+                       panel, [&panel] { panel.buyGoldPressed(); });
     panel.mixMoneyGoldButton = mix;
     panel.maximisedButton = addIndicator(frame.actions, "Maximised", "MAX LEVEL", whole.position, whole.size);
     for (GameObject* offer :

@@ -4,20 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
 #include "game/menu/arsenal/ArsenalScrollPanel.h"
-#include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
 namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
-}
 
 void write(const Ref<Text>& label, std::int32_t amount) {
     if (Text* text = label.get()) text->setText(std::to_string(amount));
@@ -72,36 +67,24 @@ void Arsenalmenu::buyButtonPressed() {
 
 void Arsenalmenu::askToBuy(Currency currency) {
     const ArsenalScrollPanel* list = arsenalScrollPanel.get();
-    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
-    if (!list || !navigator) return;
+    if (!list) return;
     const auto model = GlobalDataHandler::Instance().getWeaponModelForKey(list->currentSelectedCellKey);
     if (!model) return;
     Offer offer{model->gunKey, currency == Currency::Money ? model->price : model->goldPrice, currency};
     if (offer.price <= 0) return;
-    navigator->showConfirmPopup(kConfirmText, [this, offer] {
-        if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->hideConfirmWindow();
-        buy(offer);
-    });
+    confirmPurchase([this, offer] { buy(offer); });
 }
 
 void Arsenalmenu::buy(const Offer& offer) {
     GlobalGameController& game = GlobalGameController::Instance();
-    if (game.isWeaponOwned(offer.key)) return;
-    if (offer.currency == Currency::Money) {
-        if (!game.isEnoughMoneyFor(offer.price)) return;
-        game.setMoney(-offer.price);
-    } else {
-        if (!game.isEnoughGold(offer.price)) return;
-        game.setGold(-offer.price);
-    }
+    if (game.isWeaponOwned(offer.key) || !pay(offer.currency, offer.price)) return;
     game.buyWeapon(offer.key);
     if (ArsenalScrollPanel* list = arsenalScrollPanel.get()) {
         const std::string shownKey = list->currentSelectedCellKey;
         weaponSelectionChanged(shownKey);
         list->changeSelectedGun(shownKey);
     }
-    SoundManager& sound = SoundManager::Instance();
-    sound.PlaySFXOneShot(sound.moneySound);
+    playPurchaseSound();
 }
 
 void Arsenalmenu::equipButtonPressed() {

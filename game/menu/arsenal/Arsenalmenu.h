@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/menu/arsenal/Purchase.h"
 
 namespace rg {
 
@@ -23,8 +24,6 @@ class Text;
 
 class Arsenalmenu : public Component {
   public:
-    static constexpr const char* kConfirmText = "Are you sure ?";
-
     // --- Set in the scene
     Ref<GameObject> equip, equipped;                     // the equip button, the equipped indicator
     Ref<GameObject> moneyButton, goldButton, mixButton;  // the three offers
@@ -48,7 +47,6 @@ class Arsenalmenu : public Component {
     std::string describe() const override;
 
   private:
-    enum class Currency { Money, Gold };
     // A purchase as it was offered when pressed.
     struct Offer {
         std::string key;

@@ -8,21 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/WeaponState.h"
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/UpgradesMenuFeaturesPanelUI.h"
-#include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
 namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
-}
 
 void write(const Ref<Text>& label, std::string text) {
     if (Text* t = label.get()) t->setText(std::move(text));
@@ -121,9 +116,8 @@ void UpgradesMenuButtonsPanelUI::buyGoldPressed() {
 }
 
 void UpgradesMenuButtonsPanelUI::askToBuy(Currency currency) {
-    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
     const WeaponState* weapon = myCurrentWeaponState;
-    if (!navigator || !weapon || !weapon->myWeaponModel) return;
+    if (!weapon || !weapon->myWeaponModel) return;
     Offer offer{weapon->myWeaponModel->gunKey, selectedType(), 0, 0, currency};
     offer.level = weapon->getCurrentUpgradeState(offer.type) + 1;
     if (!weapon->myWeaponModel->isUpgradeValid(offer.type, offer.level)) return;
@@ -131,10 +125,7 @@ void UpgradesMenuButtonsPanelUI::askToBuy(Currency currency) {
     if (!level) return;
     offer.price = currency == Currency::Money ? moneyPrice(*level) : level->goldPrice;
     if (offer.price <= 0) return;
-    navigator->showConfirmPopup(kConfirmText, [this, offer] {
-        if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->hideConfirmWindow();
-        buy(offer);
-    });
+    confirmPurchase([this, offer] { buy(offer); });
 }
 
 void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
@@ -146,13 +137,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
         !weapon->myWeaponModel->isUpgradeValid(offer.type, offer.level)) {
         return;
     }
-    if (offer.currency == Currency::Money) {
-        if (!game.isEnoughMoneyFor(offer.price)) return;
-        game.setMoney(-offer.price);
-    } else {
-        if (!game.isEnoughGold(offer.price)) return;
-        game.setGold(-offer.price);
-    }
+    if (!pay(offer.currency, offer.price)) return;
     weapon->setUpgradeState(offer.type);
     weapon->saveUpgradeState();
     weapon->parseWeaponState();
@@ -166,8 +151,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
         window->displayReqPanel();
     if (features) features->ChangeUpgradeValues(offer.type);
     doVisualUpgrade();
-    SoundManager& sound = SoundManager::Instance();
-    sound.PlaySFXOneShot(sound.moneySound);
+    playPurchaseSound();
 }
 
 void UpgradesMenuButtonsPanelUI::doVisualUpgrade() {

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/data/UpgradeType.h"
+#include "game/menu/arsenal/Purchase.h"
 
 namespace rg {
 
@@ -27,8 +28,6 @@ class WeaponState;
 
 class UpgradesMenuButtonsPanelUI : public Component {
   public:
-    static constexpr const char* kConfirmText = "Are you sure ?";
-
     // --- Set in the scene
     std::array<Ref<Text>, 6> upgradeLevelText;        // by type index: "Lvl 1" for a type not bought
     Ref<Text> moneyForUpgrade;                        // price of the money-only offer
@@ -60,7 +59,6 @@ class UpgradesMenuButtonsPanelUI : public Component {
     std::string describe() const override;
 
   private:
-    enum class Currency { Money, Gold };
     struct Offer {
         std::string rifle;
         UpgradeType type = UpgradeType::Muzzle;

@@ -12,6 +12,7 @@
 #include "game/control/GlobalGameController.h"
 #include "game/menu/arsenal/StatRows.h"
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
+#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
@@ -45,10 +46,6 @@ std::span<const StatRow> rowsChangedBy(UpgradeType type) {
             return kClip;
     }
     return {};
-}
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
 }
 
 void tweenFill(Image& bar, float fill) {
