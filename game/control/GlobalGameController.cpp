@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -238,9 +240,17 @@ void GlobalGameController::loadCurrentlySelectedLevel() {
 }
 
 std::string GlobalGameController::describe() const {
-    return "gold=" + std::to_string(currentGold) + " money=" + std::to_string(currentMoney) +
-           " energy=" + std::to_string(currentEnergy) + " xp=" + std::to_string(currentXp) +
-           " level=" + std::to_string(currentLevel) + " selected=" + selectedLevelKey;
+    std::string text = "gold=" + std::to_string(currentGold) + " money=" + std::to_string(currentMoney) +
+                       " energy=" + std::to_string(currentEnergy) + " xp=" + std::to_string(currentXp) +
+                       " level=" + std::to_string(currentLevel) + " selected=" + selectedLevelKey;
+    // The rifle in use with its bought upgrades: the statistics a mission plays with.
+    if (equippedWeaponState) {
+        const WeaponStats& s = equippedWeaponState->currentWeaponStats;
+        text += fmt::format(" rifle=\"{}\" damage={:g} range={:g} stability={:g} zoom={} clip={} reload={:g}",
+                            equippedWeaponKey, s.damage, s.range, s.stability, s.zoomValue, s.clipSize,
+                            s.reloadTime);
+    }
+    return text;
 }
 
 }  // namespace rg
