@@ -1,9 +1,10 @@
 // MainMenu: the menu scene — the train standing in the valley behind the windows, the camera
-// gliding slowly along the line, the top bar, every window and pop-up of the menu, and the lit
-// stand that shows the equipped rifle or vehicle.
+// gliding slowly along the line, the top bar, every window and pop-up of the menu, the lit
+// stand that shows the equipped rifle or vehicle and the arsenal's carousel of rifles.
 //
 //   MainMenu
-//     Main Camera        the panoramic glide, held facing along the valley; the stand hangs under it
+//     Main Camera        the panoramic glide, held facing along the valley; the stand and the
+//                        carousel hang under it (see scenes/menu/ShowcaseStand.h)
 //     Sun, Environment, Valley, Train       the backdrop (see ValleyBackdrop)
 //     EventSystem, Selected Button Manager, Main Menu Navigator
 //     Canvas
