@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
 #include "scenes/SceneCatalog.h"
 
 namespace rg {
@@ -129,7 +130,9 @@ struct Row {
     const char* name;
     std::function<void(Scene&)> build;  // empty: the game's scene of that name
     bool withUi;
-    double warmSeconds = 0;  // game time to let a game scene settle (data loads, intro tweens)
+    double warmSeconds = 0;           // game time to let a game scene settle (data loads, intro tweens)
+    std::function<void()> open = {};  // then done in it (a menu window opened), and settled again
+    const char* scene = nullptr;      // the game's scene, when the row's name is not it
 };
 
 void measure(const Row& row) {
@@ -140,9 +143,13 @@ void measure(const Row& row) {
         run.loadScene("Bench");
     } else {
         registerGameScenes();
-        run.loadScene(row.name);
+        run.loadScene(row.scene ? row.scene : row.name);
     }
     run.advanceSeconds(row.warmSeconds);
+    if (row.open) {
+        row.open();
+        run.advanceSeconds(2.0);
+    }
     run.step(kWarmFrames);
     const long long before = bench::allocationsCounted();
     const auto start = std::chrono::steady_clock::now();
@@ -175,6 +182,30 @@ int main() {
         {"UI: 200 elements, input and routing", rg::uiScene, true},
         {"IntroScene", {}, true, 3.0},
         {"MainMenu", {}, true, 8.0},
+        {"MainMenu: status window",
+         {},
+         true,
+         8.0,
+         [] { rg::MainMenuUINavigator::Instance()->playButtonPressed(); },
+         "MainMenu"},
+        {"MainMenu: arsenal",
+         {},
+         true,
+         8.0,
+         [] {
+             rg::MainMenuUINavigator::Instance()->playButtonPressed();
+             rg::MainMenuUINavigator::Instance()->arsenalButtonPressed();
+         },
+         "MainMenu"},
+        {"MainMenu: upgrades",
+         {},
+         true,
+         8.0,
+         [] {
+             rg::MainMenuUINavigator::Instance()->playButtonPressed();
+             rg::MainMenuUINavigator::Instance()->weaponUpgradesButtonPressed();
+         },
+         "MainMenu"},
         {"SampleScene", {}, true, 2.0},
     };
     std::printf("| %-36s | %14s | %12s |\n", "scene", "allocs / frame", "us / frame");

@@ -216,6 +216,8 @@ TEST_F(Arsenal, TheSelectedRifleShowsTheUpgradePiecesItsOwnModelHas) {
               "key=\"M24\" scope=0 muzzle=0 magazine=0");
     EXPECT_EQ(nav()._activeWArsenal.get(), qbu.gameObject().find("player_weapon"))
         << "the angle kept is the front rifle's";
+    EXPECT_EQ(nav().wpRotator->currentB->gameObject().name(), "QBU-88 Button")
+        << "the centred rifle's button is the one kept selected";
 }
 
 TEST_F(Arsenal, RiflesReturnToTheirStandardPoseOnlyWhenATapBringsAnotherRifleToTheFront) {

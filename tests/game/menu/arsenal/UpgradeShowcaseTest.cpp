@@ -5,6 +5,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "tests/game/menu/arsenal/ArsenalFixture.h"
@@ -182,6 +183,41 @@ TEST_F(Showcase, ABoughtPieceGlowsAndReturnsToTheRiflesFinish) {
     EXPECT_GT(renderer.material()->emissive.r, 0.2f) << "glowing";
     runner->advanceSeconds(1.0);
     EXPECT_EQ(renderer.material(), finish);
+}
+
+TEST_F(Showcase, ABackStepElsewhereLeavesTheCameraWhereThePanoramaTookIt) {
+    openMenu();
+    nav().playButtonPressed();
+    runner->advanceSeconds(1.0);  // the stand is shown: the showcase knows the camera's place
+    const glm::vec3 statusPlace = camera().position();
+    nav().topBarBackButtonPressed();
+    runner->advanceSeconds(6.0);  // the main menu's glide moves the camera on
+    nav().vehiclesButtonPressed();
+    const glm::vec3 place = camera().position();
+    ASSERT_GT(glm::distance(place, statusPlace), 0.1f);
+    nav().topBarBackButtonPressed();
+    EXPECT_EQ(camera().position(), place);
+}
+
+TEST_F(Showcase, TheUpgradeButtonIsKeptSelectedOnlyWhileItCanBeSeen) {
+    openMenu();
+    openUpgrades();
+    EventSystem& events = *EventSystem::current();
+    EXPECT_EQ(events.currentSelectedGameObject(),
+              &object(std::string(kUpgrades) + "/Buttons panel/Muzzle Button"));
+    nav().topBarBackButtonPressed();
+    events.setSelectedGameObject(&object("MainMenu/Canvas/Status Menu/Actions/Arsenal"));
+    runner->step(3);
+    EXPECT_EQ(events.selectedGameObjectEvenIfInactive(),
+              &object("MainMenu/Canvas/Status Menu/Actions/Arsenal"));
+}
+
+TEST_F(Showcase, UpgradesOpenedFromAnArsenalOpenedFirstStillFrameEachType) {
+    openMenu([this] { game().openToArsenal = true; });  // the stand was never shown before
+    ASSERT_EQ(nav().currentWindowName(), MainMenuUINavigator::kArsenalMenu);
+    press(std::string(kArsenal) + "/Actions/Upgrades");
+    choose("Scope");
+    EXPECT_EQ(showcase().theObj.get(), &m24("scopes/scope5"));
 }
 
 }  // namespace
