@@ -1,5 +1,8 @@
 #include "game/mission/EnemyManager.h"
 
+#include <cstdint>
+
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "game/mission/CurrentInstance.h"
 
@@ -15,8 +18,7 @@ void EnemyManager::awake() {
 
 MaterialPtr EnemyManager::getRandomMaterial() {
     if (allMaterials.empty()) return nullptr;
-    std::uniform_int_distribution<std::size_t> pick(0, allMaterials.size() - 1);
-    return allMaterials[pick(random_)];
+    return allMaterials[Random::stream(kRandomPurpose).below(static_cast<std::uint32_t>(allMaterials.size()))];
 }
 
 std::string EnemyManager::describe() const {

@@ -1,7 +1,6 @@
 // EnemyManager: the mission's set of dinosaur skins, one of which each new enemy wears.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,9 @@ class EnemyManager : public Component {
   public:
     std::vector<MaterialPtr> allMaterials;  // the skins (set in the scene)
 
+    // The engine's random stream the skins are drawn from (engine/core/Random.h).
+    static constexpr const char* kRandomPurpose = "skins";
+
     // This engine's skin set (the one made last), or null when the scene has none.
     static EnemyManager* instance();
 
@@ -25,9 +27,6 @@ class EnemyManager : public Component {
     void awake() override;
     // `skins=4`
     std::string describe() const override;
-
-  private:
-    std::minstd_rand random_{std::random_device{}()};
 };
 
 }  // namespace rg

@@ -1,9 +1,11 @@
 #include "game/mission/SceneryManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/mission/CurrentInstance.h"
 #include "game/mission/GameManager.h"
@@ -45,10 +47,10 @@ void SceneryManager::InstantiateNewSlice() {
 }
 
 GameObject* SceneryManager::draw() {
-    const std::size_t n = allMySlices.size();
-    std::uniform_int_distribution<std::size_t> pick(0, n - 1);
-    for (std::size_t attempt = 0; attempt < n; ++attempt) {
-        const Ref<GameObject>& slice = allMySlices[pick(random_)];
+    const auto n = static_cast<std::uint32_t>(allMySlices.size());
+    RandomStream& random = Random::stream(kRandomPurpose);
+    for (std::uint32_t attempt = 0; attempt < n; ++attempt) {
+        const Ref<GameObject>& slice = allMySlices[random.below(n)];
         if (pooled(slice)) return slice.get();
     }
     return nullptr;

@@ -3,7 +3,6 @@
 // to the pool once the train has passed their end.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,9 @@ class SceneryManager : public Component {
     // tagged "Enter", "Mid" and "Exit" (set in the scene).
     std::vector<Ref<GameObject>> allMySlices;
     float speedOfSlice = 0;  // distance units per second
+
+    // The engine's random stream the slices are drawn from (engine/core/Random.h).
+    static constexpr const char* kRandomPurpose = "scenery";
 
     // This engine's scenery manager (the one made last), or null.
     static SceneryManager* instance();
@@ -43,7 +45,6 @@ class SceneryManager : public Component {
     GameObject* draw();  // one round of pool-size random picks; null when all of them were in use
     void setUp(GameObject& slice);
 
-    std::minstd_rand random_{std::random_device{}()};
     bool reportedFull_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/CharacterMotor.h"
@@ -110,9 +111,9 @@ void EnemyRifle::shootAt(const Transform& target) {
     glm::vec3 direction = distance > 0.0f ? line / distance : transform().forward();
 
     // A random point of a cone round the line, evenly over its face.
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const float off = glm::radians(std::max(spreadDegrees, 0.0f)) * std::sqrt(unit(random_));
-    const float around = 2.0f * std::numbers::pi_v<float> * unit(random_);
+    RandomStream& random = Random::stream(kRandomPurpose);
+    const float off = glm::radians(std::max(spreadDegrees, 0.0f)) * std::sqrt(random.value());
+    const float around = 2.0f * std::numbers::pi_v<float> * random.value();
     const glm::vec3 side = glm::normalize(
         glm::cross(direction, std::abs(direction.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
     const glm::vec3 lift = glm::cross(direction, side);

@@ -4,8 +4,6 @@
 // Put it on the poacher's root, beside its CharacterHealth; it stops when that health is dead.
 #pragma once
 
-#include <cstdint>
-#include <random>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,14 +29,15 @@ class EnemyRifle : public Component {
     float targetHeight = 1.3f;   // aimed this high above the target's feet (the chest)
     LayerMask mask = kAllLayers;
 
+    // The engine's random stream every poacher's spread is drawn from (engine/core/Random.h).
+    static constexpr const char* kRandomPurpose = "poacher spread";
+
     // --- Target: this one, or the first active object tagged "Player" (looked for each second)
     void setTarget(Transform* target) { target_ = target; }
     Transform* target() const { return target_.get(); }
 
     // --- State
     bool engaged() const { return facedAt_ >= 0.0; }  // facing a live target within range
-    // Picks the spread anew from `seed`, so a run can be repeated.
-    void seedSpread(std::uint32_t seed) { random_.seed(seed); }
     Event<const ShotOutcome&>& onShot() { return onShot_; }  // after each shot
 
     void awake() override;
@@ -60,7 +59,6 @@ class EnemyRifle : public Component {
     double nextShotAt_ = 0.0;
     float lookAgainIn_ = 0.0f;
     float aim_ = 0.0f;
-    std::minstd_rand random_{1u};
     Event<const ShotOutcome&> onShot_;
 };
 

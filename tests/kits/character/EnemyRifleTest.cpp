@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "tests/kits/character/ShootingRange.h"
 
 namespace rg {
@@ -101,7 +102,7 @@ TEST_F(EnemyRifleTest, SpreadScattersItsShotsWithinTheCone) {
     rifle->reactionDelay = 0.0f;
     rifle->fireInterval = 0.1f;
     rifle->spreadDegrees = 3.0f;  // up to 2 across at 40: a body 0.6 wide is missed at times
-    rifle->seedSpread(7);
+    Random::setSeed(7);
     run.advanceSeconds(12.0);
     ASSERT_GT(results.size(), 60u);
     const auto hits = std::count(results.begin(), results.end(), ShotResult::Body);
