@@ -11,14 +11,6 @@ namespace rg {
 
 namespace {
 
-enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp, ButtonDown, ButtonUp };
-
-struct RawEvent {
-    EventKind kind;
-    int id;  // finger id, key index or mouse button index
-    glm::vec2 position{0.0f};
-};
-
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 constexpr std::size_t kButtonCount = 3;
 
@@ -52,7 +44,8 @@ struct ButtonStates {
 
 struct InputState {
     std::vector<Touch> touches;
-    std::vector<RawEvent> queue;  // oldest first; a vector keeps its room from frame to frame
+    std::vector<InputEvent> queue;    // oldest first; a vector keeps its room from frame to frame
+    std::vector<InputEvent> applied;  // by this frame's beginFrame, in order
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
@@ -88,42 +81,55 @@ bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
     return true;
 }
 
+// The mouse moves when its event is applied, not when it is queued, so that a frame reads the
+// position its own events left, whoever queued them and when.
+void moveMouse(glm::vec2 position) {
+    state().mouse = position;
+    state().hasMouse = true;
+}
+
 // Applies one event; returns false when it has to wait for the next frame.
-bool apply(const RawEvent& e) {
+bool apply(const InputEvent& e) {
     auto& s = state();
     const auto index = static_cast<std::size_t>(e.id);
     switch (e.kind) {
-        case EventKind::Down: {
+        case InputEventKind::PointerDown: {
             if (Touch* touch = touchById(e.id)) {
                 return !(touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled);
             }
             s.touches.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
             return true;
         }
-        case EventKind::Move:
+        case InputEventKind::PointerMove:
             if (Touch* touch = touchById(e.id)) {
                 if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
                     moveTouch(*touch, e.position);
                 }
             }
             return true;
-        case EventKind::Up:
+        case InputEventKind::PointerUp:
             return endTouch(e.id, e.position, true, TouchPhase::Ended);
-        case EventKind::Cancel:
+        case InputEventKind::PointerCancel:
             return endTouch(e.id, e.position, false, TouchPhase::Canceled);
-        case EventKind::KeyDown:
+        case InputEventKind::KeyDown:
             return s.keys.press(index);
-        case EventKind::KeyUp:
+        case InputEventKind::KeyUp:
             return s.keys.release(index);
-        case EventKind::ButtonDown:
-            return s.buttons.press(index);
-        case EventKind::ButtonUp:
-            return s.buttons.release(index);
+        case InputEventKind::MouseButtonDown:
+        case InputEventKind::MouseButtonUp: {
+            const bool done = e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index)
+                                                                         : s.buttons.release(index);
+            if (done) moveMouse(e.position);
+            return done;
+        }
+        case InputEventKind::MouseMove:
+            moveMouse(e.position);
+            return true;
     }
     return true;
 }
 
-void enqueue(EventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
+void enqueue(InputEventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
     state().queue.push_back({kind, id, position});
 }
 
@@ -164,43 +170,41 @@ glm::vec2 Input::mousePosition() {
 bool Input::hasMouse() {
     return state().hasMouse;
 }
+std::span<const InputEvent> Input::appliedEvents() {
+    return state().applied;
+}
 
 void Input::pointerDown(int fingerId, glm::vec2 position) {
-    enqueue(EventKind::Down, fingerId, position);
+    enqueue(InputEventKind::PointerDown, fingerId, position);
 }
 void Input::pointerMove(int fingerId, glm::vec2 position) {
-    enqueue(EventKind::Move, fingerId, position);
+    enqueue(InputEventKind::PointerMove, fingerId, position);
 }
 void Input::pointerUp(int fingerId, glm::vec2 position) {
-    enqueue(EventKind::Up, fingerId, position);
+    enqueue(InputEventKind::PointerUp, fingerId, position);
 }
 void Input::pointerCancel(int fingerId) {
-    enqueue(EventKind::Cancel, fingerId);
+    enqueue(InputEventKind::PointerCancel, fingerId);
 }
 void Input::keyDown(Key key) {
-    enqueue(EventKind::KeyDown, static_cast<int>(key));
+    enqueue(InputEventKind::KeyDown, static_cast<int>(key));
 }
 void Input::keyUp(Key key) {
-    enqueue(EventKind::KeyUp, static_cast<int>(key));
+    enqueue(InputEventKind::KeyUp, static_cast<int>(key));
 }
 
 void Input::mouseButtonDown(MouseButton button, glm::vec2 position) {
-    state().mouse = position;
-    state().hasMouse = true;
-    enqueue(EventKind::ButtonDown, static_cast<int>(button), position);
+    enqueue(InputEventKind::MouseButtonDown, static_cast<int>(button), position);
     if (button == MouseButton::Left) pointerDown(kMouseFingerId, position);
 }
 
 void Input::mouseButtonUp(MouseButton button, glm::vec2 position) {
-    state().mouse = position;
-    state().hasMouse = true;
-    enqueue(EventKind::ButtonUp, static_cast<int>(button), position);
+    enqueue(InputEventKind::MouseButtonUp, static_cast<int>(button), position);
     if (button == MouseButton::Left) pointerUp(kMouseFingerId, position);
 }
 
 void Input::mouseMove(glm::vec2 position) {
-    state().mouse = position;
-    state().hasMouse = true;
+    enqueue(InputEventKind::MouseMove, 0, position);
     pointerMove(kMouseFingerId, position);
 }
 
@@ -218,6 +222,7 @@ void Input::beginFrame(float unscaledDeltaTime) {
     InputInjector::advance(unscaledDeltaTime);
     std::size_t applied = 0;
     while (applied < s.queue.size() && apply(s.queue[applied])) ++applied;
+    s.applied.assign(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 

@@ -1,12 +1,14 @@
 // What the player is touching and pressing this frame: touches (the mouse's left button is one
-// more finger), keys and mouse buttons. The platform and the injector queue raw events at any
-// time; beginFrame() applies them once per frame in the Input phase, so every reader in a frame
-// sees the same picture. The state is the current engine's (Engine::current()): each engine has
-// its own fingers, keys and queue.
+// more finger), keys, mouse buttons and the mouse's position. The platform and the injector queue
+// raw events at any time; beginFrame() applies them once per frame in the Input phase, so every
+// reader in a frame sees the same picture, and keeps the ones it applied for the recorder. The
+// state is the current engine's (Engine::current()): each engine has its own fingers, keys and
+// queue.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <span>
 
 #include "engine/input/Key.h"
@@ -24,6 +26,25 @@ struct Touch {
 
 enum class MouseButton { Left, Right, Middle };
 
+// One raw event, as queued by the platform or the injector and applied by beginFrame().
+enum class InputEventKind : std::uint8_t {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    KeyDown,
+    KeyUp,
+    MouseButtonDown,
+    MouseButtonUp,
+    MouseMove
+};
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::PointerDown;
+    int id = 0;                  // finger id, Key or MouseButton as a number; 0 for MouseMove
+    glm::vec2 position{0.0f};    // window pixels; unused for keys and cancels
+};
+
 class Input {
   public:
     // The finger the mouse's left button stands for; platform touches use 1..99, injected ones 100+.
@@ -40,7 +61,11 @@ class Input {
     static bool getMouseButtonDown(MouseButton button);
     static bool getMouseButtonUp(MouseButton button);
     static glm::vec2 mousePosition();  // window pixels
-    static bool hasMouse();            // true once the platform reported a mouse
+    static bool hasMouse();            // true once a mouse event was applied
+    // The events this frame's beginFrame() applied, in order; those that had to wait for a later
+    // frame are not among them yet. The mouse's left button reads as its button event and as
+    // finger kMouseFingerId's.
+    static std::span<const InputEvent> appliedEvents();
 
     // Feeding, from the platform layer or the injector; applied at the next beginFrame(). A change
     // that would undo one made earlier in the same frame (a finger lifted in the frame it touched,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -14,8 +15,11 @@ namespace rg {
 namespace {
 
 constexpr int kFirstInjectedFinger = 100;
-constexpr float kForever = std::numeric_limits<float>::infinity();
+constexpr double kForever = std::numeric_limits<double>::infinity();
 
+// Lifetimes count in double: a float sum of 1/60 s frames drifts by a frame within minutes, and a
+// recorded finger held through a whole mission must lift in the frame it lifted.
+//
 // One injected finger: where it is, the move it is making, and when it lifts.
 struct InjectedFinger {
     int id = 0;
@@ -25,26 +29,34 @@ struct InjectedFinger {
     float moveElapsed = 0.0f;
     bool moving = false;
     bool liftAtMoveEnd = false;  // a drag lifts as its move ends
-    float lifeSeconds = kForever;
-    float elapsed = 0.0f;
+    double lifeSeconds = kForever;
+    double elapsed = 0.0;
     bool fresh = true;  // went down this frame
 };
 
-struct HeldKey {
-    Key key;
-    float seconds;
-    float elapsed = 0.0f;
+// A key or a mouse button held down for a while.
+struct HeldButton {
+    Key key = Key::Escape;
+    std::optional<MouseButton> mouse;  // set for a mouse button; `key` is then unused
+    double seconds = 0.0;
+    double elapsed = 0.0;
     bool fresh = true;
 };
 
 struct InjectorState {
     std::vector<InjectedFinger> fingers;
-    std::vector<HeldKey> keys;
+    std::vector<HeldButton> held;
+    std::optional<glm::vec2> mouse;  // where the injected pointer went; the platform's until then
     int nextFinger = kFirstInjectedFinger;
 };
 
+
 InjectorState& state() {
     return Engine::current().context<InjectorState>();
+}
+
+glm::vec2 mousePosition() {
+    return state().mouse.value_or(Input::mousePosition());
 }
 
 int newFinger() {
@@ -53,7 +65,7 @@ int newFinger() {
     return s.nextFinger++;
 }
 
-InjectedFinger& putDown(glm::vec2 position, float lifeSeconds) {
+InjectedFinger& putDown(glm::vec2 position, double lifeSeconds) {
     InjectedFinger f;
     f.id = newFinger();
     f.position = f.from = f.to = position;
@@ -118,6 +130,19 @@ void InputInjector::hold(const std::vector<glm::vec2>& points, float seconds) {
     for (glm::vec2 p : points) putDown(p, std::max(seconds, 0.0f));
 }
 
+void InputInjector::moveMouse(glm::vec2 position) {
+    state().mouse = position;
+    Input::mouseMove(position);
+}
+
+void InputInjector::holdMouseButton(MouseButton button, float seconds) {
+    Input::mouseButtonDown(button, mousePosition());
+    HeldButton held;
+    held.mouse = button;
+    held.seconds = std::max(seconds, 0.0f);
+    state().held.push_back(held);
+}
+
 void InputInjector::pressKey(Key key) {
     Input::keyDown(key);
     Input::keyUp(key);
@@ -125,11 +150,14 @@ void InputInjector::pressKey(Key key) {
 
 void InputInjector::holdKey(Key key, float seconds) {
     Input::keyDown(key);
-    state().keys.push_back({key, std::max(seconds, 0.0f)});
+    HeldButton held;
+    held.key = key;
+    held.seconds = std::max(seconds, 0.0f);
+    state().held.push_back(held);
 }
 
 int InputInjector::pressFinger(glm::vec2 position, float seconds) {
-    return putDown(position, seconds >= 0.0f ? seconds : kForever).id;
+    return putDown(position, seconds >= 0.0f ? static_cast<double>(seconds) : kForever).id;
 }
 
 bool InputInjector::moveFinger(int finger, glm::vec2 to, float seconds) {
@@ -152,7 +180,7 @@ bool InputInjector::fingerDown(int finger) {
 }
 
 bool InputInjector::busy() {
-    return !state().fingers.empty() || !state().keys.empty();
+    return !state().fingers.empty() || !state().held.empty();
 }
 
 void InputInjector::advance(float unscaledDeltaTime) {
@@ -164,14 +192,18 @@ void InputInjector::advance(float unscaledDeltaTime) {
             ++i;
         }
     }
-    auto& keys = state().keys;
-    for (std::size_t i = 0; i < keys.size();) {
-        HeldKey& k = keys[i];
-        if (k.fresh) {
-            k.fresh = false;
-        } else if ((k.elapsed += unscaledDeltaTime) >= k.seconds) {
-            Input::keyUp(k.key);
-            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+    auto& held = state().held;
+    for (std::size_t i = 0; i < held.size();) {
+        HeldButton& h = held[i];
+        if (h.fresh) {
+            h.fresh = false;
+        } else if ((h.elapsed += unscaledDeltaTime) >= h.seconds) {
+            if (h.mouse) {
+                Input::mouseButtonUp(*h.mouse, mousePosition());
+            } else {
+                Input::keyUp(h.key);
+            }
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         ++i;

@@ -1,6 +1,6 @@
-// Scripted touches and keys for tests and input scripts, fed through the same queue as the
-// platform's events (of the current engine). Points are window pixels; gestures advance in real
-// (unscaled) time.
+// Scripted touches, keys and mouse for tests, input scripts and automatic players, fed through the
+// same queue as the platform's events (of the current engine). Points are window pixels; gestures
+// advance in real (unscaled) time.
 //
 // A finger or key goes down in the frame it is injected (its event is applied at the next frame's
 // start) and moves, counts its time and lifts from the frame after, so every change is seen.
@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 
 namespace rg {
@@ -36,7 +37,14 @@ class InputInjector {
     // Whether an injected finger is down (not yet lifted by a release, a drag's end or its time).
     static bool fingerDown(int finger);
 
-    // True while a finger or a key is still held.
+    // --- The mouse
+    // The pointer moves to `position`, as seen from the next frame (the left button's finger too).
+    static void moveMouse(glm::vec2 position);
+    // A button goes down where the pointer is and comes up there once `seconds` have passed (0: at
+    // the frame after it went down).
+    static void holdMouseButton(MouseButton button, float seconds);
+
+    // True while a finger, a key or a mouse button is still held.
     static bool busy();
 
     // Called by Input::beginFrame: moves and lifts the running gestures, lets go of keys.

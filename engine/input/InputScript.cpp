@@ -73,14 +73,33 @@ std::optional<double> parseSeconds(std::string_view s) {
     return value;
 }
 
-std::optional<glm::vec2> parsePoint(std::string_view s) {
+std::optional<glm::dvec2> parsePoint(std::string_view s) {
     const std::size_t comma = s.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     const auto x = parseNumber(s.substr(0, comma));
     const auto y = parseNumber(s.substr(comma + 1));
-    constexpr double kLimit = 1.0e6;  // far outside any screen, still exact in a float
+    constexpr double kLimit = 1.0e6;  // far outside any screen
     if (!x || !y || std::abs(*x) > kLimit || std::abs(*y) > kLimit) return std::nullopt;
-    return glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+    return glm::dvec2(*x, *y);
+}
+
+std::optional<MouseButton> mouseButtonFromName(std::string_view name) {
+    if (name == "left") return MouseButton::Left;
+    if (name == "right") return MouseButton::Right;
+    if (name == "middle") return MouseButton::Middle;
+    return std::nullopt;
+}
+
+std::string_view mouseButtonName(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return "left";
+        case MouseButton::Right:
+            return "right";
+        case MouseButton::Middle:
+            return "middle";
+    }
+    return "left";
 }
 
 bool validFingerName(std::string_view name) {
@@ -134,6 +153,27 @@ std::string parseFinger(std::string_view verb, LineReader& reader, InputAction& 
     return {};
 }
 
+// The mouse pointer moved to a point, or one of its buttons held there.
+std::string parseMouse(LineReader& reader, InputAction& action) {
+    const std::string_view what = reader.word();
+    if (const auto button = mouseButtonFromName(what)) {
+        action.kind = InputActionKind::MouseButtonHold;
+        action.button = *button;
+        if (!reader.atEnd()) {
+            const std::string_view d = reader.word();
+            const auto duration = parseSeconds(d);
+            if (!duration) return "bad mouse button duration " + quote(d) + " (expected seconds)";
+            action.duration = *duration;
+        }
+        return {};
+    }
+    const auto point = parsePoint(what);
+    if (!point) return "bad mouse point or button " + quote(what) + " (expected x,y, left, right or middle)";
+    action.kind = InputActionKind::MouseMove;
+    action.to = *point;
+    return {};
+}
+
 // Fills `action` from the words after the time; returns an error message or an empty string.
 std::string parseAction(LineReader& reader, InputAction& action) {
     const std::string_view verb = reader.word();
@@ -178,6 +218,8 @@ std::string parseAction(LineReader& reader, InputAction& action) {
         }
     } else if (verb == "press" || verb == "move" || verb == "release") {
         if (std::string error = parseFinger(verb, reader, action); !error.empty()) return error;
+    } else if (verb == "mouse") {
+        if (std::string error = parseMouse(reader, action); !error.empty()) return error;
     } else if (verb == "hold") {
         const std::string_view count = reader.word(), unit = reader.word(), d = reader.word();
         const auto fingers = parseNumber(count);
@@ -194,13 +236,101 @@ std::string parseAction(LineReader& reader, InputAction& action) {
     } else if (verb.empty()) {
         return "missing action after the time";
     } else {
-        return "unknown action " + quote(verb) + " (expected tap, drag, key, hold, press, move or release)";
+        return "unknown action " + quote(verb) +
+               " (expected tap, drag, key, hold, press, move, release or mouse)";
     }
     if (!reader.atEnd()) return "unexpected text " + quote(reader.word()) + " after the action";
     return {};
 }
 
+// The shortest text that reads back as exactly this number.
+template <class T>
+void appendNumber(std::string& out, T value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+void appendPoint(std::string& out, glm::dvec2 p) {
+    out += ' ';
+    appendNumber(out, p.x);
+    out += ',';
+    appendNumber(out, p.y);
+}
+
+void appendSeconds(std::string& out, double seconds) {
+    out += ' ';
+    appendNumber(out, seconds);
+}
+
+void appendPath(std::string& out, std::string_view path) {
+    out += " \"";
+    for (const char c : path) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
 }  // namespace
+
+std::string formatInputAction(const InputAction& a) {
+    std::string out;
+    appendNumber(out, a.time);
+    switch (a.kind) {
+        case InputActionKind::TapObject:
+            out += " tap";
+            appendPath(out, a.path);
+            break;
+        case InputActionKind::TapPoint:
+            out += " tap";
+            appendPoint(out, a.from);
+            break;
+        case InputActionKind::Drag:
+            out += " drag";
+            appendPoint(out, a.from);
+            appendPoint(out, a.to);
+            appendSeconds(out, a.duration);
+            break;
+        case InputActionKind::KeyPress:
+        case InputActionKind::KeyHold:
+            out += " key ";
+            out += keyName(a.key);
+            if (a.kind == InputActionKind::KeyHold) appendSeconds(out, a.duration);
+            break;
+        case InputActionKind::Hold:
+            out += " hold " + std::to_string(a.fingers) + (a.fingers == 1 ? " finger" : " fingers");
+            appendSeconds(out, a.duration);
+            break;
+        case InputActionKind::FingerDown:
+            out += " press " + a.finger;
+            if (a.path.empty()) {
+                appendPoint(out, a.from);
+            } else {
+                appendPath(out, a.path);
+            }
+            if (a.lifts) appendSeconds(out, a.duration);
+            break;
+        case InputActionKind::FingerMove:
+            out += " move " + a.finger;
+            appendPoint(out, a.to);
+            if (a.duration != 0.0) appendSeconds(out, a.duration);
+            break;
+        case InputActionKind::FingerUp:
+            out += " release " + a.finger;
+            break;
+        case InputActionKind::MouseMove:
+            out += " mouse";
+            appendPoint(out, a.to);
+            break;
+        case InputActionKind::MouseButtonHold:
+            out += " mouse ";
+            out += mouseButtonName(a.button);
+            if (a.duration != 0.0) appendSeconds(out, a.duration);
+            break;
+    }
+    return out;
+}
 
 InputScript parseInputScript(std::string_view text) {
     InputScript script;

@@ -12,10 +12,16 @@
 //   8 press fire "Mission/Canvas/ButtonShoot" 0.4     ... on an object's centre, lifting it after 0.4 s
 //   8.5 move left 300,650 0.3                         move a finger that is down, over 0.3 s (or at once)
 //   10 release left                                   lift it
+//   11 mouse 700,400                                  move the mouse pointer there
+//   11.5 mouse right 0.5                              hold a mouse button (left, right, middle) where
+//                                                     the pointer is for 0.5 s (or click it)
 // Finger names are up to 32 letters, digits, '_' or '-'; a name is free again once its finger is up.
 // Points are in reference-canvas pixels: the window is read as 1920x1080 whatever its size, each
 // axis scaled on its own, so one script fits any window. '#' starts a comment (outside quotes);
 // blank lines are skipped. In a quoted path, \" is a quote and \\ a backslash.
+//
+// formatInputAction writes an action back as its line, which parses to the same action: the
+// recorder (InputRecorder.h) writes its scripts that way.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -25,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 
 namespace rg {
@@ -38,7 +45,9 @@ enum class InputActionKind {
     Hold,
     FingerDown,
     FingerMove,
-    FingerUp
+    FingerUp,
+    MouseMove,
+    MouseButtonHold
 };
 
 struct InputAction {
@@ -46,10 +55,12 @@ struct InputAction {
     int line = 0;       // 1-based line in the script, for reports
     InputActionKind kind = InputActionKind::TapPoint;
     std::string path;       // TapObject, FingerDown on an object: "Scene/Object/Child"
-    glm::vec2 from{0.0f};   // TapPoint, Drag, FingerDown at a point: reference pixels
-    glm::vec2 to{0.0f};     // Drag, FingerMove: reference pixels
-    double duration = 0.0;  // Drag, Hold, KeyHold, FingerMove, a FingerDown that lifts: seconds, >= 0
+    glm::dvec2 from{0.0};  // TapPoint, Drag, FingerDown at a point: reference pixels
+    glm::dvec2 to{0.0};    // Drag, FingerMove, MouseMove: reference pixels
+    // Drag, Hold, KeyHold, FingerMove, a FingerDown that lifts, MouseButtonHold: seconds, >= 0
+    double duration = 0.0;
     Key key = Key::Escape;  // KeyPress, KeyHold
+    MouseButton button = MouseButton::Left;  // MouseButtonHold
     int fingers = 1;        // Hold: 1 .. kMaxScriptFingers
     std::string finger;     // FingerDown, FingerMove, FingerUp: the finger's name
     bool lifts = false;     // FingerDown: lifts by itself after `duration`
@@ -74,5 +85,9 @@ inline constexpr double kMaxScriptSeconds = 24.0 * 3600.0;  // times and duratio
 
 // Parses a whole script. Never throws; every problem becomes an error with its line number.
 InputScript parseInputScript(std::string_view text);
+
+// The action as one script line (no line break) that parses back to it: numbers in their shortest
+// exact form, paths quoted with their quotes and backslashes escaped. `line` is not written.
+std::string formatInputAction(const InputAction& action);
 
 }  // namespace rg

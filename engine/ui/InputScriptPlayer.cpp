@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
-#include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TapObject.h"
@@ -16,24 +15,19 @@ namespace rg {
 
 namespace {
 
+static_assert(Canvas::kReferenceWidth == kReferenceWidth && Canvas::kReferenceHeight == kReferenceHeight,
+              "scripts speak the canvas's reference pixels");
+
 // Fingers of a hold stand in a row across the screen's centre, a thumb's width apart.
 std::vector<glm::vec2> holdPoints(int fingers) {
-    constexpr float kSpacing = 150.0f;
+    constexpr double kSpacing = 150.0;
     std::vector<glm::vec2> points;
-    const float first = Canvas::kReferenceWidth * 0.5f - kSpacing * static_cast<float>(fingers - 1) * 0.5f;
-    for (int i = 0; i < fingers; ++i) {
-        points.push_back(
-            referenceToWindow({first + kSpacing * static_cast<float>(i), Canvas::kReferenceHeight * 0.5f}));
-    }
+    const double first = kReferenceWidth * 0.5 - kSpacing * (fingers - 1) * 0.5;
+    for (int i = 0; i < fingers; ++i) points.push_back(referenceToWindow({first + kSpacing * i, kReferenceHeight * 0.5}));
     return points;
 }
 
 }  // namespace
-
-glm::vec2 referenceToWindow(glm::vec2 reference) {
-    return {reference.x * static_cast<float>(Screen::width()) / Canvas::kReferenceWidth,
-            reference.y * static_cast<float>(Screen::height()) / Canvas::kReferenceHeight};
-}
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, std::string sourceName)
     : script_(std::move(script)), source_(std::move(sourceName)) {
@@ -124,6 +118,12 @@ void InputScriptPlayer::perform(const InputAction& action) {
             } else {
                 report(action.line, "finger '" + action.finger + "' is not down");
             }
+            return;
+        case InputActionKind::MouseMove:
+            InputInjector::moveMouse(referenceToWindow(action.to));
+            return;
+        case InputActionKind::MouseButtonHold:
+            InputInjector::holdMouseButton(action.button, static_cast<float>(action.duration));
             return;
     }
 }

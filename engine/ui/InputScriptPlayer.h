@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/input/InputScript.h"
+#include "engine/input/ReferencePixels.h"
 
 namespace rg {
 
@@ -23,7 +24,8 @@ class Engine;
 
 class InputScriptPlayer : public std::enable_shared_from_this<InputScriptPlayer> {
   public:
-    inline static constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+    // Room for a recorded mission of an hour or more with a finger or the mouse moving every frame.
+    inline static constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
     // Reads and parses the file. Unreadable files and bad lines become errors at once (logged as
     // "FILE:LINE: message"); the good lines still play.
@@ -56,8 +58,5 @@ class InputScriptPlayer : public std::enable_shared_from_this<InputScriptPlayer>
     std::vector<std::string> errors_;
     std::vector<std::pair<std::string, int>> fingers_;  // names given to pressed fingers
 };
-
-// A point in reference-canvas pixels (1920x1080, y down) as window pixels, each axis scaled.
-glm::vec2 referenceToWindow(glm::vec2 reference);
 
 }  // namespace rg

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace rg {
 namespace {
 
@@ -25,12 +27,12 @@ TEST(InputScript, ReadsEveryActionKind) {
     EXPECT_EQ(tapPath.path, "MainMenu/Canvas/Main Menu/Play Button");
 
     EXPECT_EQ(script.actions[1].kind, InputActionKind::TapPoint);
-    EXPECT_EQ(script.actions[1].from, glm::vec2(960, 540));
+    EXPECT_EQ(script.actions[1].from, glm::dvec2(960, 540));
 
     const InputAction& drag = script.actions[2];
     EXPECT_EQ(drag.kind, InputActionKind::Drag);
-    EXPECT_EQ(drag.from, glm::vec2(900, 500));
-    EXPECT_EQ(drag.to, glm::vec2(400, 500));
+    EXPECT_EQ(drag.from, glm::dvec2(900, 500));
+    EXPECT_EQ(drag.to, glm::dvec2(400, 500));
     EXPECT_DOUBLE_EQ(drag.duration, 0.3);
 
     EXPECT_EQ(script.actions[3].kind, InputActionKind::KeyPress);
@@ -60,7 +62,7 @@ TEST(InputScript, ReadsHeldKeysAndNamedFingers) {
     const InputAction& press = script.actions[1];
     EXPECT_EQ(press.kind, InputActionKind::FingerDown);
     EXPECT_EQ(press.finger, "left");
-    EXPECT_EQ(press.from, glm::vec2(300, 850));
+    EXPECT_EQ(press.from, glm::dvec2(300, 850));
     EXPECT_FALSE(press.lifts);
     const InputAction& onObject = script.actions[2];
     EXPECT_EQ(onObject.path, "Mission/Canvas/ButtonShoot");
@@ -68,11 +70,68 @@ TEST(InputScript, ReadsHeldKeysAndNamedFingers) {
     EXPECT_DOUBLE_EQ(onObject.duration, 0.4);
 
     EXPECT_EQ(script.actions[3].kind, InputActionKind::FingerMove);
-    EXPECT_EQ(script.actions[3].to, glm::vec2(300, 650));
+    EXPECT_EQ(script.actions[3].to, glm::dvec2(300, 650));
     EXPECT_DOUBLE_EQ(script.actions[3].duration, 0.3);
     EXPECT_DOUBLE_EQ(script.actions[4].duration, 0.0) << "a move with no time is at once";
     EXPECT_EQ(script.actions[5].kind, InputActionKind::FingerUp);
     EXPECT_EQ(script.actions[5].finger, "left");
+}
+
+TEST(InputScript, ReadsTheMousePointerAndItsButtons) {
+    const InputScript script = parseInputScript(
+        "1 mouse 700.5,400\n"
+        "1.5 mouse right 0.5\n"
+        "2 mouse LEFT\n");
+    ASSERT_EQ(script.errors.size(), 1u) << "button names are lower case, as the script writes them";
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[0].kind, InputActionKind::MouseMove);
+    EXPECT_EQ(script.actions[0].to, glm::dvec2(700.5, 400));
+    EXPECT_EQ(script.actions[1].kind, InputActionKind::MouseButtonHold);
+    EXPECT_EQ(script.actions[1].button, MouseButton::Right);
+    EXPECT_DOUBLE_EQ(script.actions[1].duration, 0.5);
+}
+
+// Every kind of line written back reads as the same action, so recordings and hand-written
+// scripts are one language.
+TEST(InputScript, EveryActionWrittenBackReadsTheSame) {
+    const InputScript script = parseInputScript(
+        "0.25 tap \"A \\\"quoted\\\" name\\\\with # hash\"\n"
+        "1e-4 tap 960.5,-0\n"
+        "2 drag 900,500 400.25,500 0.3\n"
+        "3 key Escape\n"
+        "3.125 key W 2\n"
+        "4 hold 1 finger 0.5\n"
+        "4 hold 3 fingers 0\n"
+        "5 press left 0.1,1e5\n"
+        "5 press fire \"Mission/Canvas/ButtonShoot\" 0.4\n"
+        "5.5 move left 872.2222,499.99994 0.3\n"
+        "5.75 move left 310,640\n"
+        "6 release left\n"
+        "7 mouse 1919.9999,0.0001\n"
+        "7 mouse middle\n"
+        "7 mouse right 0.0083\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
+    ASSERT_EQ(script.actions.size(), 15u);
+    for (const InputAction& a : script.actions) {
+        const std::string line = formatInputAction(a);
+        SCOPED_TRACE(line);
+        const InputScript again = parseInputScript(line);
+        ASSERT_TRUE(again.errors.empty()) << again.errors.front().message;
+        ASSERT_EQ(again.actions.size(), 1u);
+        const InputAction& b = again.actions[0];
+        EXPECT_EQ(b.time, a.time);
+        EXPECT_EQ(b.kind, a.kind);
+        EXPECT_EQ(b.path, a.path);
+        EXPECT_EQ(b.from, a.from);
+        EXPECT_EQ(b.to, a.to);
+        EXPECT_EQ(b.duration, a.duration);
+        EXPECT_EQ(b.key, a.key);
+        EXPECT_EQ(b.button, a.button);
+        EXPECT_EQ(b.fingers, a.fingers);
+        EXPECT_EQ(b.finger, a.finger);
+        EXPECT_EQ(b.lifts, a.lifts);
+    }
+    EXPECT_EQ(formatInputAction(script.actions[10]), "5.75 move left 310,640");
 }
 
 TEST(InputScript, SortsByTimeKeepingTheOrderOfEqualTimes) {
@@ -120,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 press left \"A", "closing quote"}, BadLine{"2 press left \"\"", "empty"},
         BadLine{"2 press left 3,4 x", "press duration"}, BadLine{"2 move left \"A\"", "bad point"},
         BadLine{"2 move left 3,4 nan", "move duration"}, BadLine{"2 release", "finger name"},
-        BadLine{"2 release left 3,4", "unexpected text"}, BadLine{"2 tap \"A\" extra", "unexpected text"}));
+        BadLine{"2 release left 3,4", "unexpected text"}, BadLine{"2 tap \"A\" extra", "unexpected text"},
+        BadLine{"2 mouse", "mouse point or button"}, BadLine{"2 mouse up", "mouse point or button"},
+        BadLine{"2 mouse 3;4", "mouse point or button"}, BadLine{"2 mouse left -1", "mouse button duration"},
+        BadLine{"2 mouse 3,4 0.5", "unexpected text"}, BadLine{"2 mouse right 1 x", "unexpected text"}));
 
 TEST(InputScript, ReportsEveryBadLine) {
     const InputScript script = parseInputScript("x\n1 key A\ny\n\nz\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputInjector.h"
 
@@ -216,6 +218,65 @@ TEST_F(InputTest, AKeyHeldForNoTimeIsAPress) {
     EXPECT_TRUE(Input::getKeyDown(Key::Space));
     Input::beginFrame(kFrame);
     EXPECT_TRUE(Input::getKeyUp(Key::Space));
+}
+
+// Five minutes of 1/60 s frames added up in a float come to two frames short: a finger, key or
+// button held that long must still let go in the frame its time runs out.
+TEST_F(InputTest, HoldsOfMinutesLetGoInTheFrameTheirTimeRunsOut) {
+    constexpr int kFrames = 18000;
+    const float seconds = static_cast<float>((kFrames - 0.5) / 60.0);
+    const int finger = InputInjector::pressFinger({10, 10}, seconds);
+    InputInjector::holdKey(Key::W, seconds);
+    InputInjector::holdMouseButton(MouseButton::Right, seconds);
+    Input::beginFrame(kFrame);  // all three go down
+    for (int frame = 1; frame < kFrames; ++frame) Input::beginFrame(kFrame);
+    EXPECT_TRUE(InputInjector::fingerDown(finger));
+    EXPECT_TRUE(Input::getKey(Key::W));
+    EXPECT_TRUE(Input::getMouseButton(MouseButton::Right));
+    Input::beginFrame(kFrame);
+    EXPECT_FALSE(InputInjector::fingerDown(finger));
+    EXPECT_TRUE(Input::getKeyUp(Key::W));
+    EXPECT_TRUE(Input::getMouseButtonUp(MouseButton::Right));
+}
+
+TEST_F(InputTest, TheMouseMovesWhenItsEventIsAppliedAndTheInjectorDrivesItLikeThePlatform) {
+    Input::mouseMove({40, 30});
+    EXPECT_FALSE(Input::hasMouse()) << "queued, not yet applied";
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(40, 30));
+
+    InputInjector::moveMouse({200, 100});
+    InputInjector::holdMouseButton(MouseButton::Left, 0.0f);
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(40, 30)) << "the frame under way still reads its own";
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(200, 100));
+    EXPECT_TRUE(Input::getMouseButtonDown(MouseButton::Left));
+    ASSERT_NE(Input::findTouch(Input::kMouseFingerId), nullptr) << "its finger went down with it";
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->position, glm::vec2(200, 100));
+    InputInjector::moveMouse({220, 100});
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getMouseButtonUp(MouseButton::Left));
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->position, glm::vec2(220, 100)) << "up where it was moved";
+    EXPECT_FALSE(InputInjector::busy());
+}
+
+TEST_F(InputTest, AppliedEventsAreTheFramesOwnInOrderWithoutThoseThatWait) {
+    InputInjector::tap({5, 5});  // its lift waits for the next frame, and holds back what follows
+    Input::keyDown(Key::A);
+    Input::beginFrame(kFrame);
+    const auto kinds = [] {
+        std::vector<InputEventKind> out;
+        for (const InputEvent& e : Input::appliedEvents()) out.push_back(e.kind);
+        return out;
+    };
+    EXPECT_EQ(kinds(), std::vector<InputEventKind>{InputEventKind::PointerDown});
+    EXPECT_EQ(Input::appliedEvents()[0].position, glm::vec2(5, 5));
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(kinds(), (std::vector<InputEventKind>{InputEventKind::PointerUp, InputEventKind::KeyDown}));
+    EXPECT_EQ(Input::appliedEvents()[1].id, static_cast<int>(Key::A));
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::appliedEvents().empty());
 }
 
 }  // namespace

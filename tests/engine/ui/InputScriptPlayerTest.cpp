@@ -63,7 +63,7 @@ TEST_F(ScriptedMenu, AMalformedLineIsReportedWithItsLineNumberAndTheRestStillPla
     auto player = play("0.1 tap \"Canvas/Main Menu/Play Button\"\n0.2 tapp 3,4\n");
     ASSERT_EQ(player->errors().size(), 1u);
     EXPECT_EQ(player->errors()[0],
-              "test.script:2: unknown action 'tapp' (expected tap, drag, key, hold, press, move or release)");
+              "test.script:2: unknown action 'tapp' (expected tap, drag, key, hold, press, move, release or mouse)");
     EXPECT_TRUE(logged.contains("test.script:2:"));
     run.advanceSeconds(0.5, TimeBase::Real);
     EXPECT_EQ(status(), "Playing");
