@@ -2,6 +2,7 @@
 // in CommandLine.cpp (addOptions), next to each other.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ struct AppOptions {
     bool checkData = false;                        // --check-data: check the shipped data and quit
     // --input-script FILE: timed taps, drags, keys and holds to play (engine/input/InputScript.h).
     std::optional<std::filesystem::path> inputScript;
+    // --record FILE: every input of the run written there as an input script (InputRecorder.h).
+    std::optional<std::filesystem::path> record;
+    // --seed N: the seed of every random choice (engine/core/Random.h); the clock's without it.
+    std::optional<std::uint64_t> seed;
 
     // Window and rendering.
     int windowWidth = 1280;  // --window WxH: the window's client size in pixels

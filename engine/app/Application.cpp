@@ -1,7 +1,10 @@
 #include "engine/app/Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/Audio.h"
@@ -9,7 +12,9 @@
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneDump.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,6 +22,19 @@ namespace rg {
 
 namespace {
 constexpr double kTimeSlack = 1e-9;
+// A recording is also written this often (real time) while the run goes on, so a run that is
+// killed, or hangs, still leaves most of its input behind.
+constexpr auto kRecordingCheckpoint = std::chrono::seconds(5);
+
+// What a recording's first lines say: where it was made and the command that replays it.
+std::string recordingHeader(const AppOptions& options, Engine& engine, const std::string& startScene) {
+    std::string replay = "railguard --headless --seed " + std::to_string(Random::seed(engine));
+    if (!startScene.empty()) replay += " --scene " + startScene;
+    const double seconds = options.seconds.value_or(engine.time().time);
+    replay += " --seconds " + fmt::format("{}", seconds) + " --input-script FILE";
+    return "railguard input recording: seed " + std::to_string(Random::seed(engine)) + ", start scene \"" +
+           startScene + "\"\nreplay: " + replay;
+}
 }  // namespace
 
 Application::Application(AppOptions options, std::string argv0, std::unique_ptr<Platform> platform)
@@ -24,6 +42,9 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
       argv0_(std::move(argv0)),
       platform_(platform ? std::move(platform) : makePlatform(options_)) {
     log::init(options_.logFile);
+    if (options_.seed) Random::setSeed(engine_, *options_.seed);
+    log::info("random seed {} ({}; --seed {} replays it)", Random::seed(engine_),
+              options_.seed ? "from --seed" : "from the clock", Random::seed(engine_));
     const std::string dataDir =
         options_.dataDir ? options_.dataDir->string() : Folders::defaultDataDir(argv0_.c_str()).string();
     const std::filesystem::path saveDir = options_.saveDir.value_or(Folders::defaultSaveDir());
@@ -67,12 +88,30 @@ int Application::run(std::ostream& out) {
         script = InputScriptPlayer::load(*options_.inputScript);
         script->attach(engine_);
     }
+    std::shared_ptr<InputRecorder> recorder;
+    if (options_.record) {
+        recorder = InputRecorder::create();
+        recorder->attach(engine_);
+    }
     // Before the platform opens, so its libraries see our handlers and leave them be.
     const QuitSignals quitSignals;
     if (!platform_->open(options_, engine_)) return 1;
     // Headless runs keep the simulated sound, which tests and scene dumps can ask about.
     if (!options_.headless) audio::openDevice(engine_);
     engine_.applyPendingLoad();
+    const std::string startScene = engine_.activeScene().name();
+    auto nextCheckpoint = std::chrono::steady_clock::now() + kRecordingCheckpoint;
+    std::size_t checkpointed = 0;
+    const auto writeRecording = [&]() -> bool {
+        checkpointed = recorder->actionCount();
+        std::string error;
+        if (writeFileAtomically(*options_.record, recorder->script(recordingHeader(options_, engine_, startScene)),
+                                error)) {
+            return true;
+        }
+        log::error("cannot write the input recording: {}", error);
+        return false;
+    };
 
     std::vector<double> dumps = options_.dumpSceneAt;
     std::sort(dumps.begin(), dumps.end());
@@ -81,7 +120,7 @@ int Application::run(std::ostream& out) {
     auto printDueDumps = [&] {
         for (; nextDump < dumps.size() && time.time + kTimeSlack >= dumps[nextDump]; ++nextDump) {
             out << "--- scene dump at " << time.time << " s (asked for " << dumps[nextDump] << " s, frame "
-                << time.frameCount << ")\n";
+                << time.frameCount << ", seed " << Random::seed(engine_) << ")\n";
             dumpScenes(out, engine_);
         }
         out.flush();
@@ -101,12 +140,18 @@ int Application::run(std::ostream& out) {
         engine_.frame(platform_->nextFrameSeconds());
         platform_->present();
         printDueDumps();
+        if (recorder && recorder->actionCount() != checkpointed &&
+            std::chrono::steady_clock::now() >= nextCheckpoint) {
+            writeRecording();
+            nextCheckpoint = std::chrono::steady_clock::now() + kRecordingCheckpoint;
+        }
     }
     // However the run ends, the game hears what a pause would tell it, so what it keeps on
     // pausing (the moment energy starts refilling from) is kept on quitting too.
     if (!paused) engine_.broadcastApplicationPause(true);
     audio::closeDevice(engine_);
     platform_->close();
+    const bool recorded = !recorder || writeRecording();
     if (script && script->failed()) {
         log::error("the input script had {} problem(s); exiting with failure", script->errors().size());
         return 1;
@@ -115,6 +160,7 @@ int Application::run(std::ostream& out) {
         log::error("the game could not run as it should (see the errors above); exiting with failure");
         return 1;
     }
+    if (!recorded) return 1;
     return platform_->failed() ? 1 : 0;
 }
 

@@ -21,8 +21,9 @@ namespace rg {
 
 class Application {
   public:
-    // Becomes Engine::current(); the platform defaults to makePlatform(options). Sets up the log
-    // and the folders, and removes the temp files that interrupted saves of earlier runs left in
+    // Becomes Engine::current(); the platform defaults to makePlatform(options). Sets up the log,
+    // seeds the engine's random numbers (--seed, else the clock) and logs the seed, sets up the
+    // folders, and removes the temp files that interrupted saves of earlier runs left in
     // the save folder. A save folder that cannot be created marks the run failed; one that is the
     // shipped-data folder is refused.
     Application(AppOptions options, std::string argv0, std::unique_ptr<Platform> platform = nullptr);
@@ -33,10 +34,11 @@ class Application {
 
     // Loads the start scene (--scene or build position 0) and runs frames until the platform or
     // the game asks to quit, SIGINT or SIGTERM arrives, or --seconds of game time have passed;
-    // then tells the game it pauses (unless it already is). Scene dumps go to out.
+    // then tells the game it pauses (unless it already is), and writes the --record file. Scene
+    // dumps go to out, each headed by the game time, the frame and the random seed.
     // Returns the process exit code: 0; 1 when the start scene is missing, the platform fails, the
-    // input script had problems or the run was marked failed (Engine::markRunFailed); 2 when the
-    // folders were refused.
+    // input script had problems, the recording could not be written or the run was marked failed
+    // (Engine::markRunFailed); 2 when the folders were refused.
     int run(std::ostream& out);
     int run();  // dumps to std::cout
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -40,6 +41,14 @@ CLI::Validator seconds(bool zeroAllowed) {
 const CLI::Validator kNonEmptyPath(
     [](std::string& text) -> std::string { return text.empty() ? "expected a path, got an empty one" : ""; },
     "PATH");
+
+// A seed is any whole number that fits 64 bits, written in decimal digits alone.
+std::optional<std::uint64_t> parseSeed(std::string_view digits) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
 
 std::optional<int> windowSide(std::string_view digits) {
     int value = 0;
@@ -130,6 +139,24 @@ void addOptions(CLI::App& app, AppOptions& o) {
            "Play the taps, drags and keys of this script (points in 1920x1080 reference pixels); "
            "bad lines and missing tap targets make the run exit 1")
         ->check(kNonEmptyPath);
+    app.add_option_function<std::string>(
+           "--record", [&o](const std::string& f) { o.record = f; },
+           "Write every input of the run (taps, drags, fingers, keys, mouse) to this file as an input "
+           "script, at the end of the run and every few seconds while it runs")
+        ->check(kNonEmptyPath);
+    app.add_option_function<std::string>(
+           "--seed",
+           [&o](const std::string& text) {
+               const auto seed = parseSeed(text);
+               if (!seed) {
+                   throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615, got '" +
+                                                            text + "'");
+               }
+               o.seed = *seed;
+           },
+           "Seed every random choice with this number, so a recorded run replays the same (default: "
+           "from the clock; the log names the seed in use)")
+        ->type_name("N");
     addWindowOptions(app, o);
 }
 }  // namespace

@@ -58,6 +58,7 @@ inline constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePh
 // a phase run in this order. One of each per engine: adding a system again replaces it.
 enum class FrameSystem : std::uint8_t {
     Input,        // Input          engine/input: events applied (installInput)
+    InputRecord,  // Input          engine/input: the applied events recorded (InputRecorder)
     UiRouting,    // UiRouting      engine/ui: canvases fitted, touches routed (installUi)
     BackKey,      // UiRouting      engine/app: Escape and Back invoke backAction()
     InputScript,  // ScriptedInput  engine/ui: InputScriptPlayer
@@ -72,6 +73,7 @@ enum class FrameSystem : std::uint8_t {
 constexpr FramePhase phaseOf(FrameSystem system) {
     switch (system) {
         case FrameSystem::Input:
+        case FrameSystem::InputRecord:
             return FramePhase::Input;
         case FrameSystem::UiRouting:
         case FrameSystem::BackKey:

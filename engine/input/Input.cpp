@@ -46,6 +46,7 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<InputEvent> queue;    // oldest first; a vector keeps its room from frame to frame
     std::vector<InputEvent> applied;  // by this frame's beginFrame, in order
+    std::vector<long long> waiting;   // sources (sourceOf) with an event held back this frame
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
@@ -127,6 +128,26 @@ bool apply(const InputEvent& e) {
             return true;
     }
     return true;
+}
+
+// What an event belongs to: a finger, a key, or the mouse (its buttons and its position, which
+// each of them sets, so they keep their order).
+long long sourceOf(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEventKind::PointerDown:
+        case InputEventKind::PointerMove:
+        case InputEventKind::PointerUp:
+        case InputEventKind::PointerCancel:
+            return e.id;
+        case InputEventKind::KeyDown:
+        case InputEventKind::KeyUp:
+            return (1LL << 32) + e.id;
+        case InputEventKind::MouseButtonDown:
+        case InputEventKind::MouseButtonUp:
+        case InputEventKind::MouseMove:
+            return 2LL << 32;
+    }
+    return 0;
 }
 
 void enqueue(InputEventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
@@ -220,10 +241,22 @@ void Input::beginFrame(float unscaledDeltaTime) {
     s.keys.beginFrame();
     s.buttons.beginFrame();
     InputInjector::advance(unscaledDeltaTime);
-    std::size_t applied = 0;
-    while (applied < s.queue.size() && apply(s.queue[applied])) ++applied;
-    s.applied.assign(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
-    s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
+    // An event that waits holds back the later ones of its own finger, key or mouse, which must
+    // follow it in order, and nothing else: a key pressed with a tap is not a frame late for it.
+    s.applied.clear();
+    s.waiting.clear();
+    std::size_t kept = 0;
+    for (const InputEvent& e : s.queue) {
+        const long long source = sourceOf(e);
+        const bool held = std::find(s.waiting.begin(), s.waiting.end(), source) != s.waiting.end();
+        if (!held && apply(e)) {
+            s.applied.push_back(e);
+            continue;
+        }
+        if (!held) s.waiting.push_back(source);
+        s.queue[kept++] = e;
+    }
+    s.queue.resize(kept);
 }
 
 }  // namespace rg

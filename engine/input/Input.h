@@ -69,7 +69,8 @@ class Input {
 
     // Feeding, from the platform layer or the injector; applied at the next beginFrame(). A change
     // that would undo one made earlier in the same frame (a finger lifted in the frame it touched,
-    // a key released in the frame it went down) waits for the next frame, so nothing is missed.
+    // a key released in the frame it went down) waits for the next frame, so nothing is missed;
+    // the later events of that finger, key or of the mouse wait behind it, the others do not.
     static void pointerDown(int fingerId, glm::vec2 position);
     static void pointerMove(int fingerId, glm::vec2 position);
     static void pointerUp(int fingerId, glm::vec2 position);

@@ -81,6 +81,13 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         {"--window", {"--window", "0x720"}},
         {"--window", {"--window", "1280x720x"}},
         {"--window", {"--window", "1280"}},
+        {"--record", {"--record", ""}},
+        {"--seed", {"--seed", "-1"}},
+        {"--seed", {"--seed", "18446744073709551616"}},
+        {"--seed", {"--seed", "+5"}},
+        {"--seed", {"--seed", "1.5"}},
+        {"--seed", {"--seed", "0x10"}},
+        {"--seed", {"--seed", ""}},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
@@ -108,7 +115,8 @@ TEST(CommandLineTest, AnErrorQuotesArgumentsWithTheirControlCharactersEscaped) {
 TEST(CommandLineTest, FillsTheOptions) {
     ParsedCommandLine parsed =
         parse({"--headless", "--seconds", "2.5", "--data", "/d", "--save-dir", "/s", "--log-file", "/l.log",
-               "--scene", "MainMenu", "--dump-scene-at", "1", "--dump-scene-at", "0.5"});
+               "--scene", "MainMenu", "--dump-scene-at", "1", "--dump-scene-at", "0.5", "--record", "/r.txt",
+               "--seed", "18446744073709551615"});
     ASSERT_FALSE(parsed.exitCode);
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -118,6 +126,9 @@ TEST(CommandLineTest, FillsTheOptions) {
     EXPECT_EQ(o.logFile, std::filesystem::path("/l.log"));
     EXPECT_EQ(o.scene, "MainMenu");
     EXPECT_EQ(o.dumpSceneAt, (std::vector<double>{1, 0.5}));
+    EXPECT_EQ(o.record, std::filesystem::path("/r.txt"));
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_FALSE(parse({}).options.seed) << "the clock's, unless given";
 }
 
 class Counter : public Component {
@@ -152,6 +163,34 @@ TEST_F(HeadlessApp, RunsForTheGivenGameTimeAndDumpsTheSceneOnTime) {
                              "    - Counter frames=30\n"),
               std::string::npos)
         << out.str();
+}
+
+// The run's input goes to the --record file, headed by what replays it; its random numbers come
+// from --seed, which the scene dump names.
+TEST_F(HeadlessApp, RecordsTheRunsInputUnderAHeaderThatSaysHowToReplayIt) {
+    const std::filesystem::path script = folder / "in.txt", recording = folder / "out.txt";
+    testing::TempFolder::write(script, "0.5 key Escape 0.25\n");
+    Application app(options({"--headless", "--seconds", "1", "--seed", "99", "--input-script", script.c_str(),
+                             "--record", recording.c_str(), "--dump-scene-at", "0.5"}),
+                    "railguard", std::make_unique<HeadlessPlatform>());
+    app.engine().registerScene("Test", 0, [](Scene& s) { s.createGameObject("Root"); });
+    std::ostringstream out;
+    ASSERT_EQ(app.run(out), 0);
+    EXPECT_NE(out.str().find("(asked for 0.5 s, frame 30, seed 99)"), std::string::npos) << out.str();
+    EXPECT_EQ(testing::TempFolder::read(recording),
+              "# railguard input recording: seed 99, start scene \"Test\"\n"
+              "# replay: railguard --headless --seed 99 --scene Test --seconds 1 --input-script FILE\n"
+              "0.4917 key Escape 0.2417\n");
+}
+
+TEST_F(HeadlessApp, ARecordingThatCannotBeWrittenFailsTheRun) {
+    const std::filesystem::path recording = folder / "no such folder" / "out.txt";
+    Application app(options({"--headless", "--seconds", "0.1", "--record", recording.c_str()}), "railguard",
+                    std::make_unique<HeadlessPlatform>());
+    app.engine().registerScene("Test", 0, [](Scene&) {});
+    std::ostringstream out;
+    EXPECT_EQ(app.run(out), 1);
+    EXPECT_FALSE(std::filesystem::exists(recording));
 }
 
 TEST_F(HeadlessApp, QuitRequestedByTheGameEndsTheRun) {

@@ -44,6 +44,7 @@ struct SystemCase {
 };
 constexpr SystemCase kSystems[] = {
     {FrameSystem::Input, "input", FramePhase::Input},
+    {FrameSystem::InputRecord, "input record", FramePhase::Input},
     {FrameSystem::UiRouting, "ui routing", FramePhase::UiRouting},
     {FrameSystem::BackKey, "back key", FramePhase::UiRouting},
     {FrameSystem::InputScript, "input script", FramePhase::ScriptedInput},

@@ -261,20 +261,35 @@ TEST_F(InputTest, TheMouseMovesWhenItsEventIsAppliedAndTheInjectorDrivesItLikeTh
     EXPECT_FALSE(InputInjector::busy());
 }
 
-TEST_F(InputTest, AppliedEventsAreTheFramesOwnInOrderWithoutThoseThatWait) {
-    InputInjector::tap({5, 5});  // its lift waits for the next frame, and holds back what follows
+// A lift that must wait a frame holds back what its own finger does next, and only that: a key
+// pressed, or another finger put down, along with a tap is not a frame late for it.
+TEST_F(InputTest, AnEventThatWaitsHoldsBackItsOwnSourceAloneAndAppliedEventsSayWhatCameIn) {
+    Input::pointerDown(1, {5, 5});
+    Input::pointerUp(1, {5, 5});    // waits: the finger touched in this frame
+    Input::pointerMove(1, {6, 6});  // waits behind it
     Input::keyDown(Key::A);
-    Input::beginFrame(kFrame);
+    InputInjector::pressKey(Key::B);  // its release waits
+    Input::pointerDown(2, {50, 50});
     const auto kinds = [] {
         std::vector<InputEventKind> out;
         for (const InputEvent& e : Input::appliedEvents()) out.push_back(e.kind);
         return out;
     };
-    EXPECT_EQ(kinds(), std::vector<InputEventKind>{InputEventKind::PointerDown});
-    EXPECT_EQ(Input::appliedEvents()[0].position, glm::vec2(5, 5));
+    using K = InputEventKind;
     Input::beginFrame(kFrame);
-    EXPECT_EQ(kinds(), (std::vector<InputEventKind>{InputEventKind::PointerUp, InputEventKind::KeyDown}));
-    EXPECT_EQ(Input::appliedEvents()[1].id, static_cast<int>(Key::A));
+    EXPECT_EQ(kinds(), (std::vector<K>{K::PointerDown, K::KeyDown, K::KeyDown, K::PointerDown}));
+    EXPECT_EQ(Input::appliedEvents()[3].id, 2);
+    EXPECT_EQ(Input::appliedEvents()[3].position, glm::vec2(50, 50));
+    EXPECT_TRUE(Input::getKeyDown(Key::A) && Input::getKeyDown(Key::B));
+    EXPECT_EQ(Input::touchCount(), 2);
+
+    Input::pointerMove(2, {60, 50});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::PointerUp, K::PointerMove, K::KeyUp, K::PointerMove}));
+    EXPECT_EQ(Input::findTouch(1)->phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::findTouch(1)->position, glm::vec2(5, 5)) << "a move after its lift moves nothing";
+    EXPECT_EQ(Input::findTouch(2)->phase, TouchPhase::Moved);
+    EXPECT_TRUE(Input::getKeyUp(Key::B));
     Input::beginFrame(kFrame);
     EXPECT_TRUE(Input::appliedEvents().empty());
 }
