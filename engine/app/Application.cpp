@@ -105,8 +105,8 @@ int Application::run(std::ostream& out) {
     const auto writeRecording = [&]() -> bool {
         checkpointed = recorder->actionCount();
         std::string error;
-        if (writeFileAtomically(*options_.record, recorder->script(recordingHeader(options_, engine_, startScene)),
-                                error)) {
+        if (writeFileAtomically(*options_.record,
+                                recorder->script(recordingHeader(options_, engine_, startScene)), error)) {
             return true;
         }
         log::error("cannot write the input recording: {}", error);

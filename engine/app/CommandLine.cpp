@@ -132,8 +132,9 @@ void addOptions(CLI::App& app, AppOptions& o) {
         ->check(seconds(true))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_flag("--check-data", o.checkData,
-                 "Load the shipped data and the saved-state template, print a summary and quit (1 on a fault)");
+    app.add_flag(
+        "--check-data", o.checkData,
+        "Load the shipped data and the saved-state template, print a summary and quit (1 on a fault)");
     app.add_option_function<std::string>(
            "--input-script", [&o](const std::string& f) { o.inputScript = f; },
            "Play the taps, drags and keys of this script (points in 1920x1080 reference pixels); "
@@ -149,8 +150,9 @@ void addOptions(CLI::App& app, AppOptions& o) {
            [&o](const std::string& text) {
                const auto seed = parseSeed(text);
                if (!seed) {
-                   throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615, got '" +
-                                                            text + "'");
+                   throw CLI::ValidationError(
+                       "--seed",
+                       "expected a whole number from 0 to 18446744073709551615, got '" + text + "'");
                }
                o.seed = *seed;
            },

@@ -31,10 +31,10 @@ class RandomStream {
     RandomStream(std::uint64_t seed, std::uint64_t sequence);
 
     // --- Drawing
-    std::uint32_t next();                            // a uniform 32-bit number
-    std::uint32_t below(std::uint32_t bound);        // uniform in [0, bound); 0 when bound is 0
-    int range(int minInclusive, int maxExclusive);   // uniform; minInclusive when the range is empty
-    float value();                                   // uniform in [0, 1), in steps of 2^-24
+    std::uint32_t next();                           // a uniform 32-bit number
+    std::uint32_t below(std::uint32_t bound);       // uniform in [0, bound); 0 when bound is 0
+    int range(int minInclusive, int maxExclusive);  // uniform; minInclusive when the range is empty
+    float value();                                  // uniform in [0, 1), in steps of 2^-24
 
     // Starts the sequence again from `seed`.
     void reseed(std::uint64_t seed);

@@ -118,8 +118,8 @@ bool apply(const InputEvent& e) {
             return s.keys.release(index);
         case InputEventKind::MouseButtonDown:
         case InputEventKind::MouseButtonUp: {
-            const bool done = e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index)
-                                                                         : s.buttons.release(index);
+            const bool done =
+                e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index) : s.buttons.release(index);
             if (done) moveMouse(e.position);
             return done;
         }

@@ -41,8 +41,8 @@ enum class InputEventKind : std::uint8_t {
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerDown;
-    int id = 0;                  // finger id, Key or MouseButton as a number; 0 for MouseMove
-    glm::vec2 position{0.0f};    // window pixels; unused for keys and cancels
+    int id = 0;                // finger id, Key or MouseButton as a number; 0 for MouseMove
+    glm::vec2 position{0.0f};  // window pixels; unused for keys and cancels
 };
 
 class Input {

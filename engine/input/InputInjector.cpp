@@ -50,7 +50,6 @@ struct InjectorState {
     int nextFinger = kFirstInjectedFinger;
 };
 
-
 InjectorState& state() {
     return Engine::current().context<InjectorState>();
 }

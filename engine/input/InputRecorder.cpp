@@ -28,7 +28,8 @@ std::shared_ptr<InputRecorder> InputRecorder::create() {
 void InputRecorder::attach(Engine& engine) {
     std::shared_ptr<InputRecorder> self = shared_from_this();
     engine.addSystem(FrameSystem::InputRecord, [self, &engine] {
-        self->recordFrame(engine.time().unscaledTime, engine.time().unscaledDeltaTime, Input::appliedEvents());
+        self->recordFrame(engine.time().unscaledTime, engine.time().unscaledDeltaTime,
+                          Input::appliedEvents());
     });
 }
 
@@ -52,7 +53,8 @@ void InputRecorder::recordFrame(double unscaledTime, float unscaledDeltaTime,
                 if (!mouseFinger) fingerDown(e);
                 break;
             case InputEventKind::PointerMove:
-                if (OpenFinger* finger = mouseFinger ? nullptr : openFinger(e.id)) fingerMove(*finger, e.position);
+                if (OpenFinger* finger = mouseFinger ? nullptr : openFinger(e.id))
+                    fingerMove(*finger, e.position);
                 break;
             case InputEventKind::PointerUp:
             case InputEventKind::PointerCancel:
@@ -88,7 +90,8 @@ InputAction& InputRecorder::add(InputActionKind kind) {
 }
 
 InputRecorder::OpenFinger* InputRecorder::openFinger(int id) {
-    const auto it = std::find_if(fingers_.begin(), fingers_.end(), [id](const OpenFinger& f) { return f.id == id; });
+    const auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [id](const OpenFinger& f) { return f.id == id; });
     return it == fingers_.end() ? nullptr : &*it;
 }
 
@@ -173,7 +176,8 @@ double InputRecorder::lastedUntilNow(double downAt) const {
 
 std::string InputRecorder::script(std::string_view header) const {
     std::vector<InputAction> actions = actions_;
-    for (const OpenHold& hold : holds_) actions[hold.action].duration = rounded(now_ - hold.downAt + kPastTheEnd);
+    for (const OpenHold& hold : holds_)
+        actions[hold.action].duration = rounded(now_ - hold.downAt + kPastTheEnd);
     std::string out;
     std::size_t start = 0;
     while (start < header.size()) {

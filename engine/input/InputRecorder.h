@@ -86,9 +86,9 @@ class InputRecorder : public std::enable_shared_from_this<InputRecorder> {
     std::optional<std::size_t> mouseThisFrame_;  // this frame's MouseMove, while it is the last action
     int nextFinger_ = 1;                         // fingers are named f1, f2, ... never reused
     std::uint64_t frame_ = 0;
-    double now_ = 0.0;          // this frame's unscaled time
-    float delta_ = 0.0f;        // and its length
-    double actionTime_ = 0.0;   // when this frame's actions are written to happen
+    double now_ = 0.0;         // this frame's unscaled time
+    float delta_ = 0.0f;       // and its length
+    double actionTime_ = 0.0;  // when this frame's actions are written to happen
     float previousDelta_ = 0.0f;
 };
 

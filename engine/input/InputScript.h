@@ -54,16 +54,16 @@ struct InputAction {
     double time = 0.0;  // seconds since the run started, >= 0
     int line = 0;       // 1-based line in the script, for reports
     InputActionKind kind = InputActionKind::TapPoint;
-    std::string path;       // TapObject, FingerDown on an object: "Scene/Object/Child"
+    std::string path;      // TapObject, FingerDown on an object: "Scene/Object/Child"
     glm::dvec2 from{0.0};  // TapPoint, Drag, FingerDown at a point: reference pixels
     glm::dvec2 to{0.0};    // Drag, FingerMove, MouseMove: reference pixels
     // Drag, Hold, KeyHold, FingerMove, a FingerDown that lifts, MouseButtonHold: seconds, >= 0
     double duration = 0.0;
-    Key key = Key::Escape;  // KeyPress, KeyHold
+    Key key = Key::Escape;                   // KeyPress, KeyHold
     MouseButton button = MouseButton::Left;  // MouseButtonHold
-    int fingers = 1;        // Hold: 1 .. kMaxScriptFingers
-    std::string finger;     // FingerDown, FingerMove, FingerUp: the finger's name
-    bool lifts = false;     // FingerDown: lifts by itself after `duration`
+    int fingers = 1;                         // Hold: 1 .. kMaxScriptFingers
+    std::string finger;                      // FingerDown, FingerMove, FingerUp: the finger's name
+    bool lifts = false;                      // FingerDown: lifts by itself after `duration`
 };
 
 struct InputScriptError {

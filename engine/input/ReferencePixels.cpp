@@ -18,7 +18,8 @@ double toReference(float window, int windowSize, double referenceSize) {
     constexpr int kMostDigits = 17;
     for (int digits = 1; digits < kMostDigits; ++digits) {
         char text[32];
-        const auto written = std::to_chars(text, text + sizeof text, exact, std::chars_format::general, digits);
+        const auto written =
+            std::to_chars(text, text + sizeof text, exact, std::chars_format::general, digits);
         double shorter = 0.0;
         std::from_chars(text, written.ptr, shorter);
         if (toWindow(shorter, windowSize, referenceSize) == window) return shorter;

@@ -23,7 +23,8 @@ std::vector<glm::vec2> holdPoints(int fingers) {
     constexpr double kSpacing = 150.0;
     std::vector<glm::vec2> points;
     const double first = kReferenceWidth * 0.5 - kSpacing * (fingers - 1) * 0.5;
-    for (int i = 0; i < fingers; ++i) points.push_back(referenceToWindow({first + kSpacing * i, kReferenceHeight * 0.5}));
+    for (int i = 0; i < fingers; ++i)
+        points.push_back(referenceToWindow({first + kSpacing * i, kReferenceHeight * 0.5}));
     return points;
 }
 

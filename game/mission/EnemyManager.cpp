@@ -18,7 +18,8 @@ void EnemyManager::awake() {
 
 MaterialPtr EnemyManager::getRandomMaterial() {
     if (allMaterials.empty()) return nullptr;
-    return allMaterials[Random::stream(kRandomPurpose).below(static_cast<std::uint32_t>(allMaterials.size()))];
+    return allMaterials[Random::stream(kRandomPurpose)
+                            .below(static_cast<std::uint32_t>(allMaterials.size()))];
 }
 
 std::string EnemyManager::describe() const {

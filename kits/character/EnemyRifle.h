@@ -37,7 +37,7 @@ class EnemyRifle : public Component {
     Transform* target() const { return target_.get(); }
 
     // --- State
-    bool engaged() const { return facedAt_ >= 0.0; }  // facing a live target within range
+    bool engaged() const { return facedAt_ >= 0.0; }         // facing a live target within range
     Event<const ShotOutcome&>& onShot() { return onShot_; }  // after each shot
 
     void awake() override;

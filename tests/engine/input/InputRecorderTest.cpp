@@ -45,12 +45,19 @@ std::string frameState(std::map<int, int>& fingerNames, int& fingersSeen) {
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
         if (Input::getKey(key) || Input::getKeyUp(key))
-            out << keyName(key) << (Input::getKeyDown(key) ? " down" : Input::getKeyUp(key) ? " up" : " held") << "; ";
+            out << keyName(key)
+                << (Input::getKeyDown(key) ? " down"
+                    : Input::getKeyUp(key) ? " up"
+                                           : " held")
+                << "; ";
     }
     for (const MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
         if (Input::getMouseButton(b) || Input::getMouseButtonUp(b))
             out << "button " << static_cast<int>(b)
-                << (Input::getMouseButtonDown(b) ? " down" : Input::getMouseButtonUp(b) ? " up" : " held") << "; ";
+                << (Input::getMouseButtonDown(b) ? " down"
+                    : Input::getMouseButtonUp(b) ? " up"
+                                                 : " held")
+                << "; ";
     }
     if (Input::hasMouse()) out << "mouse at " << Input::mousePosition().x << ',' << Input::mousePosition().y;
     return out.str();
@@ -165,12 +172,15 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputInTheSameFramesAndRecordsAsItse
 }
 
 TEST(InputRecorder, WritesItsHeaderAsCommentsTheMouseButtonAsAButtonAndACancelledTouchAsLifted) {
-    const RecordedRun run = runAndRecord("", [](int frame) {
-        if (frame == 3) Input::mouseButtonDown(MouseButton::Left, {640, 360});
-        if (frame == 4) Input::mouseButtonUp(MouseButton::Left, {640, 360});
-        if (frame == 5) Input::pointerDown(7, {320, 180});
-        if (frame == 7) Input::pointerCancel(7);
-    }, 10);
+    const RecordedRun run = runAndRecord(
+        "",
+        [](int frame) {
+            if (frame == 3) Input::mouseButtonDown(MouseButton::Left, {640, 360});
+            if (frame == 4) Input::mouseButtonUp(MouseButton::Left, {640, 360});
+            if (frame == 5) Input::pointerDown(7, {320, 180});
+            if (frame == 7) Input::pointerCancel(7);
+        },
+        10);
     EXPECT_EQ(run.script,
               "0.0417 mouse 960,540\n"
               "0.0417 mouse left 0.0083\n"

@@ -257,7 +257,8 @@ TEST_F(InputTest, TheMouseMovesWhenItsEventIsAppliedAndTheInjectorDrivesItLikeTh
     Input::beginFrame(kFrame);
     EXPECT_TRUE(Input::getMouseButtonUp(MouseButton::Left));
     EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->phase, TouchPhase::Ended);
-    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->position, glm::vec2(220, 100)) << "up where it was moved";
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->position, glm::vec2(220, 100))
+        << "up where it was moved";
     EXPECT_FALSE(InputInjector::busy());
 }
 
