@@ -313,4 +313,20 @@ std::string formatComposite(std::string_view pattern, FormatArg value, const Cul
     return text;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lowered(text);
+    for (std::size_t i = 0; i < lowered.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(lowered[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lowered[i] = static_cast<char>(byte + ('a' - 'A'));
+        } else if (byte == 0xC3 && i + 1 < lowered.size()) {
+            // U+00C0..U+00DE are C3 80..C3 9E; their small letters are 0x20 further on.
+            const auto next = static_cast<unsigned char>(lowered[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) lowered[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return lowered;
+}
+
 }  // namespace rg

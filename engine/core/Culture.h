@@ -1,5 +1,6 @@
 // Culture: every number the player reads is formatted here (grouped thousands, currency, percent,
-// fixed decimals, the default real formatting), en-US unless another culture is set.
+// fixed decimals, the default real formatting), en-US unless another culture is set; and text is
+// lowered here, as names that double as keys are ("Coupé" is the vehicle "coupé").
 #pragma once
 
 #include <concepts>
@@ -81,5 +82,9 @@ std::string format(FormatArg value, std::string_view spec, const Culture& cultur
 // "{{" and "}}" are literal braces. A malformed item is logged and copied through as written.
 std::string formatComposite(std::string_view pattern, FormatArg value,
                             const Culture& culture = Culture::current());
+
+// UTF-8 text in lower case: the ASCII capitals and the accented Latin capitals ("À" to "Þ", but
+// not "×") become their small letters; everything else, malformed bytes included, is copied as is.
+std::string lowerCase(std::string_view text);
 
 }  // namespace rg

@@ -23,6 +23,7 @@
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
+#include "game/menu/garage/VehicleShowcaseUIRotator.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
@@ -65,6 +66,13 @@ void turnTo(GameObject* object, float yaw) {
     Transform& t = object->transform();
     const glm::vec3 euler = t.localEulerAngles();
     t.setLocalEulerAngles({euler.x, yaw, euler.z});
+}
+
+// The part that turns of the carousel's child named `name`; null when there is none.
+GameObject* turningPartOf(const GameObject& carousel, std::string_view name) {
+    const GameObject* child = name.empty() ? nullptr : carousel.find(name);
+    const ShowCaseWeaponHandler* handler = child ? child->getComponent<ShowCaseWeaponHandler>() : nullptr;
+    return handler && handler->transformToRotate ? &handler->transformToRotate->gameObject() : nullptr;
 }
 
 const std::string kNoName;
@@ -202,9 +210,18 @@ void MainMenuUINavigator::vehiclesButtonPressed() {
 
 void MainMenuUINavigator::garageButtonPressed() {
     updateWindows(vehiclesMenuGarage.get());
+    showGarageVehicles();
+}
+
+void MainMenuUINavigator::showGarageVehicles() {
     ShowEquippedWeapon(false);
     ShowEquippedVehicle(false);
     track(_garageActive);
+    // The vehicle at the carousel's front is the one whose angle is kept.
+    if (const VehicleShowcaseUIRotator* carousel = vhRotator.get()) {
+        if (GameObject* front = turningPartOf(carousel->gameObject(), carousel->GetSetGarageLastVehicleName()))
+            _activeVGarage = front;
+    }
     SetVehicleRot(_activeVGarage.get());
 }
 
@@ -282,10 +299,7 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
         _arsenalActive = false;
     }
     if (name == kVehiclesMenuGarage) {
-        ShowEquippedWeapon(false);
-        ShowEquippedVehicle(false);
-        track(_garageActive);
-        SetVehicleRot(_activeVGarage.get());
+        showGarageVehicles();
     } else {
         // The arsenal shows its own rifles: the row above has just cleared the stand for them.
         if (name != kArsenalMenu) ShowEquippedVehicle(true);

@@ -32,6 +32,7 @@ class PanoramicCameraAnimation;
 class StatusmenuUpgrades;
 class Text;
 class WeaponsHowCaseUIRotator;
+class VehicleShowcaseUIRotator;
 
 class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
   public:
@@ -97,6 +98,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     Ref<GameObject> _activeWArsenal, _activeWStatus, _activeVGarage, _activeVehicle;
 
     Ref<WeaponsHowCaseUIRotator> wpRotator;  // the arsenal's rifle carousel; it registers itself
+    Ref<VehicleShowcaseUIRotator> vhRotator;  // the garage's vehicle carousel; it registers itself
 
     // --- Windows
     void playButtonPressed();
@@ -167,6 +169,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     StatusmenuUpgrades* upgradesWindow() const;  // the upgrades window's root, if it has one
     // The upgrade showcase takes the camera to the rifle and the first upgrade button is pressed.
     void focusUpgradeShowcase();
+    void showGarageVehicles();  // the garage's own vehicles in place of the stand, at the kept angle
 
     bool clickedBack = false;  // a back step is being carried out
     Ref<PanoramicCameraAnimation> mainCamPanoramic;

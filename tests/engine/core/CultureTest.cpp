@@ -150,5 +150,17 @@ TEST(CultureTest, MalformedCompositeItemsAreCopiedAndLogged) {
     }
 }
 
+TEST(CultureTest, LowerCaseLowersAsciiAndAccentedLatinCapitalsAndCopiesTheRest) {
+    struct Case {
+        const char* text;
+        const char* lowered;
+    };
+    for (const Case& c : {Case{"Coupé", "coupé"}, Case{"COUPÉ", "coupé"}, Case{"SUV", "suv"},
+                          Case{"ÀÞ×", "àþ×"}, Case{"sedan", "sedan"}, Case{"Ünter 4x4", "ünter 4x4"},
+                          Case{"\xC3", "\xC3"}, Case{"", ""}}) {
+        EXPECT_EQ(lowerCase(c.text), c.lowered) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace rg

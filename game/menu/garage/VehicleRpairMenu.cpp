@@ -1,0 +1,60 @@
+#include "game/menu/garage/VehicleRpairMenu.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Culture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
+
+namespace rg {
+
+namespace {
+
+void showText(const Ref<Text>& label, const std::string& text) {
+    if (Text* t = label.get(); t && t->text() != text) t->setText(text);
+}
+
+}  // namespace
+
+std::int32_t VehicleRpairMenu::repairCost(std::int32_t health) {
+    return (kFullHealth - std::clamp(health, 0, kFullHealth)) * kPricePerPoint;
+}
+
+void VehicleRpairMenu::onEnable() {
+    showRepair();
+}
+
+void VehicleRpairMenu::showRepair() {
+    const std::string& key = GlobalGameController::Instance().equippedCarKey;
+    shownHealth_ = GlobalDataHandler::Instance().getCarHealth(key);
+    showText(moneyText, formatNumber(repairCost(shownHealth_), 0));
+    showText(healthText, fmt::format("{}%", shownHealth_));
+    if (Image* bar = healthBar.get())
+        bar->setFillAmount(static_cast<float>(shownHealth_) / static_cast<float>(kFullHealth));
+    // Above full health (only a hand-edited save holds that) the mark is left as it was.
+    if (GameObject* mark = noNeedRepairGr.get(); mark && shownHealth_ <= kFullHealth)
+        mark->setActive(shownHealth_ == kFullHealth);
+}
+
+void VehicleRpairMenu::repairButtonPressed() {
+    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const std::string key = game.equippedCarKey;
+    const std::int32_t amount = repairCost(data.getCarHealth(key));
+    if (game.isEnoughMoneyFor(amount)) {
+        game.setMoney(-amount);
+        data.saveCarHealth(key, kFullHealth);
+    }
+    showRepair();
+}
+
+std::string VehicleRpairMenu::describe() const {
+    return fmt::format("health={} cost={}", shownHealth_, repairCost(shownHealth_));
+}
+
+}  // namespace rg

@@ -1,0 +1,70 @@
+#include "game/menu/garage/VehicleViewer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SystemActions.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/audio/LevelOrbitCamera.h"
+#include "game/control/GlobalGameController.h"
+#include "game/menu/garage/GarageVehicles.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
+
+namespace rg {
+
+namespace {
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void VehicleViewer::awake() {
+    // The menu's own back handler finds its control hidden while the view is open, so the back
+    // key closes the view and goes no further.
+    backAction().add([this] { close(); }, this);
+}
+
+void VehicleViewer::open() {
+    if (open_) return;
+    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    if (!navigator) return;
+    open_ = true;
+    window_ = navigator->currentActiveWindow;
+    setShown(window_, false);
+    setShown(navigator->topBar, false);
+    if (const GameObject* camera = navigator->mainCamObj.get()) menuCamera_ = camera->getComponent<Camera>();
+    if (Camera* lens = menuCamera_.get()) lens->setEnabled(false);
+    showEquippedVehicle();
+    setShown(stage, true);
+    if (Camera* lens = viewerCamera.get()) lens->setEnabled(true);
+    setShown(overlay, true);
+    if (LevelOrbitCamera* camera = orbit.get()) camera->ResetViewCameraToDefaults();
+}
+
+void VehicleViewer::close() {
+    if (!open_) return;
+    open_ = false;
+    setShown(overlay, false);
+    if (Camera* lens = viewerCamera.get()) lens->setEnabled(false);
+    setShown(stage, false);
+    if (Camera* lens = menuCamera_.get()) lens->setEnabled(true);
+    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) setShown(navigator->topBar, true);
+    setShown(window_, true);
+}
+
+void VehicleViewer::showEquippedVehicle() {
+    shownKey_ = GlobalGameController::Instance().equippedCarKey;
+    if (const GameObject* holder = vehicles.get()) {
+        for (GameObject& vehicle : holder->children()) vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
+    }
+    if (Text* label = vehicleName.get(); label && label->text() != shownKey_) label->setText(shownKey_);
+}
+
+std::string VehicleViewer::describe() const {
+    return fmt::format("open={} vehicle=\"{}\"", open_, shownKey_);
+}
+
+}  // namespace rg
