@@ -14,6 +14,7 @@
 #include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/menu/MenuAmbience.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuPopups.h"
 #include "scenes/menu/MenuThemes.h"
@@ -93,6 +94,7 @@ void buildMainMenu(Scene& scene) {
     buildConfirmPopup(menu);
     buildInfoPopup(menu);
     addSaveStatusNotice(canvas, ScreenCorner::BottomLeft);
+    if (GameObject* valley = scene.find("Valley")) buildMenuAmbience(*valley);
 }
 
 }  // namespace rg

@@ -34,7 +34,10 @@
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
+#include "game/audio/LevelOrbitCamera.h"
 #include "scenes/EquippedRifle.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/menu/OrbitPad.h"
 #include "scenes/models/DinoAnimatorController.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/HumanModel.h"
@@ -300,16 +303,47 @@ struct SampleWorld {
     GameObject& camera;
     GameObject& train;
     GameObject& raptor;
+    LevelOrbitCamera& orbit;  // the camera's
 };
+
+// The overview camera orbits the standing train, turned, tilted and zoomed by the pad on the
+// right or by I K J L (tilt, turn) and E Q (zoom), clear of the sniper's own keys; it starts
+// looking along the train from beside the line where the raptor runs.
+//   Train Viewer/Pivot/Tilt/Main Camera
+LevelOrbitCamera& buildTrainViewer(const ValleyBackdrop& backdrop) {
+    const float trainLength = kLocomotiveLength + 2.0f * kWagonLength;
+    GameObject& middle = createGameObject("Orbit Target", &backdrop.train.transform());
+    middle.transform().setLocalPosition({0.0f, 0.0f, -trainLength * 0.5f});
+
+    GameObject& rig = createGameObject("Train Viewer");
+    rig.transform().setPosition(middle.transform().position());
+    GameObject& pivot = createGameObject("Pivot", &rig.transform());
+    pivot.transform().setLocalPosition({0.0f, 2.0f, 0.0f});
+    GameObject& tilt = createGameObject("Tilt", &pivot.transform());
+    backdrop.camera.transform().setParent(&tilt.transform(), false);
+
+    LevelOrbitCamera& orbit = rig.addComponent<LevelOrbitCamera>();
+    orbit.ViewCameraTargetTransform = pivot.transform();
+    orbit.ViewCameraHeightTransform = tilt.transform();
+    orbit.ViewCameraTransform = backdrop.camera.transform();
+    orbit.LockToTargetTransform = true;
+    orbit.TargetTransform = middle.transform();
+    orbit.RotateUpKeyCode = Key::I;
+    orbit.RotateDownKeyCode = Key::K;
+    orbit.RotateLeftKeyCode = Key::J;
+    orbit.RotateRightKeyCode = Key::L;
+    orbit.ViewCameraTargetRotationY = orbit.DesiredCameraTargetRotationY = 90.0f;
+    orbit.ViewCameraRotationX = orbit.DesiredCameraRotationX = -16.0f;
+    orbit.ViewCameraZoomDistance = orbit.DesiredCameraZoomDistance = 24.0f;
+    return orbit;
+}
 
 SampleWorld buildWorld() {
     using namespace palette;
-    // Higher and further back than the menu's view, looking down on the ground beside the line
-    // where the raptor runs.
     BackdropOptions view;
-    view.cameraPosition = {20.0f, 9.0f, 13.0f};
-    view.cameraTarget = {2.0f, 0.8f, 0.5f};
+    view.panDegrees = 0.0f;  // the orbit moves the camera
     const ValleyBackdrop backdrop = buildValleyBackdrop(view);
+    LevelOrbitCamera& orbit = buildTrainViewer(backdrop);
     buildNavigation(backdrop);
     buildBoulder();
     GameObject& raptor = buildChasingRaptor(buildLure());
@@ -335,7 +369,7 @@ SampleWorld buildWorld() {
         rifle->transform().setLocalEulerAngles({0.0f, -72.0f, 0.0f});
         rifle->transform().setLocalScale(glm::vec3(2.3f));
     }
-    return {backdrop.camera, backdrop.train, raptor};
+    return {backdrop.camera, backdrop.train, raptor, orbit};
 }
 
 // The player's sniper on the rear wagon's roof, free to walk both wagons' roofs from end to end,
@@ -368,7 +402,7 @@ Sniper buildSniperOnTheRoof(GameObject& train, const Camera& overview) {
     return {motor, rifle};
 }
 
-GameObject& buildInterface() {
+GameObject& buildInterface(LevelOrbitCamera& orbit) {
     using namespace palette;
     GameObject& canvas = createCanvas("Canvas");
 
@@ -413,6 +447,11 @@ GameObject& buildInterface() {
         },
         &pace);
 
+    addOrbitPad(canvas, {1.0f, 1.0f}, {-48.0f, -264.0f}, orbit,
+                [](GameObject& pad, std::string name, std::string glyph, glm::vec2 at, glm::vec2 size) -> Button& {
+                    return addTextButton(pad, std::move(name), std::move(glyph), at, size, false);
+                });
+
     // The rifles in a strip along the bottom, wider than the screen, dragged sideways.
     GameObject& strip = createUiObject("Rifle List", canvas);
     // Top right, clear of the touch controls along the bottom.
@@ -445,7 +484,7 @@ GameObject& buildInterface() {
 
 void buildSampleScene(Scene&) {
     const SampleWorld world = buildWorld();
-    GameObject& testBed = buildInterface();
+    GameObject& testBed = buildInterface(world.orbit);
     const Sniper sniper = buildSniperOnTheRoof(world.train, *world.camera.getComponent<Camera>());
     // Under the test bed's canvas, so its panels keep their touches; its panels step aside while
     // the scope is up.

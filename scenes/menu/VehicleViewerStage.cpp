@@ -18,6 +18,7 @@
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
+#include "scenes/menu/OrbitPad.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
@@ -92,24 +93,9 @@ void buildOverlay(const MenuBuild& menu, GameObject& overlay, VehicleViewer& vie
     rectTransformOf(close.gameObject())
         ->place({1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kEdgeMargin, -40.0f}, glm::vec2(kButtonHeight));
 
-    // A pad of 120 px keys, 16 apart: the arrows round the reset, the zoom to their right.
-    constexpr float kCell = kButtonHeight + kGap;
-    const glm::vec2 padSize{4.0f * kCell - kGap + 2.0f * kPadding + kGap, 3.0f * kCell - kGap + 2.0f * kPadding};
-    GameObject& pad = addPlaced(overlay, "Controls", {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                {-kEdgeMargin, 40.0f}, padSize);
-    pad.addComponent<Image>(palette::panel, ImageShape::RoundedRectangle, 16.0f);
-    const float left = -padSize.x * 0.5f + kPadding + kButtonHeight * 0.5f;
-    auto key = [&](const char* name, const char* glyph, float column, float row, std::function<void()> onTap) {
-        addMenuButton(pad, name, glyph, {left + column * kCell, kCell * (1.0f - row)}, glm::vec2(kButtonHeight),
-                      menu.themes.icon, orbit, std::move(onTap));
-    };
-    key("Up", "▲", 1.0f, 0.0f, [&orbit] { orbit.RotateCameraUp(); });
-    key("Left", "◀", 0.0f, 1.0f, [&orbit] { orbit.RotateCameraCounterClockwise(); });
-    key("Reset", "↺", 1.0f, 1.0f, [&orbit] { orbit.ResetViewCameraToDefaults(); });
-    key("Right", "▶", 2.0f, 1.0f, [&orbit] { orbit.RotateCameraClockwise(); });
-    key("Down", "▼", 1.0f, 2.0f, [&orbit] { orbit.RotateCameraDown(); });
-    key("Zoom In", "+", 3.0f + kGap / kCell, 0.0f, [&orbit] { orbit.ZoomCameraIn(); });
-    key("Zoom Out", "−", 3.0f + kGap / kCell, 2.0f, [&orbit] { orbit.ZoomCameraOut(); });
+    addOrbitPad(overlay, {1.0f, 0.0f}, {-kEdgeMargin, 40.0f}, orbit,
+                [&menu, &orbit](GameObject& pad, std::string name, std::string glyph, glm::vec2 at, glm::vec2 size)
+                    -> Button& { return addMenuButton(pad, name, glyph, at, size, menu.themes.icon, orbit, [] {}); });
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class SampleSceneTest : public ::testing::Test {
 };
 
 TEST_F(SampleSceneTest, ProgressFillsAndThePaceButtonCyclesTheRaptor) {
-    ASSERT_NE(run.find("Main Camera"), nullptr);
-    EXPECT_EQ(run.find("Main Camera")->tag(), "MainCamera");
+    ASSERT_NE(run.find("Train Viewer/Pivot/Tilt/Main Camera"), nullptr);
+    EXPECT_EQ(run.find("Train Viewer/Pivot/Tilt/Main Camera")->tag(), "MainCamera");
     ASSERT_NE(run.find("Canvas/Rifle List/Content/M24"), nullptr);
 
     Image* fill = run.find("Canvas/Panel/Progress Bar/Fill")->getComponent<Image>();
@@ -114,11 +114,11 @@ TEST_F(SampleSceneTest, AFewSecondsInTheSceneLooksAtTheRaptorThroughTheEquippedR
     CharacterEvents::of(run.engine()).shotFired.add([&] { ++shots; });
     run.advanceSeconds(4.0);
     EXPECT_FALSE(rifle.scoped());
-    EXPECT_TRUE(run.find("Main Camera")->activeSelf());
+    EXPECT_TRUE(run.find("Train Viewer/Pivot/Tilt/Main Camera")->activeSelf());
 
     run.advanceSeconds(2.4);
     EXPECT_TRUE(rifle.scoped());
-    EXPECT_FALSE(run.find("Main Camera")->activeSelf()) << "the view through the scope is the picture";
+    EXPECT_FALSE(run.find("Train Viewer/Pivot/Tilt/Main Camera")->activeSelf()) << "the view through the scope is the picture";
     EXPECT_FALSE(run.find("Canvas")->activeSelf());
     EXPECT_TRUE(run.find("Mission Canvas/Scope")->getComponent<ScopeOverlay>()->shown());
     const Camera& eye = *run.find("Sniper Camera")->getComponent<Camera>();
@@ -138,7 +138,7 @@ TEST_F(SampleSceneTest, AFewSecondsInTheSceneLooksAtTheRaptorThroughTheEquippedR
     run.find("Mission Canvas/Controls/ButtonZoom")->getComponent<Button>()->press();
     run.step();
     EXPECT_FALSE(rifle.scoped());
-    EXPECT_TRUE(run.find("Main Camera")->activeSelf());
+    EXPECT_TRUE(run.find("Train Viewer/Pivot/Tilt/Main Camera")->activeSelf());
     EXPECT_TRUE(run.find("Canvas")->activeSelf());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ struct ScreenCase {
     int width, height;
 };
 const ScreenCase kScreens[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"small 16:9", 1280, 720}};
+
+// The part of the text the player can see: inside a scrolling list that clips, only what lies in
+// its view (the garage's vehicles further along the list are cut off at its edge); empty when none.
+std::optional<UiRect> visiblePart(const Text& text) {
+    UiRect t = rectTransformOf(text.gameObject())->windowRect();
+    const ScrollRect* list = text.getComponentInParent<ScrollRect>();
+    if (!list || !list->clipsContent || !list->viewport()) return t;
+    const UiRect view = list->viewport()->windowRect();
+    const float left = std::max(t.x, view.x), top = std::max(t.y, view.y);
+    const float right = std::min(t.right(), view.right()), bottom = std::min(t.bottom(), view.bottom());
+    if (right <= left || bottom <= top) return std::nullopt;
+    t.x = left;
+    t.y = top;
+    t.width = right - left;
+    t.height = bottom - top;
+    return t;
+}
 
 class ScreenFit : public BootFixture {
   protected:
@@ -112,17 +130,9 @@ TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsI
             EXPECT_LE(r.bottom(), float(screen.height));
             const float scale = Canvas::scaleFor(screen.width, screen.height);
             for (Text* text : shown.getComponentsInChildren<Text>()) {
-                UiRect t = rectTransformOf(text->gameObject())->windowRect();
-                // A text in a scroll view that clips is seen only through its viewport: what is seen
-                // of it must stand inside the panel like the rest.
-                const ScrollRect* scroll = text->getComponentInParent<ScrollRect>();
-                if (scroll && scroll->clipsContent) {
-                    const UiRect v = scroll->viewport()->windowRect();
-                    const float left = std::max(t.x, v.x), right = std::min(t.right(), v.right());
-                    if (right <= left) continue;
-                    t.x = left;
-                    t.width = right - left;
-                }
+                const std::optional<UiRect> seen = visiblePart(*text);
+                if (!seen) continue;
+                const UiRect& t = *seen;
                 EXPECT_TRUE(t.x >= r.x - 0.5f && t.right() <= r.right() + 0.5f && t.y >= r.y - 0.5f &&
                             t.bottom() <= r.bottom() + 0.5f)
                     << text->gameObject().path() << " outside its panel";

@@ -46,7 +46,7 @@ void VehiclesMenuGarageScrollPanelButtons::onDisable() {
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->gameObject().setActive(false);
 }
 
-void VehiclesMenuGarageScrollPanelButtons::update() {
+void VehiclesMenuGarageScrollPanelButtons::lateUpdate() {
     const ScrollRectSnap_CS* list = scrollRectRef.get();
     if (!list || list->dragging) return;
     const std::int32_t middle = list->minButtonNum;

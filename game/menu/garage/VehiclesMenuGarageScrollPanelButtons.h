@@ -60,7 +60,8 @@ class VehiclesMenuGarageScrollPanelButtons : public Component {
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void update() override;
+    // After the list has settled this frame's middle button, follows it.
+    void lateUpdate() override;
     // `selected="taxi" shown="taxi"`
     std::string describe() const override;
 
