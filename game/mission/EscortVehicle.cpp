@@ -41,7 +41,9 @@ void EscortVehicle::awake() {
         GameObject* wheel = model->find(name);
         const MeshRenderer* renderer = wheel ? wheel->getComponent<MeshRenderer>() : nullptr;
         if (!renderer || !renderer->mesh()) continue;
-        const float radius = renderer->mesh()->bounds().size().y * 0.5f;
+        // A wheel turns about X, so its rim spans Y and Z; the wider span meets the corners of the rim.
+        const glm::vec3 span = renderer->mesh()->bounds().size();
+        const float radius = std::max(span.y, span.z) * 0.5f;
         if (radius > 0.0f) wheels_.push_back({wheel->transform(), radius});
     }
     buildBody();
