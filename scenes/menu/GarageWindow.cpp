@@ -120,7 +120,7 @@ void buildControls(const MenuBuild& menu, const WindowFrame& frame, VehiclesMenu
 
     GameObject& equipped = addCentred(frame.actions, "Equipped", whole.position, whole.size);
     equipped.addComponent<Image>(rgb(0x1E3A2A), ImageShape::RoundedRectangle, 16.0f).setRaycastTarget(false);
-    addShape(equipped, "Icon", palette::tickGreen, ImageShape::Tick, {-110.0f, 0.0f}, glm::vec2(52.0f));
+    addShape(equipped, "Icon", palette::tickGreen, ImageShape::Tick, {-160.0f, 0.0f}, glm::vec2(52.0f));
     addLabel(equipped, "Text", "EQUIPPED", {30.0f, 0.0f}, {260.0f, whole.size.y}, typeSize::title,
              palette::tickGreen, TextAlignment::MiddleCenter, true);
     garage.equipped = equipped;

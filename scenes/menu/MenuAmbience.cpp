@@ -15,7 +15,7 @@ namespace {
 
 // In the valley's own frame: across the line from the menu's camera, between the locomotive and
 // the main window in its view, turned to face the camera.
-constexpr glm::vec3 kHutPlace{-10.9f, 0.0f, 5.4f};
+constexpr glm::vec3 kHutPlace{-9.9f, 0.0f, 4.6f};
 constexpr float kHutTurn = 44.0f;
 
 }  // namespace
