@@ -13,6 +13,8 @@
 #include <string>
 
 #include "../../engine/core/TempFolder.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SimulatedAudioBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
@@ -91,6 +93,15 @@ class StartedGame : public ::testing::Test {
                                     "2-support-1", "2-standard-25", "1-tutorial-2", "1-Tutorial-1"}) {
             runner->registerScene(mission, buildIndex++, [](Scene&) {});
         }
+    }
+
+    // The shipped data as the build leaves it, sounds included, heard by a simulated device.
+    void hearTheBuiltSounds() {
+        std::string error;
+        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
+                                       error))
+            << error;
+        audio::useBackend(std::make_unique<SimulatedAudioBackend>());
     }
 
     // The start-up scene, run until the data is announced.

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/SimulatedAudioBackend.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -42,11 +40,7 @@ class Escort : public testing::StartedGame {
   protected:
     void SetUp() override {
         StartedGame::SetUp();
-        std::string error;
-        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
-                                       error))
-            << error;
-        audio::useBackend(std::make_unique<SimulatedAudioBackend>());
+        hearTheBuiltSounds();
         Settings::instance().setInt("audio", 1);
     }
     // The mission scene: the train, and the escort 6 to its right with the ground streaming past at 10.

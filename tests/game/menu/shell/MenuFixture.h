@@ -33,12 +33,7 @@ class MenuFixture : public StartedGame {
 
     void SetUp() override {
         StartedGame::SetUp();
-        // The shipped data as the build leaves it, sounds included, heard by a simulated device.
-        std::string error;
-        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
-                                       error))
-            << error;
-        audio::useBackend(std::make_unique<SimulatedAudioBackend>());
+        hearTheBuiltSounds();
     }
 
     // Loads the start-up scene until the data is in, then the menu; `beforeMenu` runs in between
