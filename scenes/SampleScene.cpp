@@ -313,7 +313,8 @@ struct SampleWorld {
 LevelOrbitCamera& buildTrainViewer(const ValleyBackdrop& backdrop) {
     const float trainLength = kLocomotiveLength + 2.0f * kWagonLength;
     GameObject& middle = createGameObject("Orbit Target", &backdrop.train.transform());
-    middle.transform().setLocalPosition({0.0f, 0.0f, -trainLength * 0.5f});
+    // Nearer the locomotive than the middle, so the train stands left of the pad on the right.
+    middle.transform().setLocalPosition({0.0f, 0.0f, -trainLength * 0.38f});
 
     GameObject& rig = createGameObject("Train Viewer");
     rig.transform().setPosition(middle.transform().position());

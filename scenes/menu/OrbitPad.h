@@ -1,6 +1,6 @@
 // OrbitPad: the on-screen keys of an orbit camera (LevelOrbitCamera), in a dark panel:
-//   Controls/{Up, Left, Reset, Right, Down}   tilt and turn round the middle key, which resets the view
-//   Controls/{Zoom In, Zoom Out}              to their right
+//   Controls/{Left, Up, Down, Right}     turn and tilt, along the top row
+//   Controls/{Zoom Out, Reset, Zoom In}  below them, the reset to the standard view in the middle
 // Every key is a thumb's size (120 px, 16 apart). The panel's anchor, pivot and position place it
 // in `parent` (see RectTransform::place); `makeKey` makes each key button with its caption.
 #pragma once

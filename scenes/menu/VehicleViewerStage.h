@@ -3,7 +3,7 @@
 //   Valley/Vehicle Platform/Vehicles/<Name>   the seven vehicles; the equipped one stands
 //   Valley/Vehicle Platform/Orbit/Pivot/Tilt/Viewer Camera   the orbit rig (LevelOrbitCamera on Orbit)
 //   Canvas/Vehicle Viewer                     the controls over the view, with the VehicleViewer
-//     Heading/{Vehicle Name, Hint}, Close, Controls/{Left, Right, Up, Down, Reset, Zoom In, Zoom Out}
+//     Heading/{Vehicle Name, Hint}, Close, Controls/{Left, Up, Down, Right, Zoom Out, Reset, Zoom In}
 #pragma once
 
 namespace rg {
