@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 
@@ -16,7 +17,7 @@ void Ambiance_TV::start() {
 }
 
 void Ambiance_TV::update() {
-    values_[oldest_] = std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
+    values_[oldest_] = Random::stream("tv flicker").value();
     oldest_ = (oldest_ + 1) % kWindow;
     intensity_ = std::accumulate(values_.begin(), values_.end(), 0.0f) / static_cast<float>(kWindow);
     if (Light* l = light.get()) l->setIntensity(intensity_);

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -32,8 +31,6 @@ class Ambiance_TV : public Component {
     std::shared_ptr<Material> screen;    // optional: the screen's material, shared with its renderer
     glm::vec3 screenGlow{0.5f, 0.7f, 1.0f};  // the screen's glow at full strength
 
-    // Restarts the draws from `seed`, so a run can be replayed.
-    void setSeed(std::uint32_t seed) { random_.seed(seed); }
     // The strength the light was given this frame, 0..1.
     float intensity() const { return intensity_; }
 
@@ -46,7 +43,6 @@ class Ambiance_TV : public Component {
     std::array<float, kWindow> values_{};
     std::size_t oldest_ = 0;
     float intensity_ = 0.0f;
-    std::minstd_rand random_{std::random_device{}()};
 };
 
 }  // namespace rg

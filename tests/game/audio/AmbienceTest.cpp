@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialLibrary.h"
@@ -33,7 +34,7 @@ TEST_F(Ambience, TheLightStartsDarkAndSettlesAroundHalfStrengthWithTheScreenGlow
     Ambiance_TV& flicker = tv.addComponent<Ambiance_TV>();
     flicker.light = light;
     flicker.screen = screen();
-    flicker.setSeed(7);
+    Random::setSeed(7);
     run.step();
     EXPECT_LE(light.intensity(), 0.05f) << "one draw among twenty zeros";
     run.step(19);
