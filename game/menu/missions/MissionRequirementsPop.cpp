@@ -1,0 +1,39 @@
+#include "game/menu/missions/MissionRequirementsPop.h"
+
+#include "engine/core/GameObject.h"
+#include "game/data/LevelModel.h"
+#include "game/data/WeaponState.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
+
+namespace rg {
+
+void MissionRequirementsPop::initYourCells(const LevelModel& currentModel, const WeaponState& currentWeapon) {
+    setAllCellsActive();
+    fillRequirementCells(requirementsCells, currentModel, currentWeapon.currentWeaponStats);
+}
+
+void MissionRequirementsPop::setAllCellsActive() {
+    showRequirementCells(requirementsCells);
+}
+
+void MissionRequirementsPop::startButtonPressed() {
+    gameObject().setActive(false);
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->startButtonPressedFromRecPop();
+}
+
+void MissionRequirementsPop::arsenalButtonPressed() {
+    gameObject().setActive(false);
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->arsenalButtonPressed();
+}
+
+void MissionRequirementsPop::cancelButtonPressed() {
+    gameObject().setActive(false);
+}
+
+void MissionRequirementsPop::update() {
+    const MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    if (nav && nav->currentWindowName() == MainMenuUINavigator::kStatusUpgrades)
+        gameObject().setActive(false);
+}
+
+}  // namespace rg
