@@ -348,7 +348,9 @@ MISSION_LAYOUT = {
     "reqRange": ("text decimal", True), "reqZoom": ("text integer", True), "reqClip": ("text integer", True),
 }
 REQUIREMENTS = {"reqDamage": "damage", "reqRange": "range", "reqStability": "stability",
-                "reqZoom": "zoom", "reqClip": "clip"}
+                "reqZoom": "zoom", "reqClip": "clip", "reqReloadTime": "reload"}
+# A reload requirement longer than this asks nothing of any rifle.
+SLOWEST_RELOAD_ASKED = 5.0
 
 
 def requirements(values):
@@ -356,8 +358,10 @@ def requirements(values):
 
 
 def meets(stats, required):
-    """The menus' test: a statistic asked for (not 0) is met when it is not above the rifle's."""
-    return all(need == 0 or need <= stats[stat] for stat, need in required.items())
+    """The menus' test: a statistic asked for (not 0) is met when the rifle has at least as much,
+    and a reload time when the rifle reloads in at most that long."""
+    return all(need == 0 or (stats[stat] <= need if stat == "reload" else need <= stats[stat])
+               for stat, need in required.items())
 
 
 def check_mission(report, at, mission_type, mission, rifles):
@@ -373,12 +377,13 @@ def check_mission(report, at, mission_type, mission, rifles):
     if isinstance(mission, dict) and mission.get("isCarLevel", True) is not True:
         report.error(at,
             '"isCarLevel" marks a driving mission by being there at all; remove it or set it true')
-    if decimal(values.get("reqReloadTime", "0")) != 0:
-        report.error(at, '"reqReloadTime" should be 0: the menus compare it like the other statistics '
-                     "(required not above current), which would count a faster reload as failing")
     required = requirements(values)
     for stat, need in required.items():
-        if need < 0 or need > BAR_SCALE[stat]:
+        if stat == "reload":
+            if need != 0 and not FASTEST_RELOAD <= need <= SLOWEST_RELOAD_ASKED:
+                report.error(at, f"required reload {need:g} s is outside {FASTEST_RELOAD}..{SLOWEST_RELOAD_ASKED} "
+                             "(0 for not asked)")
+        elif need < 0 or need > BAR_SCALE[stat]:
             report.error(at, f"required {stat} {need:g} is outside 0..{BAR_SCALE[stat]}")
     if rifles and not any(meets(rifle["best"], required) for rifle in rifles.values()):
         report.error(at, "no fully upgraded rifle meets these requirements")
@@ -591,7 +596,7 @@ def print_summary(rifles, missions):
               f"{row(rifle['base'])}  | {row(rifle['best'])}")
     print()
     print(f"{'mission':<15} {'energy':>6} {'money':>6} {'xp':>4}"
-          "   req: dmg range stab zoom clip   first rifle met")
+          "   req: dmg range stab zoom clip reload   first rifle met")
     def order(key):
         region, mission_type, mission = key.split("-")
         return int(region), MISSION_TYPES.index(mission_type), int(mission)
@@ -601,7 +606,8 @@ def print_summary(rifles, missions):
         first = next((k for k, r in rifles.items() if meets(r["best"], required)), "-")
         print(f"{key:<15} {values.get('energy', 0):>6} {values.get('levelMoneyReward', '?'):>6} "
               f"{values.get('levelXpReward', '?'):>4}   {required['damage']:>8g} {required['range']:>5g} "
-              f"{required['stability']:>4g} {required['zoom']:>4g} {required['clip']:>4g}   {first}")
+              f"{required['stability']:>4g} {required['zoom']:>4g} {required['clip']:>4g} "
+              f"{required['reload']:>6g}   {first}")
 
 
 def main():
