@@ -230,10 +230,24 @@ bool GlobalGameController::CurrentLevelIsTutorial() const {
     return scene == "1-tutorial-1" || scene == "1-tutorial-2" || scene == "1-tutorial-3";
 }
 
+bool GlobalGameController::playsInSharedScene() const {
+    return levelNameStruct.levelType == "driving" || levelNameStruct.levelType == "support";
+}
+
+LevelName GlobalGameController::sharedSceneLevel() const {
+    LevelName scene = levelNameStruct;
+    const std::int32_t shared = scene.levelNumber % kSharedSceneCount;
+    scene.levelNumber = shared == 0 ? 1 : shared;
+    return scene;
+}
+
+std::string GlobalGameController::sceneForSelectedLevel() const {
+    return playsInSharedScene() ? Utilities::getLevelNameForStruct(sharedSceneLevel()) : selectedLevelKey;
+}
+
 void GlobalGameController::loadCurrentlySelectedLevel() {
-    if (levelNameStruct.levelType == "driving" || levelNameStruct.levelType == "support") {
-        const std::int32_t shared = levelNameStruct.levelNumber % kSharedSceneCount;
-        levelNameStruct.levelNumber = shared == 0 ? 1 : shared;
+    if (playsInSharedScene()) {
+        levelNameStruct = sharedSceneLevel();
         selectedLevelKey = Utilities::getLevelNameForStruct(levelNameStruct);
     }
     SceneManager::loadScene(selectedLevelKey);

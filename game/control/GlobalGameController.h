@@ -96,6 +96,8 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     // scenes of numbers 1..19 (the number modulo 20, 0 counting as 1), and the selected key
     // becomes that scene's key, which is also what a win records.
     void loadCurrentlySelectedLevel();
+    // The scene loadCurrentlySelectedLevel would load, without selecting anything.
+    std::string sceneForSelectedLevel() const;
 
     // --- Lifecycle
     void start() override;       // first-run options and the device rating
@@ -110,6 +112,9 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     // The named power-up count, or null for another name.
     std::int32_t* powerUpCount(std::string_view pName);
     void rateDevice();
+    // "driving" and "support" missions play in the scenes of their first 19 numbers.
+    bool playsInSharedScene() const;
+    LevelName sharedSceneLevel() const;  // the selected mission with the number of its scene
 
     std::int32_t xpRequiredForFirstLevel = 1;  // base XP of a level
     std::int32_t xpPerLevelAdder = 2;          // XP added per level

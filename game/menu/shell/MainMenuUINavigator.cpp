@@ -415,14 +415,49 @@ void MainMenuUINavigator::noButtonAct() {
 
 // --- Mission start, rewards, pop-ups
 
-void MainMenuUINavigator::startButtonPressedFromRecPop() {
+bool MainMenuUINavigator::startSelectedMission(std::string_view scene) {
     GlobalGameController& game = GlobalGameController::Instance();
-    if (game.selectedLevel) game.changeEnergy(-game.selectedLevel->energyRequired);
+    const std::shared_ptr<const LevelModel> mission = game.selectedLevel;
+    if (!mission) {
+        log::warn("{}: mission {} has no record; nothing to start", gameObject().path(),
+                  game.getSelectedLevel());
+        return false;
+    }
+    std::string sceneName = scene.empty() ? game.sceneForSelectedLevel() : std::string(scene);
+    if (!SceneManager::hasScene(sceneName)) {
+        log::error("{}: mission {} cannot start: there is no scene \"{}\"; nothing was spent",
+                   gameObject().path(), game.getSelectedLevel(), sceneName);
+        if (InfoPopUp* info = infoPop.get())
+            info->initWithMessage("NOT AVAILABLE", "This mission cannot be played yet. Nothing was spent.",
+                                  {});
+        return false;
+    }
+    if (!game.isEnoughEnergy(mission->energyRequired)) {
+        setShown(energyPop, true);
+        return false;
+    }
+    game.changeEnergy(-mission->energyRequired);
     SoundManager& sound = SoundManager::Instance();
     sound.PlaySfx(sound.afterStartMenu);
     setShown(topBar, false);
     updateWindows(missionLoadingScreen.get());
-    game.loadCurrentlySelectedLevel();
+    // One frame with the loading screen drawn before the build holds the screen.
+    invoke([this, name = scene.empty() ? std::string()
+                                       : std::move(sceneName)]() mutable { loadMission(std::move(name)); },
+           0.0f);
+    return true;
+}
+
+void MainMenuUINavigator::loadMission(std::string scene) {
+    if (scene.empty()) {
+        GlobalGameController::Instance().loadCurrentlySelectedLevel();
+    } else {
+        SceneManager::loadScene(scene);
+    }
+}
+
+void MainMenuUINavigator::startButtonPressedFromRecPop() {
+    startSelectedMission();
 }
 
 void MainMenuUINavigator::freeGoldButtonPressed() {
@@ -434,14 +469,18 @@ void MainMenuUINavigator::earnGoldButtonPressed() {
 }
 
 void MainMenuUINavigator::rewardedVideoForMoney() {
+    if (playRewardedVideo()) GlobalGameController::Instance().setMoney(kRewardedVideoMoney);
+}
+
+bool MainMenuUINavigator::playRewardedVideo() {
     AdsService* ads = AdsService::sharedInstance();
     if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
         if (InfoPopUp* info = infoPop.get()) info->initWithMessage("SORRY", "No Ads Available", {});
-        return;
+        return false;
     }
     ads->showRewardedVideo(kAdPlacement);
     ads->requestRewardedVideo(kAdPlacement);
-    GlobalGameController::Instance().setMoney(kRewardedVideoMoney);
+    return true;
 }
 
 void MainMenuUINavigator::trophiesButtonPressed() {

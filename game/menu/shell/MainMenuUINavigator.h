@@ -2,7 +2,8 @@
 // two-step history for the top bar's back control, the camera for each window, the equipped
 // rifle or vehicle on its stand behind the showcase windows (keeping the angle the player turned
 // it to), the shared confirmation pop-up, money for a rewarded video, the level-up announcement,
-// the options and rewards pop-ups, the store page, and the hand-over to the loading screen.
+// the options and rewards pop-ups, the store page, and the start of a mission behind the loading
+// screen.
 // The scene's single instance; every public operation is bound to a control unless a caller is named.
 //
 // The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and the repairs
@@ -122,13 +123,27 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void hideConfirmWindow();
     void noButtonAct();
 
-    // --- The rest
-    // Spends the selected mission's energy, shows the loading screen and loads the mission.
-    // Called by the requirements pop-up's start control.
+    // --- Starting a mission: every start from the menu comes through here
+    // Starts the selected mission in `scene`, or, when `scene` is empty, in the scene its level
+    // key names (loadCurrentlySelectedLevel). Nothing is spent and the player stays where they
+    // are when the mission has no record, when that scene does not exist (logged, and the message
+    // pop-up says so) or when energy is short (the energy prompt opens). Otherwise its energy is
+    // spent once, the start jingle plays, the top bar goes and the loading screen becomes the
+    // window; the scene is loaded from the next frame on, so the loading screen is on the screen
+    // while the mission builds. False when the mission did not start.
+    bool startSelectedMission(std::string_view scene = {});
+    // The requirements pop-up's start control: the mission in its own scene.
     void startButtonPressedFromRecPop();
-    // Money for a rewarded video: 100 at once, or the "SORRY" message when no video is ready.
+
+    // --- Rewarded videos
+    // Plays a rewarded video when one is ready (true), else says "SORRY" / "No Ads Available".
+    // The caller pays the reward at once: the game never waits for a video to end.
+    bool playRewardedVideo();
+    // Money for a rewarded video: 100 at once, or the message when no video is ready.
     void freeGoldButtonPressed();
     void earnGoldButtonPressed();
+
+    // --- The rest
     void trophiesButtonPressed();  // the game's page in the app store
     void optionsButtonPressed();   // shows or hides the options
     void dailyRewardButtonPressed();
@@ -170,6 +185,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // The upgrade showcase takes the camera to the rifle and the first upgrade button is pressed.
     void focusUpgradeShowcase();
     void showGarageVehicles();  // the garage's own vehicles in place of the stand, at the kept angle
+    void loadMission(std::string scene);
 
     bool clickedBack = false;  // a back step is being carried out
     Ref<PanoramicCameraAnimation> mainCamPanoramic;
