@@ -91,6 +91,8 @@ void buildMainMenu(Scene& scene) {
     buildOptionsPopup(menu);
     buildRewardsPopup(menu);
     buildLevelUpPopup(menu);
+    buildRequirementsPopup(menu);
+    buildEnergyPopup(menu);
     buildConfirmPopup(menu);
     buildInfoPopup(menu);
     addSaveStatusNotice(canvas, ScreenCorner::BottomLeft);

@@ -214,6 +214,7 @@ float SdlPlatform::nextFrameSeconds() {
 }
 
 void SdlPlatform::renderFrame() {
+    renderer_->drawStagePictures();
     const glm::ivec2 size = window_->drawableSize();
     renderer_->renderScenes(size);
 

@@ -20,6 +20,11 @@ struct PixelImage {
     glm::u8vec4 at(int x, int y) const;
 };
 
+// The picture `factor` times smaller each way, every pixel the average of the block it stands for
+// (drawing large and shrinking smooths the edges). Rows and columns past the last whole block are
+// dropped; a factor below 2 returns the picture as it is.
+PixelImage shrink(const PixelImage& image, int factor);
+
 // Writes `image` as a PNG. False with `error` naming the file when the image is empty or the
 // file cannot be written; a failed write removes the partial file.
 bool writePng(const std::filesystem::path& file, const PixelImage& image, std::string& error);

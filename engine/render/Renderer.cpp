@@ -5,9 +5,14 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/StagePicture.h"
 #include "engine/render/UiPass.h"
+#include "engine/ui/Texture.h"
 
 namespace rg {
 
@@ -40,6 +45,34 @@ void Renderer::render(const SceneView* scene, const UiDrawList* ui, glm::ivec2 f
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     if (ui != nullptr) ui_->draw(*ui, framebuffer);
+}
+
+void Renderer::drawStagePictures() {
+    constexpr int kSupersample = 2;
+    for (StagePictureRequest& request : takeStagePictureRequests()) {
+        const GameObject* stage = request.stage.get();
+        const Camera* camera = request.camera.get();
+        if (!stage || !camera) continue;
+        Texture& target = *request.target;
+        const glm::ivec2 size{target.width(), target.height()};
+        std::string error;
+        std::unique_ptr<OffscreenTarget> offscreen = OffscreenTarget::create(size * kSupersample, error);
+        int factor = kSupersample;
+        if (!offscreen) {
+            factor = 1;
+            offscreen = OffscreenTarget::create(size, error);
+        }
+        if (!offscreen) {
+            log::error("no picture of {}: {}", stage->path(), error);
+            continue;
+        }
+        const SceneView view = collectStageView(*stage, *camera, target.aspect());
+        offscreen->bind();
+        scene_->draw(view, offscreen->size());
+        PixelImage picture = shrink(readPixels(offscreen->size()), factor);
+        offscreen->unbind();
+        target.setPixels(std::move(picture.rgba));
+    }
 }
 
 PixelImage Renderer::readPixels(glm::ivec2 framebuffer) const {

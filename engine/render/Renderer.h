@@ -32,6 +32,10 @@ class Renderer {
     void render(const SceneView* scene, const UiDrawList* ui, glm::ivec2 framebuffer);
     // The finished frame, read back before it is presented; top row first.
     PixelImage readPixels(glm::ivec2 framebuffer) const;
+    // Draws the stage pictures the current engine asked for (StagePicture.h) into their textures,
+    // each once, drawn at twice the size and shrunk for smooth edges. A picture that cannot be
+    // drawn is logged and its texture left empty.
+    void drawStagePictures();
 
     // The passes, for their statistics.
     const ScenePass& scenePass() const { return *scene_; }

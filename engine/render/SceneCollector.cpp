@@ -60,13 +60,7 @@ bool collectSceneView(float aspect, SceneView& view) {
     if (camera == nullptr) camera = firstInTree(engine, engine.registry<Camera>());
     if (camera == nullptr) return false;
 
-    view.view = camera->viewMatrix();
-    view.projection = camera->projectionMatrix(aspect);
-    view.eye = camera->transform().position();
-    view.skyGradient = camera->clearFlags() == CameraClear::Sky;
-    view.background = camera->backgroundColor();
-    view.skyTop = camera->skyTop();
-    view.skyHorizon = camera->skyHorizon();
+    setViewCamera(view, *camera, aspect);
 
     const Frustum frustum(view.projection * view.view);
     for (SceneryGrid* grid : engine.registry<SceneryGrid>()) grid->collect(frustum, view.items);
@@ -91,14 +85,27 @@ bool collectSceneView(float aspect, SceneView& view) {
             view.lights.push_back({light->transform().forward(), light->radiance()});
     }
 
+    setViewEnvironment(view, firstInTree(engine, engine.registry<Environment>()));
+    return true;
+}
+
+void setViewCamera(SceneView& view, const Camera& camera, float aspect) {
+    view.view = camera.viewMatrix();
+    view.projection = camera.projectionMatrix(aspect);
+    view.eye = camera.transform().position();
+    view.skyGradient = camera.clearFlags() == CameraClear::Sky;
+    view.background = camera.backgroundColor();
+    view.skyTop = camera.skyTop();
+    view.skyHorizon = camera.skyHorizon();
+}
+
+void setViewEnvironment(SceneView& view, const Environment* environment) {
     const SceneView defaults;
-    const Environment* environment = firstInTree(engine, engine.registry<Environment>());
     view.ambient = environment != nullptr ? glm::vec3(environment->ambientColor()) : defaults.ambient;
     view.fog = environment != nullptr ? environment->fog() : defaults.fog;
     view.fogColor = environment != nullptr ? glm::vec3(environment->fogColor()) : defaults.fogColor;
     view.fogStart = environment != nullptr ? environment->fogStart() : defaults.fogStart;
     view.fogEnd = environment != nullptr ? environment->fogEnd() : defaults.fogEnd;
-    return true;
 }
 
 }  // namespace rg

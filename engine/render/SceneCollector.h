@@ -5,11 +5,19 @@
 
 namespace rg {
 
+class Camera;
+class Environment;
+
 // Fills `view` with the current engine's loaded scenes, seen for a screen of width / height
 // `aspect`. The view's lists are cleared and refilled, keeping their storage, so a steady frame
 // allocates nothing. Renderers below an enabled SceneryGrid come only from the grid's cells that
 // the camera may see. False, with no items, when no active camera exists (the frame then shows
 // only the clear colour).
 bool collectSceneView(float aspect, SceneView& view);
+
+// The parts of a view that come from its camera (matrices, eye, background) for a screen
+// `aspect` wide, and from its environment (ambient light and fog; the view's defaults for null).
+void setViewCamera(SceneView& view, const Camera& camera, float aspect);
+void setViewEnvironment(SceneView& view, const Environment* environment);
 
 }  // namespace rg

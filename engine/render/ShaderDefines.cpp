@@ -122,8 +122,8 @@ std::string uiShaderDefines() {
     defineAll<UiQuadKind>(out);
     out += fmt::format(
         "#define UI_FLAG_GRADIENT_PER_GLYPH {}\n#define UI_FLAG_FILL_CLOCKWISE {}\n#define UI_FLAG_SHINE "
-        "{}\n",
-        kUiFlagGradientPerGlyph, kUiFlagFillClockwise, kUiFlagShine);
+        "{}\n#define UI_FLAG_PICTURE {}\n",
+        kUiFlagGradientPerGlyph, kUiFlagFillClockwise, kUiFlagShine, kUiFlagPicture);
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace rg {
@@ -59,7 +60,8 @@ std::size_t UiBatcher::build(const UiDrawList& list, std::size_t first, glm::ive
     return next;
 }
 
-bool UiBatcher::clipTo(bool clipped, const UiRect& clip, float scale) {
+bool UiBatcher::clipTo(bool clipped, const UiRect& clip, float scale,
+                       const std::shared_ptr<const Texture>& picture) {
     glm::ivec4 scissor{0};
     if (clipped) {
         const UiRect r = scaled(clip, scale);
@@ -70,14 +72,20 @@ bool UiBatcher::clipTo(bool clipped, const UiRect& clip, float scale) {
     }
     if (!batches_.empty()) {
         UiBatch& last = batches_.back();
-        if (last.clipped == clipped && last.scissor == scissor) return true;
+        // A run without pictures takes one in; a run with one takes only that one.
+        const bool samePicture = !picture || !last.picture || last.picture == picture;
+        if (last.clipped == clipped && last.scissor == scissor && samePicture) {
+            if (picture) last.picture = picture;
+            return true;
+        }
         if (last.quadCount == 0) {
             last.clipped = clipped;
             last.scissor = scissor;
+            last.picture = picture;
             return true;
         }
     }
-    batches_.push_back({quadCount(), 0, clipped, scissor});
+    batches_.push_back({quadCount(), 0, clipped, scissor, picture});
     return true;
 }
 
@@ -94,12 +102,20 @@ void UiBatcher::pushQuad(const UiVertex& v, glm::vec2 p0, glm::vec2 p1, glm::vec
 }
 
 void UiBatcher::addShape(const UiShapeCommand& shape, float scale) {
-    if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) {
+    // A gradient may start clear and end solid (a shade at the foot of a picture).
+    const bool clear = shape.color.a <= 0.0f &&
+                       (shape.effects.gradient == GradientDirection::None || shape.effects.color2.a <= 0.0f);
+    if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || clear) {
         if (shape.effects.outlineWidth <= 0.0f || shape.effects.outlineColor.a <= 0.0f) return;
     }
-    if (!clipTo(shape.clipped, shape.clip, scale)) return;
+    const bool pictured = shape.texture && shape.texture->ready();
+    if (!clipTo(shape.clipped, shape.clip, scale, pictured ? shape.texture : nullptr)) return;
     const UiRect rect = scaled(shape.rect, scale);
     UiVertex v = look(UiQuadKind::Shape, shape.effects, rect, shape.color, scale);
+    if (pictured) {
+        v.kind[3] |= kUiFlagPicture;
+        v.glyphBox = shape.uv;
+    }
     v.params.x = shape.cornerRadius * scale;
     v.params.z = shape.fillAmount;
     v.kind[1] = static_cast<std::uint8_t>(shape.shape);

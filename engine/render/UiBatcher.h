@@ -3,13 +3,15 @@
 // look (shape, colours, fill, effects), and consecutive elements share a draw for as long as they
 // share a texture and a clip rectangle. All of it is CPU work; UiPass uploads and draws the result.
 //
-// Every quad samples the one glyph page (shapes sample nothing), so in practice a run breaks only
-// where the clip rectangle changes — and where the page fills up in the middle of a frame: then
-// build() stops, the caller draws what was made, empties the page and builds on from there.
+// Every quad samples the one glyph page (shapes sample nothing, but for a picture), so in practice
+// a run breaks only where the clip rectangle changes or a picture comes in — and where the page
+// fills up in the middle of a frame: then build() stops, the caller draws what was made, empties
+// the page and builds on from there.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -30,6 +32,7 @@ enum class UiQuadKind : std::uint8_t { Shape, Glyph, OutlinedGlyph };
 inline constexpr std::uint8_t kUiFlagGradientPerGlyph = 1;
 inline constexpr std::uint8_t kUiFlagFillClockwise = 2;
 inline constexpr std::uint8_t kUiFlagShine = 4;
+inline constexpr std::uint8_t kUiFlagPicture = 8;  // a shape showing a picture; glyphBox is its uv rect
 
 // One corner of a quad, as ui.vert reads it. Positions and sizes are framebuffer pixels, y down;
 // colours are straight-alpha RGBA bytes.
@@ -54,6 +57,7 @@ struct UiBatch {
     std::size_t quadCount = 0;
     bool clipped = false;
     glm::ivec4 scissor{0};  // x, y (from the framebuffer's bottom, as GL counts), width, height
+    std::shared_ptr<const Texture> picture;  // what the run's picture shapes show; null for none
 };
 
 class UiBatcher {
@@ -86,8 +90,10 @@ class UiBatcher {
     // False when the text's glyphs do not fit in what is left of a page that earlier commands use.
     bool addText(const UiTextCommand& text, float scale);
     bool placeGlyphs(CachedText& text, const Font& font, int fontId);
-    // Starts a new batch unless the last one has the same clip. False when the clip is empty.
-    bool clipTo(bool clipped, const UiRect& clip, float scale);
+    // Starts a new batch unless the last one has the same clip and, for a picture shape, shows the
+    // same picture. False when the clip is empty.
+    bool clipTo(bool clipped, const UiRect& clip, float scale,
+                const std::shared_ptr<const Texture>& picture = {});
     void pushQuad(const UiVertex& look, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1);
 
     FontLibrary fonts_;

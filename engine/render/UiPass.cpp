@@ -8,6 +8,7 @@
 #include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/ui/Texture.h"
 
 namespace rg {
 
@@ -48,6 +49,7 @@ std::unique_ptr<UiPass> UiPass::create(std::string& error) {
     pass->screenUniform_ = pass->program_->uniform("uScreen");
     pass->program_->use();
     glUniform1i(pass->program_->uniform("uAtlas"), 0);
+    glUniform1i(pass->program_->uniform("uPicture"), 1);
 
     glGenVertexArrays(1, &pass->vao_);
     glGenBuffers(1, &pass->vbo_);
@@ -79,6 +81,7 @@ std::unique_ptr<UiPass> UiPass::create(std::string& error) {
 }
 
 UiPass::~UiPass() {
+    for (const Picture& picture : pictures_) glDeleteTextures(1, &picture.texture);
     glDeleteTextures(1, &atlasTexture_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
@@ -123,6 +126,11 @@ void UiPass::drawBatches() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (batch.picture) {
+            glActiveTexture(GL_TEXTURE1);
+            bindPicture(batch.picture);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));
         ++drawCalls_;
@@ -157,6 +165,40 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 framebuffer) {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    releasePictures();
+}
+
+void UiPass::bindPicture(const std::shared_ptr<const Texture>& source) {
+    auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) {
+        return !p.source.owner_before(source) && !source.owner_before(p.source);
+    });
+    if (found == pictures_.end()) {
+        Picture made{source, 0, 0};
+        glGenTextures(1, &made.texture);
+        glBindTexture(GL_TEXTURE_2D, made.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        pictures_.push_back(made);
+        found = pictures_.end() - 1;
+    }
+    glBindTexture(GL_TEXTURE_2D, found->texture);
+    if (found->version != source->version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width(), source->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, source->pixels().data());
+        found->version = source->version();
+    }
+}
+
+void UiPass::releasePictures() {
+    const auto gone = std::remove_if(pictures_.begin(), pictures_.end(), [](const Picture& p) {
+        if (!p.source.expired()) return false;
+        glDeleteTextures(1, &p.texture);
+        return true;
+    });
+    pictures_.erase(gone, pictures_.end());
 }
 
 }  // namespace rg

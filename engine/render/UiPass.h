@@ -1,9 +1,12 @@
-// UiPass: draws the UI's draw list over the frame — SDF shapes, fills, effects and atlas text —
-// as one vertex stream in a handful of draws (UiBatcher.h).
+// UiPass: draws the UI's draw list over the frame — SDF shapes, fills, effects, pictures and atlas
+// text — as one vertex stream in a handful of draws (UiBatcher.h). A picture gets its GPU copy the
+// first time it is drawn and again when its pixels change; the copy goes once the picture is gone.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -13,6 +16,7 @@
 namespace rg {
 
 class ShaderProgram;
+class Texture;
 
 class UiPass {
   public:
@@ -35,6 +39,9 @@ class UiPass {
     void uploadAtlas();
     void uploadQuads();
     void drawBatches();
+    // Binds the GPU copy of `source` (made or refreshed as needed) on the active texture unit.
+    void bindPicture(const std::shared_ptr<const Texture>& source);
+    void releasePictures();  // the copies of pictures no one holds any more
 
     std::unique_ptr<ShaderProgram> program_;
     int screenUniform_ = -1;
@@ -43,6 +50,12 @@ class UiPass {
     unsigned int ibo_ = 0;
     std::size_t indexedQuads_ = 0;  // quads the index buffer covers
     unsigned int atlasTexture_ = 0;
+    struct Picture {
+        std::weak_ptr<const Texture> source;
+        unsigned int texture;
+        std::uint32_t version;
+    };
+    std::vector<Picture> pictures_;
     UiBatcher batcher_;
     int drawCalls_ = 0;
 };

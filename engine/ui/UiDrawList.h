@@ -7,11 +7,14 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace rg {
+
+class Texture;
 
 // A rectangle in window pixels: origin at the top-left corner of the window, y grows downwards.
 struct UiRect {
@@ -107,6 +110,10 @@ struct UiShapeCommand {
     UiEffects effects;
     bool clipped = false;  // when set, nothing is drawn outside clip
     UiRect clip;
+    // A picture shown inside the shape, multiplied by color: `uv` (u0, v0, u1, v1; v from the top)
+    // is the part of it the rect spans. Null, or a texture not filled yet, draws the colour alone.
+    std::shared_ptr<const Texture> texture;
+    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 // A stretch of text in one colour; rich text becomes several runs.

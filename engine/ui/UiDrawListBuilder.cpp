@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shine.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTraversal.h"
 
@@ -84,6 +85,10 @@ void addImage(ListWriter& out, const Image& image, const RectTransform& rt, cons
     cmd.color = applyEffects(image.gameObject(), scale, image.displayedColor(), cmd.effects);
     cmd.clipped = clip.clipped;
     cmd.clip = clip.rect;
+    if (image.texture() && image.texture()->ready()) {
+        cmd.texture = image.texture();
+        cmd.uv = image.coverUv({cmd.rect.width, cmd.rect.height});
+    }
 }
 
 void addText(ListWriter& out, const Text& text, const RectTransform& rt, const UiClip& clip) {

@@ -9,7 +9,7 @@ in vec2 vPos;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vRect;         // the element: x, y, width, height in framebuffer pixels, y down
-flat in vec4 vGlyphBox;     // the glyph's bitmap in the atlas: u0, v0, u1, v1
+flat in vec4 vGlyphBox;     // the glyph's bitmap in the atlas, or a picture shape's part of its picture: u0, v0, u1, v1
 flat in vec4 vParams;       // corner radius, outline width (pixels), fill amount, shine position
 flat in float vShineWidth;  // band width as a share of the rect's width
 flat in vec4 vColor2;
@@ -18,6 +18,7 @@ flat in vec4 vShineColor;
 flat in uvec4 vKind;        // UI_* kind, SHAPE_*, GRADIENT_*, UI_FLAG_* bits
 flat in uvec4 vFill;        // FILL_*, ORIGIN_*
 uniform sampler2D uAtlas;
+uniform sampler2D uPicture;  // the batch's picture, for shapes flagged UI_FLAG_PICTURE
 out vec4 fragColor;
 
 const float TAU = 6.28318530718;
@@ -190,7 +191,9 @@ void main() {
     if (!fillShows(u)) discard;
     vec2 halfSize = vRect.zw * 0.5;
     float d = shapeDistance(vPos - (vRect.xy + halfSize), halfSize);
-    vec4 body = shade(vColor, u, u) * clamp(0.5 - d, 0.0, 1.0);
+    vec4 base = vColor;
+    if ((vKind.w & uint(UI_FLAG_PICTURE)) != 0u) base *= texture(uPicture, mix(vGlyphBox.xy, vGlyphBox.zw, u));
+    vec4 body = shade(base, u, u) * clamp(0.5 - d, 0.0, 1.0);
     vec4 outline = vec4(0.0);
     if (vParams.y > 0.0) {
         outline = vec4(vOutlineColor.rgb * vOutlineColor.a, vOutlineColor.a) *
