@@ -14,7 +14,7 @@
 #include "game/data/LevelModel.h"
 #include "game/menu/missions/MissionRequirement.h"
 #include "game/menu/missions/missionRecommendations.h"
-#include "tests/game/control/StartedGame.h"
+#include "tests/game/menu/missions/MissionsFixture.h"
 
 namespace rg {
 namespace {
@@ -91,14 +91,7 @@ class RequirementCells : public testing::StartedGame {
         StartedGame::SetUp();
         game = &loaded();
         GameObject& canvas = createCanvas("Canvas");
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            GameObject& o = createUiObject("Cell " + std::to_string(i), canvas);
-            RequirementsCell& cell = o.addComponent<RequirementsCell>();
-            cell.reqValue = createUiObject("Value", o).addComponent<Text>();
-            cell.tick = createUiObject("Tick", o);
-            cell.warningSign = createUiObject("Warning", o).addComponent<Image>();
-            cells[i] = cell;
-        }
+        cells = testing::addTestCells(canvas);
         recommendations = &canvas.addComponent<missionRecommendations>();
         recommendations->requirementsCells = cells;
     }

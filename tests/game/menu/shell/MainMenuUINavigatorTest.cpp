@@ -279,11 +279,13 @@ TEST_F(Navigator, StartingAMissionSpendsItsEnergyAndHandsOverToTheLoadingScreen)
     EXPECT_FALSE(shown("Canvas/Top Bar"));
     EXPECT_EQ(nav().currentActiveWindow.get(), &object("Canvas/Loading Screen"));
     EXPECT_TRUE(shown("Canvas/Loading Screen"));
-    EXPECT_TRUE(runner->engine().hasPendingLoad());
+    EXPECT_FALSE(runner->engine().hasPendingLoad()) << "the loading screen is drawn once before the build";
     const SoundManager& sound = SoundManager::Instance();
     ASSERT_NE(sound.afterStartMenu, nullptr);
     EXPECT_EQ(sound.efxSource->clip(), sound.afterStartMenu) << "the start jingle";
     EXPECT_TRUE(sound.efxSource->isPlaying());
+    runner->step();
+    EXPECT_EQ(runner->activeScene().name(), "1-standard-1") << "the mission's own scene, the next frame";
 }
 
 TEST_F(Navigator, PopUpButtonsToggleTheirPopUps) {

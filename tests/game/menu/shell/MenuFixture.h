@@ -40,7 +40,10 @@ class MenuFixture : public StartedGame {
     // (to set the controller's requests, the stored level, ...).
     MainMenuUINavigator& openMenu(const std::function<void()>& beforeMenu = {}) {
         installUi(runner->engine());
-        runner->registerScene("MainMenu", 1, buildMenu);
+        runner->registerScene("MainMenu", 1, [this](Scene& scene) {
+            buildMenu(scene);
+            extendMenu();
+        });
         runner->registerScene("SampleScene", 99, [](Scene&) {});
         loaded();
         if (beforeMenu) beforeMenu();
@@ -61,6 +64,9 @@ class MenuFixture : public StartedGame {
         return *object("Main Camera").getComponent<PanoramicCameraAnimation>();
     }
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+
+    // Fixtures of the windows add their content to the small menu here, as it is built.
+    virtual void extendMenu() {}
 
   private:
     static GameObject& hidden(GameObject& o) {
