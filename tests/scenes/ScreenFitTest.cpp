@@ -104,7 +104,8 @@ TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsI
     reachTheMainMenu();
     MainMenuUINavigator& nav = *MainMenuUINavigator::Instance();
     const std::string canvas = "MainMenu/Canvas/";
-    const char* const popups[] = {"Options Pop-up", "Rewards Pop-up", "Level Up Pop-up", "Confirm Pop-up",
+    const char* const popups[] = {"Options Pop-up",      "Rewards Pop-up", "Level Up Pop-up",
+                                  "Requirements Pop-up", "Energy Pop-up",  "Confirm Pop-up",
                                   "Info Pop-up"};
     std::vector<std::string> panels;
     for (std::string_view window : MainMenuUINavigator::kWindowNames)
