@@ -44,16 +44,21 @@ GameObject& buildEnergyPopup(const MenuBuild& menu) {
     prompt.timer = countdown;
 
     addLabel(frame.panel, "Hint", "Energy comes back by itself, one point a minute, up to 10.",
-             {0.0f, -50.0f}, {kSize.x - 2.0f * kPadding, 60.0f}, typeSize::label, kMuted,
+             {0.0f, -20.0f}, {kSize.x - 2.0f * kPadding, 50.0f}, typeSize::label, kMuted,
              TextAlignment::MiddleCenter);
 
     const float y = -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f;
     const float x = kButton.x * 0.5f + kGap;
+    const float captionY = y + kButtonHeight * 0.5f + 30.0f;
+    addLabel(frame.panel, "Video Caption", "This mission's energy, for a short video", {-x, captionY},
+             {kButton.x, 40.0f}, 22, kMuted, TextAlignment::MiddleCenter);
+    addLabel(frame.panel, "Refill Caption", "Full energy for 15 gold", {x, captionY}, {kButton.x, 40.0f}, 22,
+             kMuted, TextAlignment::MiddleCenter);
     prompt.videoButton = addMenuButton(
-        frame.panel, "Watch Video", "WATCH A VIDEO", {-x, y}, kButton, menu.themes.reward, prompt,
+        frame.panel, "Watch Video", "WATCH VIDEO", {-x, y}, kButton, menu.themes.reward, prompt,
         [&prompt] { prompt.watchVideoButtonPressed(); }, ButtonIcon{ImageShape::Play, palette::darkText});
     prompt.refillButton = addMenuButton(
-        frame.panel, "Refill", "REFILL FOR 15", {x, y}, kButton, menu.themes.primary, prompt,
+        frame.panel, "Refill", "REFILL", {x, y}, kButton, menu.themes.primary, prompt,
         [&prompt] { prompt.buyEnergyPressed(); }, ButtonIcon{ImageShape::Coin, palette::darkText});
     menu.navigator.energyPop = frame.root;
     return frame.root;

@@ -73,7 +73,7 @@ void makeNight(GameObject& stage, Camera& camera) {
         std::make_shared<const Material>(Material{"night lamp", rgb(0xFFF1B5), glm::vec3(0.0f), true}));
     // The beam: a pale cone from the lamp along the line, brightest where it leaves the lamp.
     MeshBuilder beam;
-    beam.cone(2.6f, 16.0f, 24, rgb(0xFFE7A0), Place{{0.0f, 0.0f, 8.0f}, {-90.0f, 0.0f, 0.0f}});
+    beam.cone(1.5f, 8.0f, 24, rgb(0xFFE7A0), Place{{0.0f, -1.5f, 3.7f}, {-68.0f, 0.0f, 0.0f}});
     addPart(*lamp, "Beam", beam, glm::vec3(0.0f),
             std::make_shared<const Material>(
                 Material{"lamp beam", glm::vec4(1.0f, 1.0f, 1.0f, 0.18f), glm::vec3(0.0f), true}));

@@ -24,15 +24,16 @@ RequirementsCell& addCell(GameObject& panel, RequiredStat stat, glm::vec2 size) 
     cell.yellowColor = palette::warningYellow;
     cell.redColor = palette::dangerRed;
 
-    const float mark = std::min(size.y - 24.0f, 48.0f);
-    const float textWidth = size.x - mark - 48.0f;
-    const float textX = -size.x * 0.5f + 18.0f + textWidth * 0.5f;
+    constexpr float kInset = 14.0f;
+    const float mark = std::min(size.y - 30.0f, 44.0f);
+    const float textWidth = size.x - mark - 2.0f * kInset - 8.0f;
+    const float textX = -size.x * 0.5f + kInset + textWidth * 0.5f;
     addLabel(o, "Caption", std::string(requiredStatName(stat)), {textX, size.y * 0.22f},
              {textWidth, size.y * 0.4f}, 22, kMuted, TextAlignment::MiddleLeft);
     cell.reqValue = addLabel(o, "Value", "", {textX, -size.y * 0.16f}, {textWidth, size.y * 0.5f},
                              typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleLeft, true);
 
-    const glm::vec2 markAt{size.x * 0.5f - 18.0f - mark * 0.5f, 0.0f};
+    const glm::vec2 markAt{size.x * 0.5f - kInset - mark * 0.5f, 0.0f};
     cell.tick =
         addShape(o, "Tick", palette::tickGreen, ImageShape::Tick, markAt, glm::vec2(mark)).gameObject();
     // A round badge with an exclamation mark: the cell colours the badge red or yellow.

@@ -30,7 +30,7 @@ GameObject& buildRequirementsPopup(const MenuBuild& menu) {
              {0.0f, 150.0f}, {kSize.x - 2.0f * kPadding, 90.0f}, typeSize::body, glm::vec4(1.0f),
              TextAlignment::MiddleLeft);
     const float width = kSize.x - 2.0f * kPadding;
-    pop.requirementsCells = addRequirementCells(frame.panel, {0.0f, 0.0f}, {width, 184.0f},
+    pop.requirementsCells = addRequirementCells(frame.panel, {0.0f, -16.0f}, {width, 184.0f},
                                                 {{(width - 2.0f * kGap) / 3.0f, 84.0f}, {kGap, kGap}, 3});
 
     const float y = -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f;
