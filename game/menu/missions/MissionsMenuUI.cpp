@@ -181,6 +181,8 @@ void MissionsMenuUI::MakeLevelButtons() {
     }
     for (int index = 1; index <= kButtonCount; ++index) {
         GameObject& made = instantiate(levelBtnPrefab, content);
+        // Each button by its own name, so a script can tap "Level 6".
+        made.setName(fmt::format("Level {}", index));
         LvlButton* button = made.getComponent<LvlButton>();
         if (!button) {
             log::error("{}: the button template \"{}\" has no LvlButton", gameObject().path(),

@@ -64,7 +64,7 @@ class MissionsMenuUI : public Component {
     void StartButtonPressed();
 
     // --- The button row
-    void MakeLevelButtons();  // the nine buttons, afresh
+    void MakeLevelButtons();  // the nine buttons, afresh, named "Level 1" to "Level 9"
     void ClearScrollRect();   // destroys every button made and empties the list
     // 1-based place of the first button whose mission has this name; the number of buttons plus
     // one when none has.

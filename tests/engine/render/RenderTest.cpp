@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Light.h"
@@ -19,6 +20,8 @@
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/UiPass.h"
+#include "engine/render/StagePicture.h"
+#include "engine/ui/Texture.h"
 
 namespace rg {
 namespace {
@@ -275,6 +278,73 @@ TEST(PixelImageFile, AnUnwritableOrEmptyPictureIsReportedNotWritten) {
     PixelImage one{1, 1, {255, 0, 0, 255}};
     EXPECT_FALSE(writePng("/nonexistent-folder/shot.png", one, error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+// A stage out of the frame: a green box before a red background, seen by the stage's own camera.
+void buildStage(Scene& scene) {
+    GameObject& frameCamera = scene.createGameObject("Camera");
+    frameCamera.setTag("MainCamera");
+    frameCamera.addComponent<Camera>().setBackgroundColor({0, 0, 1, 1});
+    GameObject& stage = scene.createGameObject("Stage");
+    stage.setActive(false);
+    GameObject& eye = createGameObject("Eye", &stage.transform());
+    Camera& camera = eye.addComponent<Camera>();
+    camera.setBackgroundColor({1, 0, 0, 1});
+    camera.setFieldOfView(40.0f);
+    eye.transform().setPosition({0, 0, -6});
+    GameObject& sun = createGameObject("Sun", &stage.transform());
+    sun.addComponent<Light>().setColor(glm::vec4(1.0f));
+    sun.transform().lookAt({0, 0, 1});
+    createGameObject("Box", &stage.transform())
+        .addComponent<MeshRenderer>(MeshBuilder().box({2, 2, 2}, glm::vec4(0, 0.8f, 0, 1)).share());
+}
+
+TEST_F(RenderTest, AStageIsDrawnOnceIntoItsTextureAndNeverIntoTheFrame) {
+    HeadlessRunner run;
+    run.registerScene("Stage", 0, buildStage);
+    run.loadScene("Stage");
+    GameObject& stage = *run.find("Stage");
+    auto picture = std::make_shared<Texture>(64, 48);
+    requestStagePicture(stage, *run.find("Stage/Eye")->getComponent<Camera>(), picture);
+
+    SceneView frame;
+    ASSERT_TRUE(collectSceneView(static_cast<float>(kWidth) / kHeight, frame));
+    EXPECT_TRUE(frame.items.empty()) << "the stage is out of the frame";
+
+    renderer_->drawStagePictures();
+    ASSERT_TRUE(picture->ready());
+    EXPECT_EQ(picture->version(), 1u);
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 64 + x) * 4;
+        return glm::u8vec4(picture->pixels()[i], picture->pixels()[i + 1], picture->pixels()[i + 2],
+                           picture->pixels()[i + 3]);
+    };
+    EXPECT_GT(at(32, 24).g, 150) << "the box in the middle";
+    EXPECT_LT(at(32, 24).r, 60);
+    EXPECT_EQ(at(1, 1), glm::u8vec4(255, 0, 0, 255)) << "the stage camera's background in the corner";
+
+    renderer_->drawStagePictures();
+    EXPECT_EQ(picture->version(), 1u) << "drawn once";
+}
+
+TEST_F(RenderTest, APictureFillsItsShapeAndShowsTheCroppedPart) {
+    auto picture = std::make_shared<Texture>(2, 1);
+    ASSERT_TRUE(picture->setPixels({255, 0, 0, 255, 0, 0, 255, 255}));  // red | blue
+    const SceneView black = flatBackground({0, 0, 0, 1});
+    UiShapeCommand shape;
+    shape.rect = {0, 0, float(kWidth), float(kHeight)};
+    shape.texture = picture;
+    const UiDrawList whole = uiList(shape);
+    const PixelImage both = draw(&black, &whole);
+    EXPECT_GT(both.at(10, kHeight / 2).r, 200);
+    EXPECT_GT(both.at(kWidth - 10, kHeight / 2).b, 200);
+
+    shape.uv = {0.5f, 0.0f, 1.0f, 1.0f};
+    shape.shape = ImageShape::Circle;
+    const UiDrawList right = uiList(shape);
+    const PixelImage cropped = draw(&black, &right);
+    EXPECT_GT(cropped.at(kWidth / 2 - 30, kHeight / 2).b, 200) << "the right half across the whole rect";
+    EXPECT_EQ(cropped.at(1, 1), glm::u8vec4(0, 0, 0, 255)) << "outside the circle nothing";
 }
 
 }  // namespace
