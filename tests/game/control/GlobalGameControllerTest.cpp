@@ -304,6 +304,8 @@ TEST_F(GameController, DrivingAndSupportMissionsShareTheFirstNineteenScenes) {
         SCOPED_TRACE(c.selected);
         game.setThisLevel(c.selected);
         const auto record = game.selectedLevel;
+        EXPECT_EQ(game.sceneForSelectedLevel(), c.scene) << "named before anything is loaded";
+        EXPECT_EQ(game.getSelectedLevel(), c.selected);
         game.loadCurrentlySelectedLevel();
         runner->step();
         EXPECT_EQ(runner->activeScene().name(), c.scene);
