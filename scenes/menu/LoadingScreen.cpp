@@ -63,7 +63,8 @@ GameObject& buildLoadingScreen(GameObject& canvas) {
 
     GameObject& tip = addPlaced(screen, "Tip", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {240.0f, 118.0f},
                                 {-700.0f, 120.0f});
-    Text& tipText = tip.addComponent<Text>("", typeSize::body + 4, glm::vec4(1.0f), TextAlignment::MiddleLeft);
+    Text& tipText =
+        tip.addComponent<Text>("", typeSize::body + 4, glm::vec4(1.0f), TextAlignment::MiddleLeft);
     tipText.setRaycastTarget(false);
     tip.addComponent<Outline>(kInk, 2.0f);
     handler.recText = tipText;

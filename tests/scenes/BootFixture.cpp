@@ -46,17 +46,23 @@ std::filesystem::path BootFixture::useContentCopy() {
     return copy;
 }
 
-void BootFixture::useBrokenStaticData() {
+void BootFixture::editStaticData(const std::function<void(std::string& xml)>& edit) {
     const std::filesystem::path file = useContentCopy() / "StaticData.plist";
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
     std::string xml = text.str();
-    const std::string key = "<key>reloadTime</key>";
-    const std::size_t at = xml.find(key);
-    ASSERT_NE(at, std::string::npos);
-    const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
-    xml.erase(at, valueEnd - at);  // the key and its value line
+    edit(xml);
     std::ofstream(file, std::ios::trunc) << xml;
+}
+
+void BootFixture::useBrokenStaticData() {
+    editStaticData([](std::string& xml) {
+        const std::string key = "<key>reloadTime</key>";
+        const std::size_t at = xml.find(key);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t valueEnd = xml.find('\n', xml.find('\n', at) + 1);
+        xml.erase(at, valueEnd - at);  // the key and its value line
+    });
 }
 
 void BootFixture::reachTheMainMenu() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ class BootFixture : public ::testing::Test {
 
     // A copy of the shipped data to damage; the next startGame() reads it instead.
     std::filesystem::path useContentCopy();
+    // A copy whose StaticData.plist `edit` has changed (as text); the next startGame() reads it.
+    void editStaticData(const std::function<void(std::string& xml)>& edit);
     // A copy whose StaticData.plist lacks the first "reloadTime" (the M24's), so loading stops
     // with an error naming that record and key.
     void useBrokenStaticData();

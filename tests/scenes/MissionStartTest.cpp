@@ -4,8 +4,6 @@
 // energy prompt and its refill. The mission scenes are stand-ins registered for the test.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/ui/TapObject.h"
@@ -34,18 +32,14 @@ class MissionStart : public BootFixture {
 
     // Mission 1 asks for more damage than a new player's rifle has.
     void missionOneAsksForMoreDamage() {
-        const std::filesystem::path file = useContentCopy() / "StaticData.plist";
-        std::stringstream text;
-        text << std::ifstream(file).rdbuf();
-        std::string xml = text.str();
-        const std::string first = "<key>levelName</key>\n\t\t\t\t\t\t<string>First Run</string>";
-        const std::size_t mission = xml.find(first);
-        ASSERT_NE(mission, std::string::npos);
-        const std::string asked = "<key>reqDamage</key>\n\t\t\t\t\t\t<string>100</string>";
-        const std::size_t at = xml.find(asked, mission);
-        ASSERT_NE(at, std::string::npos);
-        xml.replace(at, asked.size(), "<key>reqDamage</key>\n\t\t\t\t\t\t<string>200</string>");
-        std::ofstream(file, std::ios::trunc) << xml;
+        editStaticData([](std::string& xml) {
+            const std::size_t mission = xml.find("<string>First Run</string>");
+            ASSERT_NE(mission, std::string::npos);
+            const std::string asked = "<key>reqDamage</key>\n\t\t\t\t\t\t<string>100</string>";
+            const std::size_t at = xml.find(asked, mission);
+            ASSERT_NE(at, std::string::npos);
+            xml.replace(at, asked.size(), "<key>reqDamage</key>\n\t\t\t\t\t\t<string>200</string>");
+        });
     }
 };
 

@@ -19,8 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
-#include "engine/render/UiPass.h"
 #include "engine/render/StagePicture.h"
+#include "engine/render/UiPass.h"
 #include "engine/ui/Texture.h"
 
 namespace rg {

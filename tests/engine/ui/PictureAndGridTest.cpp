@@ -37,9 +37,9 @@ TEST(Texture, APictureCoversItsRectAndCutsTheRestEvenly) {
         glm::vec4 uv;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 1, 1}, {100, 100}, {0.25f, 0, 0.75f, 1}},        // square rect: the sides go
-        {{0, 0, 1, 1}, {400, 100}, {0, 0.25f, 1, 0.75f}},        // wider rect: top and bottom go
-        {{0, 0, 1, 1}, {200, 100}, {0, 0, 1, 1}},                // same shape: all of it
+        {{0, 0, 1, 1}, {100, 100}, {0.25f, 0, 0.75f, 1}},       // square rect: the sides go
+        {{0, 0, 1, 1}, {400, 100}, {0, 0.25f, 1, 0.75f}},       // wider rect: top and bottom go
+        {{0, 0, 1, 1}, {200, 100}, {0, 0, 1, 1}},               // same shape: all of it
         {{0.5f, 0, 1, 1}, {100, 200}, {0.625f, 0, 0.875f, 1}},  // within a crop of the right half
     };
     for (const Case& c : cases) {
