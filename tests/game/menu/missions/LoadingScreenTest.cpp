@@ -51,7 +51,9 @@ TEST_F(LoadingScreen, HasEightTipsWithTheFirstQuotationTwice) {
     for (std::size_t quote : {3u, 4u, 5u}) {
         EXPECT_NE(tips[quote].find(" -"), std::string::npos) << "a quotation and its author: " << tips[quote];
         for (std::size_t other : {3u, 4u, 5u})
-            if (other != quote) EXPECT_NE(tips[quote], tips[other]);
+            if (other != quote) {
+                EXPECT_NE(tips[quote], tips[other]);
+            }
     }
 }
 
