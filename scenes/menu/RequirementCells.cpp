@@ -20,7 +20,7 @@ RequirementsCell& addCell(GameObject& panel, RequiredStat stat, glm::vec2 size) 
     GameObject& o = addCentred(panel, std::string(requiredStatName(stat)), glm::vec2(0.0f), size);
     o.addComponent<Image>(kCellColor, ImageShape::RoundedRectangle, 12.0f).setRaycastTarget(false);
     RequirementsCell& cell = o.addComponent<RequirementsCell>();
-    cell.statistic = stat;
+    cell.stat = stat;
     cell.yellowColor = palette::warningYellow;
     cell.redColor = palette::dangerRed;
 

@@ -12,7 +12,7 @@
 #include "game/menu/arsenal/UpgradesMenuFeaturesPanelUI.h"
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
-#include "game/menu/arsenal/UpgradesRequirementCell.h"
+#include "game/menu/missions/RequirementsCell.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
@@ -140,7 +140,7 @@ UpgradesMenuRequirementsPanel& buildRequirements(GameObject& window) {
     for (std::size_t i = 0; i < kCaptions.size(); ++i) {
         const float y = kSize.y * 0.5f - 104.0f - kRow * static_cast<float>(i);
         GameObject& row = addCentred(holder, kCaptions[i], {0.0f, y}, {kSize.x - 2.0f * kPadding, kRow});
-        UpgradesRequirementCell& cell = row.addComponent<UpgradesRequirementCell>();
+        RequirementsCell& cell = row.addComponent<RequirementsCell>();
         cell.stat = static_cast<RequiredStat>(i);
         cell.yellowColor = palette::warningYellow;
         cell.redColor = palette::dangerRed;

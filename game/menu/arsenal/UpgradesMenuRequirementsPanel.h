@@ -12,7 +12,7 @@
 namespace rg {
 
 class GameObject;
-class UpgradesRequirementCell;
+class RequirementsCell;
 class WeaponState;
 struct LevelModel;
 
@@ -20,7 +20,7 @@ class UpgradesMenuRequirementsPanel : public Component {
   public:
     // --- Set in the scene
     // Damage, range, stability, reload time, zoom, clip size.
-    std::array<Ref<UpgradesRequirementCell>, 6> requirementsCells;
+    std::array<Ref<RequirementsCell>, 6> requirementsCells;
     Ref<GameObject> bgImage;
 
     // Judges the selected mission against the equipped rifle: shown with its rows when some

@@ -48,14 +48,15 @@ void LoadingScreenUIHandler::onEnable() {
             gameObject().setActive(false);
         }
     }
+    RandomStream& chance = Random::stream("loading screen");
     setShown(dayImage, false);
     setShown(nightImage, true);
-    if (Random::range(1, 100) <= 50) {
+    if (chance.range(1, 100) <= 50) {
         setShown(dayImage, true);
         setShown(nightImage, false);
     }
     if (Text* tip = recText.get(); tip && !recLines.empty())
-        tip->setText(recLines[static_cast<std::size_t>(Random::range(0, static_cast<int>(recLines.size())))]);
+        tip->setText(recLines[static_cast<std::size_t>(chance.range(0, static_cast<int>(recLines.size())))]);
 }
 
 void LoadingScreenUIHandler::delayTimeForSceneLoading() {

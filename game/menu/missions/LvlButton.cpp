@@ -28,7 +28,7 @@ void LvlButton::ButtonClicked() {
 
 void LvlButton::onEnable() {
     if (LevelImage.empty()) return;
-    const int shown = Random::range(0, static_cast<int>(LevelImage.size()));
+    const int shown = Random::stream("mission thumbnails").range(0, static_cast<int>(LevelImage.size()));
     for (std::size_t i = 0; i < LevelImage.size(); ++i) {
         if (Image* image = LevelImage[i].get()) image->gameObject().setActive(static_cast<int>(i) == shown);
     }

@@ -31,10 +31,6 @@ bool isRequired(const WeaponStats& required, RequiredStat stat) {
     }
 }
 
-bool meetsRequirement(RequiredStat stat, float required, float current) {
-    return stat == RequiredStat::ReloadTime ? current <= required : required <= current;
-}
-
 std::string_view requiredStatFormat(RequiredStat stat) {
     switch (stat) {
         case RequiredStat::Stability:

@@ -1,18 +1,16 @@
 // MissionRequirement: the six rifle statistics a mission may ask for, in the order every
-// requirements panel lists them, with how each is read, shown and judged. The one place that
-// decides whether a rifle meets what a mission asks: the missions window, its requirements
-// pop-up, the upgrades window's requirements panel and the start sound all go by it.
+// requirements panel lists them, with how each is read and shown; whether a rifle meets one is
+// the one rule of RequirementCheck.h, which every requirements panel and the start sound go by.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "game/data/RequirementCheck.h"
 #include "game/data/WeaponStats.h"
 
 namespace rg {
-
-enum class RequiredStat : std::uint8_t { Damage, Range, Stability, ReloadTime, Zoom, ClipSize };
 
 // The cell order of every requirements panel.
 inline constexpr std::array<RequiredStat, 6> kRequiredStats = {
@@ -25,11 +23,6 @@ inline constexpr std::array<RequiredStat, 6> kRequiredStats = {
 float requiredStatValue(const WeaponStats& stats, RequiredStat stat);
 // Whether a mission asks for the statistic: its required value is not 0 (integer 0 for zoom and clip).
 bool isRequired(const WeaponStats& required, RequiredStat stat);
-
-// --- Judging
-// Whether `current` meets `required`: at least as much, except for the reload time, where a
-// reload at most as long meets it (a quicker reload is the better one). Equal values meet.
-bool meetsRequirement(RequiredStat stat, float required, float current);
 
 // --- Showing
 std::string_view requiredStatFormat(RequiredStat stat);  // "N0", "P1" (stability) or "F1" (reload)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/LevelModel.h"
 #include "game/data/WeaponState.h"
+#include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 
 namespace rg {
@@ -24,6 +25,7 @@ void MissionRequirementsPop::startButtonPressed() {
 void MissionRequirementsPop::arsenalButtonPressed() {
     gameObject().setActive(false);
     if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->arsenalButtonPressed();
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->EnteringThisMenu();
 }
 
 void MissionRequirementsPop::cancelButtonPressed() {

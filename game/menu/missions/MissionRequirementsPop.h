@@ -26,7 +26,8 @@ class MissionRequirementsPop : public Component {
     // --- Controls
     // Hides the pop-up, then the navigator starts the mission (energy tested and spent there).
     void startButtonPressed();
-    // Hides the pop-up, then the navigator opens the arsenal.
+    // Hides the pop-up, then the navigator opens the arsenal, and the upgrade showcase is told
+    // (it takes the camera only in the upgrades window).
     void arsenalButtonPressed();
     void cancelButtonPressed();  // hides the pop-up
 

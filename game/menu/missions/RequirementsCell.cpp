@@ -35,7 +35,7 @@ bool RequirementsCell::initValues(float required, float current, std::string_vie
 }
 
 std::string RequirementsCell::describe() const {
-    return fmt::format("stat={} required={} current={} met={}", requiredStatName(statistic),
+    return fmt::format("stat={} required={} current={} met={}", requiredStatName(stat),
                        formatReal(valueRequired), formatReal(valueCurrent), met());
 }
 
@@ -48,7 +48,7 @@ bool fillRequirementCells(std::span<const Ref<RequirementsCell>> cells, const Le
         RequirementsCell* cell = cells[i].get();
         if (!cell) continue;
         const RequiredStat stat = kRequiredStats[i];
-        cell->statistic = stat;
+        cell->stat = stat;
         if (!isRequired(mission.myStats, stat)) {
             cell->gameObject().setActive(false);
             continue;

@@ -32,7 +32,7 @@ class RequirementsCell : public Component {
     glm::vec4 redColor{0.88f, 0.28f, 0.23f, 1.0f};
     // The statistic judged, which decides the comparison (a shorter reload is the better one).
     // fillRequirementCells sets it from the cell's place in its panel.
-    RequiredStat statistic = RequiredStat::Damage;
+    RequiredStat stat = RequiredStat::Damage;
 
     // --- The values last compared
     float valueRequired = 0.0f;
@@ -42,7 +42,7 @@ class RequirementsCell : public Component {
     void initCells(std::string_view modifier, std::string_view appender);
     // Keeps both values, then initCells; true when the requirement is met.
     bool initValues(float required, float current, std::string_view modifier, std::string_view appender);
-    bool met() const { return meetsRequirement(statistic, valueRequired, valueCurrent); }
+    bool met() const { return isRequirementMet(stat, valueRequired, valueCurrent); }
 
     // `stat=Range required=700 current=800 met=true`
     std::string describe() const override;

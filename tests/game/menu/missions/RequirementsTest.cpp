@@ -69,7 +69,7 @@ TEST(MissionRequirement, EachStatisticIsMetByTheBetterValueAndEqualMeets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(requiredStatName(c.stat)) + " " + std::to_string(c.required) + " vs " +
                      std::to_string(c.current));
-        EXPECT_EQ(meetsRequirement(c.stat, c.required, c.current), c.met);
+        EXPECT_EQ(isRequirementMet(c.stat, c.required, c.current), c.met);
     }
 }
 
