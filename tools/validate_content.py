@@ -462,16 +462,85 @@ def check_level_keys(report, where, regions, missions):
             f"the missions window lists nine standard missions of region 1; missing {missing}")
 
 
+# --- waves ------------------------------------------------------------------------------------
+
+# What the mission scene is built for: a spawn point and a chase target per dinosaur of a wave,
+# every poacher standing in the level from the start.
+MOST_DINOSAURS_IN_A_WAVE = 24
+MOST_POACHERS = 12
+MOST_WAVES = 12
+PLAN_LAYOUT = {
+    "fromMission": ("integer", True), "poachers": ("integer", True),
+    "spawnSeconds": ("text decimal", True), "waves": ("list", True),
+}
+WAVE_LAYOUT = {"raptors": ("integer", True), "triceratops": ("integer", True), "rexes": ("integer", True)}
+
+
+def check_waves(report, section, missions):
+    """Returns {mission type: [(fromMission, poachers, [wave sizes])]} for the plans that passed."""
+    where = f"{STATIC_FILE}: Waves"
+    found = {}
+    if not isinstance(section, dict):
+        report.error(where, "should be a dict of mission type -> list of wave plans")
+        return found
+    for mission_type, plans in section.items():
+        at_type = f"{where}/{mission_type}"
+        if mission_type not in MISSION_TYPES:
+            report.error(at_type, f"unknown mission type (known: {', '.join(MISSION_TYPES)})")
+            continue
+        if not isinstance(plans, list) or not plans:
+            report.error(at_type, "should be a non-empty array of wave plans")
+            continue
+        checked = []
+        for index, plan in enumerate(plans):
+            at = f"{at_type}[{index}]"
+            values = read_record(report, at, plan, PLAN_LAYOUT)
+            first = values.get("fromMission")
+            if first is not None:
+                if index == 0 and first != 1:
+                    report.error(at, '"fromMission" of the first plan should be 1')
+                elif checked and first <= checked[-1][0]:
+                    report.error(at, f'"fromMission" {first} should be above the plan before\'s {checked[-1][0]}')
+            if not 0 <= values.get("poachers", 0) <= MOST_POACHERS:
+                report.error(at, f'"poachers" should be 0..{MOST_POACHERS}')
+            if "spawnSeconds" in values and not decimal(values["spawnSeconds"]) > 0:
+                report.error(at, '"spawnSeconds" should be above 0')
+            waves = values.get("waves", [])
+            if not 1 <= len(waves) <= MOST_WAVES:
+                report.error(at, f'"waves" should hold 1..{MOST_WAVES} waves')
+            sizes = []
+            for wave_index, wave in enumerate(waves):
+                at_wave = f"{at}/waves[{wave_index}]"
+                counts = read_record(report, at_wave, wave, WAVE_LAYOUT)
+                if any(count < 0 for count in counts.values()):
+                    report.error(at_wave, "counts cannot be negative")
+                size = sum(counts.values())
+                if not 1 <= size <= MOST_DINOSAURS_IN_A_WAVE:
+                    report.error(at_wave, f"sends {size} dinosaurs; a wave sends 1..{MOST_DINOSAURS_IN_A_WAVE} "
+                                 "(a wave of none is never beaten)")
+                sizes.append((size, counts.get("rexes", 0)))
+            if mission_type == "boss" and waves and not sizes[-1][1]:
+                report.error(at, "a boss mission's last wave should bring a rex")
+            if first is not None:
+                checked.append((first, values.get("poachers", 0), [size for size, _ in sizes]))
+        found[mission_type] = checked
+    for mission_type in sorted({key.split("-")[1] for key in missions}):
+        if mission_type not in found:
+            report.error(where, f'no wave plan for the "{mission_type}" missions')
+    return found
+
+
 # --- static data ------------------------------------------------------------------------------
 
 def check_static(report, data):
     sections = read_record(report, STATIC_FILE, data, {
         "Cars": ("table", True), "Weapons": ("table", True), "Levels": ("table", True),
-        "Player": ("table", False), "Misc": ("table", False)})
+        "Waves": ("table", True), "Player": ("table", False), "Misc": ("table", False)})
     cars = check_cars(report, sections.get("Cars", {}))
     rifles = check_weapons(report, sections.get("Weapons", {}))
     missions, regions = check_levels(report, sections.get("Levels", {}), rifles)
-    return cars, rifles, missions, regions
+    waves = check_waves(report, sections.get("Waves", {}), missions)
+    return cars, rifles, missions, regions, waves
 
 
 # --- saved state template ---------------------------------------------------------------------
@@ -584,7 +653,7 @@ def check_first_steps(report, values, rifles, missions, levels_of):
 
 # --- summary ----------------------------------------------------------------------------------
 
-def print_summary(rifles, missions):
+def print_summary(rifles, missions, waves):
     def row(stats):
         return (f"{stats['damage']:>5g} {stats['range']:>6g} {stats['stability']:>5g} "
                 f"{stats['zoom']:>4g} {stats['clip']:>4g} {stats['reload']:>6g}")
@@ -608,6 +677,11 @@ def print_summary(rifles, missions):
               f"{values.get('levelXpReward', '?'):>4}   {required['damage']:>8g} {required['range']:>5g} "
               f"{required['stability']:>4g} {required['zoom']:>4g} {required['clip']:>4g} "
               f"{required['reload']:>6g}   {first}")
+    print()
+    print(f"{'waves':<10} {'from':>4} {'poachers':>8}   dinosaurs per wave")
+    for mission_type in MISSION_TYPES:
+        for first, poachers, sizes in waves.get(mission_type, []):
+            print(f"{mission_type:<10} {first:>4} {poachers:>8}   {', '.join(map(str, sizes))}")
 
 
 def main():
@@ -620,7 +694,8 @@ def main():
     report = Report()
     static = load(report, args.content / STATIC_FILE)
     state = load(report, args.content / STATE_FILE)
-    cars, rifles, missions, regions = check_static(report, static) if static is not None else ({}, {}, {}, 0)
+    cars, rifles, missions, regions, waves = (check_static(report, static) if static is not None
+                                              else ({}, {}, {}, 0, {}))
     if state is not None and static is not None:
         check_state(report, state, cars, rifles, missions, regions)
     elif state is not None:
@@ -628,7 +703,7 @@ def main():
         read_record(report, STATE_FILE, state, STATE_LAYOUT)
 
     if args.summary:
-        print_summary(rifles, missions)
+        print_summary(rifles, missions, waves)
     for problem in report.problems:
         print(problem, file=sys.stderr)
     if report.problems:

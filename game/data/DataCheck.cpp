@@ -53,6 +53,23 @@ void printMissions(const StaticData& data, std::ostream& out) {
     }
 }
 
+// Each plan's first mission, its poachers and the size of every wave, so a balance pass can see
+// how a type's missions grow.
+void printWaves(const StaticData& data, std::ostream& out) {
+    out << "Waves:\n";
+    for (const auto& [levelType, plans] : data.wavePlanTable()) {
+        for (const auto& plan : plans) {
+            out << "  " << levelType << " from " << plan->fromMission << ": " << plan->poachers
+                << (plan->poachers == 1 ? " poacher" : " poachers") << ", waves of";
+            for (const WaveMix& wave : plan->waves) {
+                out << " " << wave.total();
+                if (wave.rexes > 0) out << " (" << wave.rexes << (wave.rexes == 1 ? " rex)" : " rexes)");
+            }
+            out << ", one dinosaur every " << plan->timeBetweenEnemies << " s\n";
+        }
+    }
+}
+
 }  // namespace
 
 int runDataCheck(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
@@ -70,6 +87,7 @@ int runDataCheck(const std::filesystem::path& dataDir, std::ostream& out, std::o
     printVehicles(data, out);
     printRifles(data, out);
     printMissions(data, out);
+    printWaves(data, out);
     out << "Saved-state template: " << templatePath << ": every key present\n";
     return 0;
 }

@@ -125,6 +125,11 @@ std::shared_ptr<const LevelModel> GlobalDataHandler::getLevelForKey(std::string_
     return isReady ? m_staticData.getLevelForKey(key) : nullptr;
 }
 
+std::shared_ptr<const WavePlan> GlobalDataHandler::getWavePlan(std::string_view levelType,
+                                                               int32_t missionNumber) const {
+    return isReady ? m_staticData.getWavePlan(levelType, missionNumber) : nullptr;
+}
+
 std::shared_ptr<const PlayerModel> GlobalDataHandler::getPlayerModel() const {
     return isReady ? m_staticData.getPlayerModel() : nullptr;
 }

@@ -60,6 +60,8 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     std::shared_ptr<const MiscModel> getMiscModel() const;
     // Missions of exactly that type in that region; 0 before the missions are built.
     int32_t getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const;
+    // The wave plan of mission `missionNumber` of the type (StaticData::getWavePlan).
+    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t missionNumber) const;
 
     // --- Currencies, XP, energy (setters change the table only; saveGameState writes it) ---
     int32_t getCurrentGold() const;
@@ -128,7 +130,7 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     int32_t stateInteger(std::string_view key) const;
     void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
 
-    StaticData m_staticData;  // the five record tables
+    StaticData m_staticData;  // the record tables
     bool m_stateLoaded = false;
     std::optional<DataLoadError> m_loadError;
     bool m_recoveredSave = false;

@@ -65,6 +65,30 @@ void StaticData::parseLevelModel(const RecordReader& section) {
     }
 }
 
+void StaticData::parseWavePlans(const RecordReader& section) {
+    for (const auto& [levelType, plansValue] : section.entries()) {
+        const plist::ListPtr list = section.list(levelType);
+        if (list->empty()) section.fail(levelType, "lists no wave plan");
+        std::vector<std::shared_ptr<const WavePlan>> plans;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const RecordReader dic = section.element(*list, i, levelType, "");
+            WavePlan plan;
+            plan.initWithDic(dic);
+            if (i == 0 && plan.fromMission != 1)
+                dic.fail("fromMission", "the first plan of a type is for the missions from 1");
+            if (i > 0 && plan.fromMission <= plans.back()->fromMission)
+                dic.fail("fromMission", "should be above the plan before's " +
+                                            std::to_string(plans.back()->fromMission));
+            plans.push_back(std::make_shared<const WavePlan>(std::move(plan)));
+        }
+        m_wavePlans.insert_or_assign(levelType, std::move(plans));
+    }
+    for (const auto& [key, level] : m_levelTable) {
+        if (!m_wavePlans.contains(level->levelKey))
+            section.fail(level->levelKey, "no wave plan for the missions of this type (" + key + " is one)");
+    }
+}
+
 void StaticData::parsePlayerModel(const RecordReader& section) {
     PlayerModel player;
     player.initWithDic(section);
@@ -79,11 +103,12 @@ void StaticData::parseMiscModel(const RecordReader& section) {
     addRecord(m_miscTable, key, std::move(misc), section, "");
 }
 
-const std::array<StaticData::Section, 5>& StaticData::sections() {
-    static const std::array<Section, 5> kSections = {{
+const std::array<StaticData::Section, 6>& StaticData::sections() {
+    static const std::array<Section, 6> kSections = {{
         {"Cars", true, &StaticData::parseCarModels},
         {"Weapons", true, &StaticData::parseWeaponModels},
         {"Levels", true, &StaticData::parseLevelModel},
+        {"Waves", true, &StaticData::parseWavePlans},
         {"Player", false, &StaticData::parsePlayerModel},
         {"Misc", false, &StaticData::parseMiscModel},
     }};
@@ -118,6 +143,17 @@ std::shared_ptr<const PlayerModel> StaticData::getPlayerModel() const {
 
 std::shared_ptr<const MiscModel> StaticData::getMiscModel() const {
     return lookup(m_miscTable, "misc");
+}
+
+std::shared_ptr<const WavePlan> StaticData::getWavePlan(std::string_view levelType, int32_t missionNumber) const {
+    const auto found = m_wavePlans.find(levelType);
+    if (found == m_wavePlans.end()) return nullptr;
+    std::shared_ptr<const WavePlan> plan;
+    for (const auto& candidate : found->second) {
+        if (candidate->fromMission > missionNumber) break;
+        plan = candidate;
+    }
+    return plan;
 }
 
 // Compares the parsed parts, not a piece of text: "1-standard" is a part of "11-standard-2" too.

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/CarModel.h"
 #include "game/data/LevelModel.h"
 #include "game/data/MiscModel.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/RecordReader.h"
+#include "game/data/WavePlan.h"
 #include "game/data/WeaponModel.h"
 
 namespace rg {
@@ -32,16 +34,20 @@ class StaticData {
     // "allLevels": regions from 1; each maps type names to missions numbered from 1, stored
     // under "region-levelKey-number" where levelKey is the record's own type field.
     void parseLevelModel(const RecordReader& section);
+    // Maps each mission type to its wave plans in order of "fromMission": the first from mission
+    // 1, each later one from a higher number. Every type the missions use needs plans, so it runs
+    // after parseLevelModel.
+    void parseWavePlans(const RecordReader& section);
     void parsePlayerModel(const RecordReader& section);  // playerTable["player"]
     void parseMiscModel(const RecordReader& section);    // miscTable["misc"]
 
     // The sections of the root table in the order they must be built.
     struct Section {
-        std::string_view name;  // "Cars", "Weapons", "Levels", "Player", "Misc"
+        std::string_view name;  // "Cars", "Weapons", "Levels", "Waves", "Player", "Misc"
         bool required;          // "Player" and "Misc" may be absent
         void (StaticData::*build)(const RecordReader& section);
     };
-    static const std::array<Section, 5>& sections();
+    static const std::array<Section, 6>& sections();
     // Runs one section's builder on its table taken from the root.
     void buildSection(const Section& section, const RecordReader& root);
     // Runs every builder in order, as a check or a test does without waiting frames.
@@ -55,11 +61,16 @@ class StaticData {
     std::shared_ptr<const MiscModel> getMiscModel() const;
     // How many missions of exactly this type the region has; 0 before the missions are built.
     int32_t getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const;
+    // The plan for mission `missionNumber` of the type: the one with the highest "fromMission"
+    // not above the number; null for a type without plans or a number below 1.
+    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t missionNumber) const;
 
     // --- Whole tables, for summaries ---
     const RecordTable<CarModel>& carsTable() const { return m_carsTable; }
     const RecordTable<WeaponModel>& weaponTable() const { return m_weaponTable; }
     const RecordTable<LevelModel>& levelTable() const { return m_levelTable; }
+    using WavePlanTable = std::map<std::string, std::vector<std::shared_ptr<const WavePlan>>, std::less<>>;
+    const WavePlanTable& wavePlanTable() const { return m_wavePlans; }
 
   private:
     RecordTable<WeaponModel> m_weaponTable;
@@ -67,6 +78,7 @@ class StaticData {
     RecordTable<PlayerModel> m_playerTable;
     RecordTable<MiscModel> m_miscTable;
     RecordTable<CarModel> m_carsTable;
+    WavePlanTable m_wavePlans;  // mission type -> plans by rising fromMission
 };
 
 }  // namespace rg

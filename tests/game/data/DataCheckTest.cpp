@@ -64,6 +64,9 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
               std::string::npos)
         << good.out;
     EXPECT_NE(good.out.find("region 2: boss 1 standard 3"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("standard from 3: 2 poachers, waves of 3 5 (1 rex), one dinosaur every 2.5 s"),
+              std::string::npos)
+        << good.out;
 
     staticRoot->at("Cars").table()->at("allCars").list()->at(0).table()->erase("speed");
     TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));

@@ -89,11 +89,33 @@ inline plist::Value region(int standard, int boss) {
     return table({{"standard", standards}, {"boss", bosses}});
 }
 
-// A whole static-data root: two vehicles, one rifle ("M24"), two regions of 3 standard + 1 boss.
+// One wave of dinosaurs.
+inline plist::Value wave(int raptors, int triceratops = 0, int rexes = 0) {
+    return table({{"raptors", raptors}, {"triceratops", triceratops}, {"rexes", rexes}});
+}
+
+// A wave plan from mission `fromMission` on.
+inline plist::Value wavePlan(int fromMission, int poachers, std::initializer_list<plist::Value> waves) {
+    return table({{"fromMission", fromMission},
+                  {"poachers", poachers},
+                  {"spawnSeconds", "2.5"},
+                  {"waves", std::make_shared<plist::List>(waves)}});
+}
+
+// Standard missions: from 1, one poacher and a wave of 3 raptors; from 3, two poachers and waves
+// of 2 raptors with a triceratops, then 4 raptors with a rex. Boss missions: a lone rex.
+inline plist::TablePtr wavePlans() {
+    return table({{"standard", list({wavePlan(1, 1, {wave(3)}), wavePlan(3, 2, {wave(2, 1), wave(4, 0, 1)})})},
+                  {"boss", list({wavePlan(1, 0, {wave(0, 0, 1)})})}});
+}
+
+// A whole static-data root: two vehicles, one rifle ("M24"), two regions of 3 standard + 1 boss,
+// and their wave plans.
 inline plist::TablePtr staticRoot() {
     return table({{"Cars", table({{"allCars", list({car("sedan"), car("taxi")})}})},
                   {"Weapons", table({{"allWeapons", list({rifle("M24")})}})},
                   {"Levels", table({{"allLevels", list({region(3, 1), region(3, 1)})}})},
+                  {"Waves", wavePlans()},
                   {"Player", table({})}});
 }
 

@@ -55,6 +55,7 @@ TEST(StaticDataBuild, TheRecordsTypeFieldNotTheListNameFormsTheKey) {
     plist::TablePtr root = testing::staticRoot();
     plist::TablePtr region = table({{"extras", list({testing::mission("support")})}});
     root->at("Levels").table()->at("allLevels").list()->at(0) = region;
+    root->at("Waves").table()->insert_or_assign("support", list({testing::wavePlan(1, 0, {testing::wave(2)})}));
     const StaticData data = built(root);
     EXPECT_NE(data.getLevelForKey("1-support-1"), nullptr);
     EXPECT_EQ(data.getLevelForKey("1-extras-1"), nullptr);
@@ -70,6 +71,84 @@ TEST(StaticDataBuild, CountsOnlyTheRegionAndTypeAsked) {
     EXPECT_EQ(data.getTotalNumberOfPlistLevels("standard", 11), 5);
     EXPECT_EQ(data.getTotalNumberOfPlistLevels("standar", 1), 0);
     EXPECT_EQ(StaticData().getTotalNumberOfPlistLevels("standard", 1), 0);
+}
+
+TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
+    const StaticData data = built(testing::staticRoot());
+    struct Case {
+        const char* type;
+        int number;
+        int plan;  // its fromMission; 0 for none
+    };
+    const Case cases[] = {{"standard", 1, 1}, {"standard", 2, 1}, {"standard", 3, 3}, {"standard", 40, 3},
+                          {"boss", 7, 1},     {"standard", 0, 0}, {"driving", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.number));
+        const auto plan = data.getWavePlan(c.type, c.number);
+        EXPECT_EQ(plan ? plan->fromMission : 0, c.plan);
+    }
+    const auto later = data.getWavePlan("standard", 5);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->poachers, 2);
+    EXPECT_FLOAT_EQ(later->timeBetweenEnemies, 2.5f);
+    ASSERT_EQ(later->waves.size(), 2u);
+    EXPECT_EQ(later->waves[0].raptors, 2);
+    EXPECT_EQ(later->waves[0].triceratops, 1);
+    EXPECT_EQ(later->waves[1].rexes, 1);
+    EXPECT_EQ(later->largestWave(), 5);
+    EXPECT_EQ(later->totalDinosaurs(), 8);
+}
+
+TEST(WavePlans, AFaultNamesThePlanAndItsKey) {
+    const auto standard = [](plist::Table& root) { return root.at("Waves").table()->at("standard").list(); };
+    const auto laterPlan = [&](plist::Table& root) { return standard(root)->at(1).table(); };
+    struct Case {
+        const char* what;
+        std::function<void(plist::Table & root)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no wave section", [](plist::Table& root) { root.erase("Waves"); },
+         "StaticData.plist, key \"Waves\": missing; expected a table"},
+        {"a mission type without plans", [](plist::Table& root) { root.at("Waves").table()->erase("boss"); },
+         "StaticData.plist, Waves, key \"boss\": no wave plan for the missions of this type (1-boss-1 is one)"},
+        {"a type listing no plan", [&](plist::Table& root) { standard(root)->clear(); },
+         "StaticData.plist, Waves, key \"standard\": lists no wave plan"},
+        {"the first plan not from mission 1",
+         [&](plist::Table& root) { standard(root)->at(0).table()->insert_or_assign("fromMission", 2); },
+         "StaticData.plist, Waves/standard[0], key \"fromMission\": the first plan of a type is for the "
+         "missions from 1"},
+        {"plans out of order", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("fromMission", 1); },
+         "StaticData.plist, Waves/standard[1], key \"fromMission\": should be above the plan before's 1"},
+        {"a wave of no dinosaurs",
+         [&](plist::Table& root) { laterPlan(root)->at("waves").list()->at(0) = testing::wave(0); },
+         "StaticData.plist, Waves/standard[1]/waves[0]: sends 0 dinosaurs; a wave sends 1..24"},
+        {"a wave too big for the scene",
+         [&](plist::Table& root) { laterPlan(root)->at("waves").list()->at(1) = testing::wave(20, 5); },
+         "StaticData.plist, Waves/standard[1]/waves[1]: sends 25 dinosaurs; a wave sends 1..24"},
+        {"a negative count",
+         [&](plist::Table& root) { laterPlan(root)->at("waves").list()->at(0) = testing::wave(3, -1); },
+         "StaticData.plist, Waves/standard[1]/waves[0], key \"triceratops\": -1 is outside 0..24"},
+        {"no waves", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("waves", list({})); },
+         "StaticData.plist, Waves/standard[1], key \"waves\": should hold 1..12 waves, holds 0"},
+        {"too many poachers", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("poachers", 13); },
+         "StaticData.plist, Waves/standard[1], key \"poachers\": 13 is outside 0..12"},
+        {"no time between dinosaurs",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("spawnSeconds", "0"); },
+         "StaticData.plist, Waves/standard[1], key \"spawnSeconds\": should be above 0 seconds"},
+        {"a count written as text",
+         [&](plist::Table& root) {
+             laterPlan(root)->at("waves").list()->at(0).table()->insert_or_assign("raptors", "2");
+         },
+         "StaticData.plist, Waves/standard[1]/waves[0], key \"raptors\": expected an integer, found text "
+         "\"2\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist::TablePtr root = testing::staticRoot();
+        c.damage(*root);
+        EXPECT_EQ(buildError(root), c.message);
+    }
 }
 
 TEST(CarModelRead, ReadsFieldsAndDefaultsGoldPrice) {
