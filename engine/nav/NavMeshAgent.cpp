@@ -67,6 +67,10 @@ void NavMeshAgent::resetPath() {
     destinationPending_ = true;
 }
 
+void NavMeshAgent::setBaseOffset(float offset) {
+    baseOffset_ = std::isfinite(offset) ? offset : 0.0f;
+}
+
 void NavMeshAgent::stop() {
     stopped_ = true;
 }
@@ -141,6 +145,7 @@ std::string NavMeshAgent::describe() const {
                             destination_.x, destination_.y, destination_.z, remainingDistance(), reached());
     }
     if (stopped_) text += " stopped=true";
+    if (baseOffset_ != 0.0f) text += fmt::format(" baseOffset={:.2f}", baseOffset_);
     if (!isOnNavMesh()) text += " offMesh=true";
     return text;
 }

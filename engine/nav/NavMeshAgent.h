@@ -38,6 +38,11 @@ class NavMeshAgent : public Component {
     void setRadius(float radius);
     float height() const { return height_; }
     void setHeight(float height);
+    // How far above the mesh its object stands: for feet on ground the mesh does not follow,
+    // such as scenery sliding past the still area the mesh was baked from. 0 by default; it
+    // counts from the next navigation step.
+    float baseOffset() const { return baseOffset_; }
+    void setBaseOffset(float offset);  // not finite: 0
 
     // --- Where it goes
     // Heads for the point of the mesh nearest to target. False, keeping the former destination,
@@ -81,6 +86,7 @@ class NavMeshAgent : public Component {
     float stoppingDistance_ = 0.0f;
     float radius_ = 0.5f;
     float height_ = 2.0f;
+    float baseOffset_ = 0.0f;
 
     glm::vec3 destination_{0.0f};
     std::uint64_t destinationPolygon_ = 0;      // its polygon on destinationMesh_
@@ -89,7 +95,7 @@ class NavMeshAgent : public Component {
     bool destinationPending_ = false;  // set since the last step, not yet handed to the crowd
     bool stopped_ = false;
     int crowdIndex_ = -1;            // the crowd's slot, -1 while off the mesh
-    glm::vec3 placedAt_{0.0f};       // where the agent last put its object
+    glm::vec3 placedAt_{0.0f};       // where the agent last put its object (base offset included)
     float sinceReplan_ = 0.0f;       // seconds since the path was last planned from scratch
     float appliedTopSpeed_ = -1.0f;  // the top speed the crowd has this step (braking lowers it)
     bool warnedOffMesh_ = false;

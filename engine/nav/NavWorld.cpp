@@ -109,7 +109,8 @@ void NavWorld::rebuildCrowd(int capacity) {
     for (NavMeshAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;
         const dtCrowdAgentParams params = paramsFor(*a, a->appliedTopSpeed_);
-        a->crowdIndex_ = crowd->addAgent(&a->placedAt_.x, &params);
+        const glm::vec3 onMesh = a->placedAt_ - glm::vec3(0.0f, a->baseOffset_, 0.0f);
+        a->crowdIndex_ = crowd->addAgent(&onMesh.x, &params);
         a->destinationPending_ = a->hasDestination_;
     }
     crowd_ = std::move(crowd);
@@ -152,7 +153,8 @@ void NavWorld::remove(NavMeshAgent& a) {
 
 bool NavWorld::place(NavMeshAgent& a, glm::vec3 at) {
     if (!crowd_) return false;
-    const std::optional<glm::vec3> onMesh = mesh_->nearestPoint(at, kPlaceHalfExtents);
+    const glm::vec3 lift(0.0f, a.baseOffset_, 0.0f);
+    const std::optional<glm::vec3> onMesh = mesh_->nearestPoint(at - lift, kPlaceHalfExtents);
     if (!onMesh) {
         if (!a.warnedOffMesh_)
             log::warn("navigation: '{}' is not near the navigation mesh", a.gameObject().path());
@@ -165,8 +167,8 @@ bool NavWorld::place(NavMeshAgent& a, glm::vec3 at) {
     if (a.crowdIndex_ < 0) return false;
     ++placed_;
     a.appliedTopSpeed_ = params.maxSpeed;
-    a.placedAt_ = *onMesh;
-    a.transform().setPosition(*onMesh);
+    a.placedAt_ = *onMesh + lift;
+    a.transform().setPosition(a.placedAt_);
     a.destinationPending_ = a.hasDestination_;
     a.sinceReplan_ = 0.0f;
     a.warnedOffMesh_ = false;
@@ -289,7 +291,7 @@ void NavWorld::handDestination(NavMeshAgent& a) {
 
 void NavWorld::follow(NavMeshAgent& a, float seconds) {
     const dtCrowdAgent& agent = *crowd_->getAgent(a.crowdIndex_);
-    const glm::vec3 position = vec(agent.npos);
+    const glm::vec3 position = vec(agent.npos) + glm::vec3(0.0f, a.baseOffset_, 0.0f);
     Transform& t = a.transform();
     glm::vec3 heading = vec(agent.vel);
     heading.y = 0.0f;

@@ -140,6 +140,31 @@ TEST_F(NavAgents, MovingTheObjectPutsItsAgentThereAndItCarriesOn) {
     EXPECT_TRUE(runUntil(15.0, [&] { return agent.reached(); }));
 }
 
+TEST_F(NavAgents, ABaseOffsetLiftsTheObjectOffTheMeshWithoutLosingItsPlaceOnTheCrowd) {
+    NavMeshAgent& agent = raptor("Raptor", {-15, 0, -15});
+    ASSERT_TRUE(agent.setDestination({-15, 0, 15}));
+    run.step(30);
+    // Ground that rises under it as it goes, the way scenery slides under a dinosaur.
+    float highest = 0.0f;
+    ASSERT_TRUE(runUntil(15.0, [&] {
+        const float rise = 0.1f * (agent.transform().position().z + 15.0f);
+        agent.setBaseOffset(rise);
+        highest = std::max(highest, rise);
+        return agent.reached();
+    }));
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_TRUE(agent.isOnNavMesh()) << "the lift is not a move by something else";
+    EXPECT_NEAR(agent.transform().position().y, agent.baseOffset(), 0.3f);
+    EXPECT_NEAR(agent.transform().position().z, 15.0f, 0.5f);
+
+    // Put somewhere else while lifted, it is placed on the mesh below that point, still lifted.
+    agent.transform().setPosition({12, 1.0f + agent.baseOffset(), -10});
+    run.step(2);
+    EXPECT_LT(glm::distance(agent.transform().position(), glm::vec3(12, agent.baseOffset(), -10)), 0.5f);
+    agent.setBaseOffset(std::nanf(""));
+    EXPECT_EQ(agent.baseOffset(), 0.0f);
+}
+
 TEST_F(NavAgents, WithoutAMeshNearbyAgentsWaitAndDestinationsAreRefused) {
     NavMeshAgent& far = raptor("Far Away", {500, 0, 500});
     run.step(2);
