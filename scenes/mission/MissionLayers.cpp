@@ -1,0 +1,21 @@
+#include "scenes/mission/MissionLayers.h"
+
+#include <array>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace rg {
+
+void setUpMissionLayers(PhysicsWorld& world) {
+    using namespace missionLayer;
+    constexpr std::array kLayers = {kDefault, kNavGround, kScenery,  kSliceTrigger, kTrain,
+                                    kDamage,  kBite,      kPoint,    kPlayerReach};
+    for (int a : kLayers) {
+        for (int b : kLayers) world.setLayersMeet(a, b, false);
+    }
+    world.setLayersMeet(kSliceTrigger, kTrain, true);
+    world.setLayersMeet(kDamage, kBite, true);
+    world.setLayersMeet(kPoint, kPlayerReach, true);
+}
+
+}  // namespace rg

@@ -1,0 +1,239 @@
+// The mission scene played headless from the missions' selection: the level set-up it picks, its
+// cut scene into the briefing, the first wave coming out of the landscape at the train, the
+// scenery streaming past without a seam, the train hurt by bites, the night, the other missions'
+// scenes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/GlobalDataHandler.h"
+#include "game/mission/DinoAI.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/Level.h"
+#include "game/mission/SceneryManager.h"
+#include "game/mission/SpawnManager.h"
+#include "game/mission/TrainHealth.h"
+#include "kits/character/CharacterHealth.h"
+#include "scenes/mission/DinoAttack.h"
+#include "scenes/mission/GroundProbe.h"
+#include "scenes/mission/Headlamp.h"
+#include "scenes/mission/LevelSetups.h"
+#include "scenes/models/ScenerySlice.h"
+#include "tests/scenes/MissionSceneFixture.h"
+
+namespace rg {
+namespace {
+
+using MissionScene = MissionSceneFixture;
+
+std::vector<DinoAI*> dinosaurs() {
+    return findObjectsOfType<DinoAI>();
+}
+
+TEST_F(MissionScene, TheMissionNumberPicksTheLevelSetUpRoundAndRound) {
+    struct Case {
+        const char* key;
+        int setup;
+    };
+    for (const Case c : {Case{"1-standard-1", 0}, Case{"1-standard-2", 1}, Case{"1-standard-5", 4},
+                         Case{"1-standard-6", 0}, Case{"1-standard-12", 1}}) {
+        SCOPED_TRACE(c.key);
+        playMission(c.key);
+        EXPECT_EQ(game().currentLevelNum, c.setup);
+        EXPECT_EQ(level().gameObject().name(), "Level " + std::to_string(c.setup + 1));
+        EXPECT_EQ(static_cast<int>(game().allLevelPrefabs.size()), kLevelSetupCount);
+        for (const Ref<Level>& set : game().allLevelPrefabs) {
+            SCOPED_TRACE(set->gameObject().name());
+            for (const char* named : {Level::startPointName, Level::endPointName, Level::sceneryStartPointName})
+                EXPECT_NE(set->gameObject().find(named), nullptr) << named;
+            EXPECT_EQ(set->gameObject().activeSelf(), set.get() == &level());
+        }
+    }
+}
+
+TEST_F(MissionScene, EachSetUpFliesItsOwnCutSceneOverTheValley) {
+    playMission();
+    std::set<std::pair<int, int>> starts;
+    for (const Ref<Level>& set : game().allLevelPrefabs) {
+        const glm::vec3 from = set->CutSceneCamara->transform().position();
+        starts.insert({static_cast<int>(from.x), static_cast<int>(from.z)});
+        EXPECT_GT(glm::length(glm::vec2(from.x, from.z)), 40.0f) << "starts out over the valley";
+    }
+    EXPECT_EQ(starts.size(), game().allLevelPrefabs.size());
+}
+
+TEST_F(MissionScene, TheCutSceneFliesToItsEndAndGivesWayToTheHudAndTheBriefing) {
+    playMission();
+    const std::string canvas = "DinoIsland/Canvas/";
+    EXPECT_TRUE(object(canvas + "Cut Scene").activeSelf());
+    EXPECT_FALSE(object(canvas + "HUD").activeSelf());
+    EXPECT_FALSE(object(canvas + "Controls").activeSelf());
+    EXPECT_EQ(Camera::main(), level().CutSceneCamara->getComponent<Camera>());
+    EXPECT_EQ(textAt(canvas + "Cut Scene/Caption/Title"), "First Run");
+    const glm::vec3 opening = Camera::main()->transform().position();
+    advance(3.0);
+    EXPECT_GT(glm::distance(Camera::main()->transform().position(), opening), 10.0f) << "the camera flies";
+
+    watchTheCutScene();
+    EXPECT_FALSE(object(canvas + "Cut Scene").activeSelf());
+    EXPECT_TRUE(object(canvas + "HUD").activeSelf());
+    EXPECT_TRUE(object(canvas + "Controls").activeSelf());
+    EXPECT_EQ(Camera::main(), object("DinoIsland/Player Camera").getComponent<Camera>());
+    const glm::vec3 start = level().starPoint->position();
+    EXPECT_LT(glm::distance(object("DinoIsland/Player").transform().position(), start), 0.5f)
+        << "the sniper stands at the level's start";
+
+    ASSERT_TRUE(runUntil(4.0, [&] { return object(canvas + "Message").activeSelf(); }));
+    EXPECT_EQ(textAt(canvas + "Message/Panel/Heading"), "Important Information");
+    EXPECT_EQ(textAt(canvas + "Message/Panel/Content"),
+              GlobalDataHandler::Instance().getLevelForKey("1-standard-1")->levelMessage);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f) << "the briefing holds the game";
+    tap(canvas + "Message/Panel/OK");
+    EXPECT_FALSE(object(canvas + "Message").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
+    playMission();
+    readTheBriefing();
+    const SpawnManager& spawner = *level().EnemyManager->getComponent<SpawnManager>();
+    const int wave = spawner.Waves.front().EnemiesPerWave;
+    ASSERT_TRUE(runUntil(6.0, [] { return !dinosaurs().empty(); })) << "the first dinosaur comes";
+    const glm::vec3 out = dinosaurs().front()->transform().position();
+    EXPECT_GT(glm::length(glm::vec2(out.x, out.z)), 50.0f) << "out in the landscape";
+
+    std::map<DinoAI*, bool> arrived;
+    ASSERT_TRUE(runUntil(25.0, [&] {
+        for (DinoAI* dino : dinosaurs()) {
+            const float dist = glm::distance(dino->transform().position(), dino->target->position());
+            if (dist <= dino->StopDistence) arrived[dino] = true;
+        }
+        return static_cast<int>(arrived.size()) == wave;
+    })) << arrived.size() << " of " << wave << " reached their targets";
+    for (DinoAI* dino : dinosaurs()) {
+        EXPECT_TRUE(dino->getComponent<DinoAttack>()->attacking());
+        const glm::vec3 at = dino->transform().position();
+        EXPECT_NEAR(at.y, groundHeightAt(run().engine(), at.x, at.z), 0.3f) << "its feet on the ground";
+    }
+    std::set<Transform*> targets;
+    for (DinoAI* dino : dinosaurs()) targets.insert(dino->target.get());
+    EXPECT_EQ(static_cast<int>(targets.size()), wave) << "each runs at a target of its own";
+}
+
+// The slices in use, by where they start.
+std::vector<GameObject*> slicesInUse() {
+    std::vector<GameObject*> used;
+    for (const Ref<GameObject>& slice : SceneryManager::instance()->allMySlices) {
+        if (slice && slice->activeSelf()) used.push_back(slice.get());
+    }
+    std::sort(used.begin(), used.end(),
+              [](GameObject* a, GameObject* b) { return a->transform().position().z < b->transform().position().z; });
+    return used;
+}
+
+TEST_F(MissionScene, SlicesStreamPastMeetingWithoutAGapAndGoBackToThePool) {
+    playMission();
+    const GameObject* ahead = slicesInUse().back();
+    const float aheadZ = ahead->transform().position().z;
+    advance(5.0);
+    EXPECT_NEAR((aheadZ - ahead->transform().position().z) / 5.0f, scenery().speedOfSlice, 0.1f)
+        << "the land streams past at the scenery's speed";
+    readTheBriefing();
+    std::set<GameObject*> used;
+    std::set<GameObject*> recycled;
+    std::set<GameObject*> inUse;
+    float worstSeam = 0.0f, leastAhead = 1e9f, leastBehind = 1e9f;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        run().step();
+        const std::vector<GameObject*> now = slicesInUse();
+        ASSERT_FALSE(now.empty());
+        for (std::size_t i = 1; i < now.size(); ++i) {
+            const float seam =
+                now[i]->transform().position().z - now[i - 1]->transform().position().z - kSliceLength;
+            worstSeam = std::max(worstSeam, std::abs(seam));
+        }
+        leastBehind = std::min(leastBehind, -now.front()->transform().position().z);
+        leastAhead = std::min(leastAhead, now.back()->transform().position().z + kSliceLength);
+        for (GameObject* was : inUse) {
+            if (std::find(now.begin(), now.end(), was) == now.end()) recycled.insert(was);
+        }
+        inUse = std::set<GameObject*>(now.begin(), now.end());
+        used.insert(now.begin(), now.end());
+    }
+    EXPECT_LT(worstSeam, 0.05f) << "each slice begins where the one before ends";
+    EXPECT_GT(leastAhead, 190.0f) << "the land reaches past the fog ahead";
+    EXPECT_GT(leastBehind, 150.0f) << "and behind";
+    EXPECT_GE(recycled.size(), 3u) << "slices left behind go back to the pool";
+    EXPECT_GT(used.size(), inUse.size()) << "and are placed again";
+}
+
+TEST_F(MissionScene, EveryBiteAtTheTrainTakesTheLevelsDamageOffTheBar) {
+    playMission();
+    readTheBriefing();
+    const Slider& bar = *game().DamageTakingSlider;
+    const TrainHealth& train = *object("DinoIsland/Train/Damage Volume").getComponent<TrainHealth>();
+    EXPECT_FLOAT_EQ(bar.value(), 100.0f);
+    ASSERT_TRUE(runUntil(30.0, [&] { return bar.value() < 100.0f; })) << "the dinosaurs bite the train";
+    int bites = 0;
+    for (DinoAI* dino : dinosaurs()) bites += dino->getComponent<DinoAttack>()->bites();
+    EXPECT_GE(bites, 1);
+    advance(3.0);
+    // Counted between bites, when every jaw is shut again.
+    ASSERT_TRUE(runUntil(2.0, [] {
+        for (DinoAI* dino : dinosaurs())
+            if (dino->getComponent<DinoAttack>()->jawsOpen()) return false;
+        return true;
+    }));
+    const float taken = 100.0f - bar.value();
+    EXPECT_GT(taken, level().damageAmount);
+    // One contact per jaw that opens in the train's volume, whatever else of the dinosaur is near.
+    int jawsOpened = 0;
+    for (DinoAI* dino : dinosaurs()) {
+        const DinoAttack& attack = *dino->getComponent<DinoAttack>();
+        jawsOpened += attack.bites() * static_cast<int>(attack.jaws.size());
+    }
+    const std::string contacts = train.describe();
+    EXPECT_EQ(contacts, "contacts=" + std::to_string(jawsOpened));
+    EXPECT_FLOAT_EQ(taken, level().damageAmount * static_cast<float>(jawsOpened));
+}
+
+TEST_F(MissionScene, ANightMissionIsDarkFoggyAndTheHeadlampIsLit) {
+    struct Case {
+        const char* key;
+        bool night;
+    };
+    for (const Case c : {Case{"1-standard-1", false}, Case{"1-standard-7", true}}) {
+        SCOPED_TRACE(c.key);
+        playMission(c.key);
+        ASSERT_EQ(GlobalDataHandler::Instance().getLevelForKey(c.key)->isNightMission, c.night);
+        const Camera& camera = *Camera::main();
+        const float skyBrightness = camera.skyTop().r + camera.skyTop().g + camera.skyTop().b;
+        const Environment& air = *object("DinoIsland/Environment").getComponent<Environment>();
+        const Headlamp& lamp = *object("DinoIsland/Train/locomotive/headlamp").getComponent<Headlamp>();
+        if (c.night) {
+            EXPECT_LT(skyBrightness, 0.5f);
+            EXPECT_LT(air.fogEnd(), 150.0f) << "a thicker fog";
+            EXPECT_LT(air.ambientColor().b, 0.35f);
+            EXPECT_TRUE(lamp.lit());
+            EXPECT_TRUE(object("DinoIsland/Train/locomotive/headlamp/Beam").activeSelf());
+        } else {
+            EXPECT_GT(skyBrightness, 2.0f);
+            EXPECT_GT(air.fogEnd(), 200.0f);
+            EXPECT_FALSE(lamp.lit());
+            EXPECT_FALSE(object("DinoIsland/Train/locomotive/headlamp/Beam").activeSelf());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rg
