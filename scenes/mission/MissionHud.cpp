@@ -93,13 +93,13 @@ void buildPause(GameObject& hud, GamePlayUIManager& ui) {
 // The clip above the fire button: rounds left of the clip size, and a bar while it reloads.
 void buildAmmo(GameObject& hud, HudReadout::Parts& parts) {
     GameObject& panel =
-        panelAt(hud, "Ammo", kBottomRight, {-70.0f, 330.0f}, {420.0f, 100.0f}).gameObject();
-    addLabel(panel, "Caption", "CLIP", {-150.0f, 0.0f}, {90.0f, 50.0f}, typeSize::label, kSoftText,
+        panelAt(hud, "Ammo", kBottomRight, {-70.0f, 324.0f}, {300.0f, 84.0f}).gameObject();
+    addLabel(panel, "Caption", "CLIP", {-95.0f, 0.0f}, {80.0f, 50.0f}, typeSize::label, kSoftText,
              TextAlignment::MiddleLeft, true);
-    parts.clip = addLabel(panel, "Rounds", "5 / 5", {60.0f, 10.0f}, {260.0f, 56.0f}, typeSize::title,
+    parts.clip = addLabel(panel, "Rounds", "5 / 5", {40.0f, 6.0f}, {190.0f, 56.0f}, typeSize::title,
                           glm::vec4(1.0f), TextAlignment::MiddleRight, true);
     Image& reload = addShape(panel, "Reload", palette::accentOrange, ImageShape::RoundedRectangle,
-                             {60.0f, -34.0f}, {260.0f, 10.0f}, 5.0f);
+                             {40.0f, -28.0f}, {190.0f, 8.0f}, 4.0f);
     reload.setFillMethod(FillMethod::Horizontal);
     reload.setFillAmount(0.0f);
     reload.setDrawn(false);

@@ -45,7 +45,8 @@ PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     eye.setTag("MainCamera");
     Camera& camera = eye.addComponent<Camera>();
     dressCamera(camera, look);
-    eye.addComponent<SniperCamera>(motor, rifle);
+    // A little higher and further back than the kit's own view, so the sniper fills less of it.
+    eye.addComponent<SniperCamera>(motor, rifle).shoulderOffset = {0.85f, 2.35f, -3.3f};
     eye.addComponent<AudioListener>();
     return {player, motor, rifle, health, eye};
 }

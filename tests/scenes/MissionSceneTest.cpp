@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/TapObject.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/SniperRifle.h"
+#include "scenes/mission/EscortCar.h"
+#include "scenes/mission/ImpactEffects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -233,6 +240,111 @@ TEST_F(MissionScene, ANightMissionIsDarkFoggyAndTheHeadlampIsLit) {
             EXPECT_FALSE(object("DinoIsland/Train/locomotive/headlamp/Beam").activeSelf());
         }
     }
+}
+
+TEST_F(MissionScene, TheControlsAndThePauseAnswerTapsByObjectPath) {
+    playMission();
+    readTheBriefing();
+    const SniperRifle& rifle = *object("DinoIsland/Player").getComponent<SniperRifle>();
+    const std::string canvas = "DinoIsland/Canvas/";
+    tap(canvas + "Controls/ButtonZoom");
+    EXPECT_TRUE(rifle.scoped());
+    EXPECT_TRUE(object(canvas + "Scope/Sight").activeSelf());
+    EXPECT_FALSE(object(canvas + "HUD/Crosshair").activeSelf()) << "the reticle takes the crosshair's place";
+    const int rounds = rifle.feedback().ammoInClip;
+    tap(canvas + "Controls/ButtonShoot");
+    EXPECT_EQ(rifle.feedback().ammoInClip, rounds - 1);
+    EXPECT_EQ(textAt(canvas + "HUD/Ammo/Rounds"), std::to_string(rounds - 1) + " / " + std::to_string(rifle.spec().clipSize));
+    tap(canvas + "Controls/ButtonZoom");
+    EXPECT_FALSE(rifle.scoped());
+
+    tap(canvas + "HUD/Pause");
+    EXPECT_TRUE(object(canvas + "Pause Menu").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale);
+    tap(canvas + "Pause Menu/Panel/Resume");
+    EXPECT_FALSE(object(canvas + "Pause Menu").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Turns the sniper to look at a point, as a thumb on the aim pad would.
+void aimAt(CharacterMotor& motor, const Camera& eye, glm::vec3 at) {
+    const glm::vec3 to = at - eye.transform().position();
+    motor.setAim(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))));
+}
+
+TEST_F(MissionScene, AHitShowsItsMarkerAndSpraysBloodOrDustByTheOption) {
+    for (const bool blood : {true, false}) {
+        SCOPED_TRACE(blood ? "blood" : "dust");
+        playMission();
+        Settings::instance().setInt("blood", blood ? 1 : 0);
+        ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));  // the option counts from the next mission
+        run().step(2);
+        readTheBriefing();
+        ASSERT_TRUE(runUntil(10.0, [] { return !dinosaurs().empty(); }));
+        DinoAI& dino = *dinosaurs().front();
+        CharacterMotor& motor = *object("DinoIsland/Player").getComponent<CharacterMotor>();
+        const Camera& eye = *object("DinoIsland/Player Camera").getComponent<Camera>();
+        const std::string canvas = "DinoIsland/Canvas/";
+        ShotResult result = ShotResult::None;
+        const SniperRifle& rifle = *object("DinoIsland/Player").getComponent<SniperRifle>();
+        // Aimed at the body each frame until a shot lands on it: the rifle's sway may carry one off.
+        ASSERT_TRUE(runUntil(20.0, [&] {
+            if (!dino.IsAlive) return true;
+            aimAt(motor, eye, dino.gameObject().find("Object06")->transform().position());
+            if (rifle.canFire()) {
+                tapObject(canvas + "Controls/ButtonShoot");
+            }
+            result = rifle.feedback().lastResult;
+            return result == ShotResult::Body || result == ShotResult::Head;
+        }));
+        run().step();
+        const bool marked = object(canvas + "HUD/Hit Marker").activeSelf() || object(canvas + "HUD/Head Shot").activeSelf();
+        EXPECT_TRUE(marked);
+        EXPECT_EQ(object(canvas + "HUD/Head Shot").activeSelf(), result == ShotResult::Head);
+        const std::string impacts = object("DinoIsland/Impacts").getComponent<ImpactEffects>()->describe();
+        EXPECT_NE(impacts.find(blood ? "last=blood" : "last=dust"), std::string::npos) << impacts;
+    }
+}
+
+TEST_F(MissionScene, EveryMissionOfTheDataHasAScene) {
+    startGame();
+    ASSERT_TRUE(runUntil(15.0, [] { return GlobalDataHandler::Instance().isReady; }));
+    EXPECT_TRUE(SceneManager::hasScene("DinoIsland"));
+    int missions = 0;
+    for (int region = 1; region <= 9; ++region) {
+        for (const char* type : {"standard", "boss", "driving", "support", "mayor"}) {
+            const int count = GlobalDataHandler::Instance().getTotalNumberOfPlistLevels(type, region);
+            for (int n = 1; n <= count; ++n) {
+                const std::string key = std::to_string(region) + "-" + type + "-" + std::to_string(n);
+                EXPECT_TRUE(SceneManager::hasScene(key)) << key;
+                ++missions;
+            }
+        }
+    }
+    EXPECT_GT(missions, 40);
+    // A driving or support mission from 20 on plays the scene of its number less 19s.
+    EXPECT_FALSE(SceneManager::hasScene("1-driving-20"));
+}
+
+TEST_F(MissionScene, ADrivingMissionHasThePlayersVehicleAndASupportMissionsTrainStandsStill) {
+    playMission("1-driving-1", "1-driving-1");
+    EXPECT_GT(scenery().speedOfSlice, 0.0f);
+    GameObject& escort = object("1-driving-1/Escort");
+    EXPECT_NE(escort.getComponent<EscortCar>()->describe().find("wheels=4"), std::string::npos);
+    const glm::vec3 before = escort.transform().position();
+    advance(2.0);
+    EXPECT_LT(glm::distance(escort.transform().position(), before), 3.0f) << "it keeps pace with the train";
+
+    playMission("1-support-1", "1-support-1");
+    EXPECT_EQ(scenery().speedOfSlice, 0.0f);
+    EXPECT_NE(findObjectByPath("1-support-1/Work Site"), nullptr);
+    const std::vector<GameObject*> land = slicesInUse();
+    ASSERT_FALSE(land.empty());
+    EXPECT_LT(land.front()->transform().position().z, -250.0f);
+    EXPECT_GT(land.back()->transform().position().z + kSliceLength, 250.0f);
+    const float z = land.front()->transform().position().z;
+    advance(3.0);
+    EXPECT_EQ(land.front()->transform().position().z, z);
 }
 
 }  // namespace
