@@ -14,6 +14,7 @@
 #include "game/mission/DinoAI.h"
 #include "game/mission/EnemySkinner.h"
 #include "scenes/mission/DinoAttack.h"
+#include "scenes/mission/DinoFlinch.h"
 #include "scenes/mission/DinoFooting.h"
 #include "scenes/mission/MissionLayers.h"
 #include "scenes/models/DinoAnimatorController.h"
@@ -132,6 +133,7 @@ void buildDinosaur(GameObject& root, DinoKind kind) {
     attack.bite = AudioClip::load(soundpaths::kBite);
     addJaws(root, stats, attack);
     root.addComponent<DinoFooting>();
+    root.addComponent<DinoFlinch>();
     root.addComponent<EnemySkinner>();
 }
 

@@ -2,7 +2,7 @@
 //
 //   <Kind>: the model's parts (Object06, head/jaw, tail, legs) with DinoGait and DinoHide, and
 //   DinoAI, an Animator on the dinosaurs' controller, a NavMeshAgent, a Rigidbody, EnemySkinner,
-//   DinoFooting, DinoAttack and an AudioSource; colliders tagged "Dino" on "Object06" and "head"
+//   DinoFooting, DinoAttack, DinoFlinch and an AudioSource; colliders tagged "Dino" on "Object06" and "head"
 //   (what shots strike) and the jaws (see DinoAttack).
 #pragma once
 

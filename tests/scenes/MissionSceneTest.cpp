@@ -32,6 +32,7 @@
 #include "game/mission/TrainHealth.h"
 #include "kits/character/CharacterHealth.h"
 #include "scenes/mission/DinoAttack.h"
+#include "scenes/mission/DinoFlinch.h"
 #include "scenes/mission/GroundProbe.h"
 #include "scenes/mission/Headlamp.h"
 #include "scenes/mission/LevelSetups.h"
@@ -301,6 +302,7 @@ TEST_F(MissionScene, AHitShowsItsMarkerAndSpraysBloodOrDustByTheOption) {
         const bool marked = object(canvas + "HUD/Hit Marker").activeSelf() || object(canvas + "HUD/Head Shot").activeSelf();
         EXPECT_TRUE(marked);
         EXPECT_EQ(object(canvas + "HUD/Head Shot").activeSelf(), result == ShotResult::Head);
+        EXPECT_EQ(dino.getComponent<DinoFlinch>()->describe(), "flinching=true") << "the dinosaur flinches";
         const std::string impacts = object("DinoIsland/Impacts").getComponent<ImpactEffects>()->describe();
         EXPECT_NE(impacts.find(blood ? "last=blood" : "last=dust"), std::string::npos) << impacts;
     }
