@@ -81,15 +81,16 @@ int makeItBusy(rg::HeadlessRunner& run) {
     if (!spawner || spawner->Waves.empty()) return 0;
     // The train holds out, so the mission never ends (and saves) while it is measured.
     game->currentLevel->damageAmount = 0.0f;
-    const auto largest = std::max_element(spawner->Waves.begin(), spawner->Waves.end(),
-                                          [](const rg::Wave& a, const rg::Wave& b) {
-                                              return a.EnemiesPerWave < b.EnemiesPerWave;
-                                          });
+    const auto largest = std::max_element(
+        spawner->Waves.begin(), spawner->Waves.end(),
+        [](const rg::Wave& a, const rg::Wave& b) { return a.EnemiesPerWave < b.EnemiesPerWave; });
     for (int i = 0; i < largest->EnemiesPerWave; ++i) {
         const rg::Transform& at = *largest->SpawnPoints[static_cast<std::size_t>(i)];
-        rg::GameObject& dino = rg::instantiate(largest->Enemy[static_cast<std::size_t>(i)], at.position(), at.rotation());
+        rg::GameObject& dino =
+            rg::instantiate(largest->Enemy[static_cast<std::size_t>(i)], at.position(), at.rotation());
         if (rg::DinoAI* ai = dino.getComponent<rg::DinoAI>())
-            ai->target.reset(&spawner->target[static_cast<std::size_t>(i) % spawner->target.size()]->transform());
+            ai->target.reset(
+                &spawner->target[static_cast<std::size_t>(i) % spawner->target.size()]->transform());
     }
     run.advanceSeconds(8.0);
     return largest->EnemiesPerWave;
@@ -103,9 +104,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "railguard-bench-mission";
     std::filesystem::create_directories(saves);
     // The assembled shipped data, with the sounds, beside the build's executables.
-    const std::filesystem::path built = std::filesystem::path(argv[0]).parent_path().parent_path() / "content";
-    const std::string data =
-        std::filesystem::is_directory(built) ? built.string() : std::string(RAILGUARD_SOURCE_DIR) + "/content";
+    const std::filesystem::path built =
+        std::filesystem::path(argv[0]).parent_path().parent_path() / "content";
+    const std::string data = std::filesystem::is_directory(built)
+                                 ? built.string()
+                                 : std::string(RAILGUARD_SOURCE_DIR) + "/content";
     if (!rg::Folders::configure(data, saves, error)) {
         std::fprintf(stderr, "bench_mission: %s\n", error.c_str());
         return 1;
@@ -158,15 +161,18 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("bench_mission: %s at its busiest, %d frames each, %dx%d (%s)\n", kBusiestMission, frames, size.x,
-                size.y, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("  on the field         %zu dinosaurs (largest wave %d), %zu poachers active, scene built in %.0f ms\n",
-                alive, dinosaurs, poachers, loadMs);
-    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n", simulation.meanMs,
-                simulation.worstMs);
+    std::printf("bench_mission: %s at its busiest, %d frames each, %dx%d (%s)\n", kBusiestMission, frames,
+                size.x, size.y, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf(
+        "  on the field         %zu dinosaurs (largest wave %d), %zu poachers active, scene built in %.0f "
+        "ms\n",
+        alive, dinosaurs, poachers, loadMs);
+    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n",
+                simulation.meanMs, simulation.worstMs);
     std::printf("  clear-only frame     %8.1f fps\n", clear.framesPerSecond);
-    std::printf("  mission frame        %8.1f fps   %8.3f ms/frame mean   %8.3f ms worst (%d of %zu meshes drawn)\n",
-                rendered.framesPerSecond, rendered.meanMs, rendered.worstMs, drawn, items);
+    std::printf(
+        "  mission frame        %8.1f fps   %8.3f ms/frame mean   %8.3f ms worst (%d of %zu meshes drawn)\n",
+        rendered.framesPerSecond, rendered.meanMs, rendered.worstMs, drawn, items);
     std::printf("  peak memory          %8.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

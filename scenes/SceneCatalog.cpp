@@ -11,7 +11,8 @@ namespace rg {
 const std::vector<SceneEntry>& gameScenes() {
     static const std::vector<std::string> missions = missionSceneNames();
     static const std::vector<SceneEntry> scenes = [] {
-        std::vector<SceneEntry> all = {{kIntroSceneName, 0, buildIntroScene}, {kMainMenuSceneName, 1, buildMainMenu}};
+        std::vector<SceneEntry> all = {{kIntroSceneName, 0, buildIntroScene},
+                                       {kMainMenuSceneName, 1, buildMainMenu}};
         int index = 2;
         for (const std::string& name : missions) all.push_back({name.c_str(), index++, buildMissionScene});
         // The visual test bed, loaded by name only; kept at the end of the build order.

@@ -17,8 +17,8 @@ void addRecord(RecordTable<T>& table, const std::string& key, T record, const Re
 
 // Builds one record from each table of the section's list listKey, keyed by its field keyField.
 template <typename T>
-void addRecordList(RecordTable<T>& table, const RecordReader& section, const char* listKey, const char* keyField,
-                   std::string T::*keyOf) {
+void addRecordList(RecordTable<T>& table, const RecordReader& section, const char* listKey,
+                   const char* keyField, std::string T::*keyOf) {
     const plist::ListPtr list = section.list(listKey);
     for (std::size_t i = 0; i < list->size(); ++i) {
         const RecordReader dic = section.element(*list, i, listKey, keyField);
@@ -77,8 +77,8 @@ void StaticData::parseWavePlans(const RecordReader& section) {
             if (i == 0 && plan.fromMission != 1)
                 dic.fail("fromMission", "the first plan of a type is for the missions from 1");
             if (i > 0 && plan.fromMission <= plans.back()->fromMission)
-                dic.fail("fromMission", "should be above the plan before's " +
-                                            std::to_string(plans.back()->fromMission));
+                dic.fail("fromMission",
+                         "should be above the plan before's " + std::to_string(plans.back()->fromMission));
             plans.push_back(std::make_shared<const WavePlan>(std::move(plan)));
         }
         m_wavePlans.insert_or_assign(levelType, std::move(plans));
@@ -145,7 +145,8 @@ std::shared_ptr<const MiscModel> StaticData::getMiscModel() const {
     return lookup(m_miscTable, "misc");
 }
 
-std::shared_ptr<const WavePlan> StaticData::getWavePlan(std::string_view levelType, int32_t missionNumber) const {
+std::shared_ptr<const WavePlan> StaticData::getWavePlan(std::string_view levelType,
+                                                        int32_t missionNumber) const {
     const auto found = m_wavePlans.find(levelType);
     if (found == m_wavePlans.end()) return nullptr;
     std::shared_ptr<const WavePlan> plan;

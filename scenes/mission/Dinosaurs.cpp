@@ -82,11 +82,12 @@ void addJaws(GameObject& root, const DinoKindStats& stats, DinoAttack& attack) {
     const float snout = at.z + shape.max.z;
     const float reach = stats.attackDistance - DinoAttack::kApproach - snout + kBitePastTarget;
     for (int i = 0; i < stats.jaws; ++i) {
-        GameObject& jaw = createGameObject(i == 0 ? "jaws" : "jaws " + std::to_string(i + 1), &root.transform());
+        GameObject& jaw =
+            createGameObject(i == 0 ? "jaws" : "jaws " + std::to_string(i + 1), &root.transform());
         jaw.setTag("Dino");
         // A second jaw sits a little lower: a triceratops' horns and beak, a rex's two rows of teeth.
-        jaw.transform().setLocalPosition({0.0f, at.y + shape.centre().y - 0.3f * static_cast<float>(i),
-                                          snout + reach * 0.5f});
+        jaw.transform().setLocalPosition(
+            {0.0f, at.y + shape.centre().y - 0.3f * static_cast<float>(i), snout + reach * 0.5f});
         BoxCollider& box = jaw.addComponent<BoxCollider>(glm::vec3(shape.size().x, 0.5f, reach));
         box.setLayer(missionLayer::kBite);
         attack.jaws.emplace_back(box);

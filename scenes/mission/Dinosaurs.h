@@ -14,7 +14,8 @@
 namespace rg {
 
 enum class DinoKind { Raptor, Triceratops, Rex };
-inline constexpr std::array<DinoKind, 3> kDinoKinds = {DinoKind::Raptor, DinoKind::Triceratops, DinoKind::Rex};
+inline constexpr std::array<DinoKind, 3> kDinoKinds = {DinoKind::Raptor, DinoKind::Triceratops,
+                                                       DinoKind::Rex};
 
 // How each kind fights: raptors run and bite often; triceratops walk, take a lot of stopping and
 // butt with horns and beak (two jaws, so each blow counts twice); the rex runs heavily, takes the

@@ -32,7 +32,8 @@ void EscortCar::update() {
     const float x = x_ + 0.8f * std::sin(clock_ * 0.35f);
     const float z = z_ + 2.0f * std::sin(clock_ * 0.21f + 1.0f);
     const float y = groundHeightAt(gameObject().engine(), x, z, transform().position().y);
-    transform().setPositionAndRotation({x, y, z}, Transform::euler({0.0f, 2.0f * std::cos(clock_ * 0.35f), 0.0f}));
+    transform().setPositionAndRotation({x, y, z},
+                                       Transform::euler({0.0f, 2.0f * std::cos(clock_ * 0.35f), 0.0f}));
 }
 
 std::string EscortCar::describe() const {

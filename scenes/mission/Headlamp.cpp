@@ -35,7 +35,8 @@ void Headlamp::awake() {
     MeshBuilder pool;
     pool.cylinder(1.0f, 0.02f, 24, glm::vec4(1.0f), Place{{0, 0, 0}, {0, 0, 0}, {4.5f, 1.0f, 13.0f}});
     GameObject& spot = addPart(gameObject(), "Pool", pool, glm::vec3(0.0f), glow(0.22f));
-    spot.transform().setPosition(transform().position() + glm::vec3(0.0f, 0.06f - lampHeight + kRailTop, 15.0f));
+    spot.transform().setPosition(transform().position() +
+                                 glm::vec3(0.0f, 0.06f - lampHeight + kRailTop, 15.0f));
     spot.transform().setParent(&beam.transform(), true);
     beam_ = beam;
     built_ = true;

@@ -62,7 +62,8 @@ void HudReadout::showWave() {
     if (wave == wave_ && waves == waves_) return;
     wave_ = wave;
     waves_ = waves;
-    if (parts_.wave) parts_.wave->setText(wave < 0 ? "GET READY" : fmt::format("WAVE {} / {}", wave + 1, waves));
+    if (parts_.wave)
+        parts_.wave->setText(wave < 0 ? "GET READY" : fmt::format("WAVE {} / {}", wave + 1, waves));
 }
 
 void HudReadout::showTrain() {
@@ -73,7 +74,7 @@ void HudReadout::showTrain() {
     if (parts_.trainPercent) parts_.trainPercent->setText(fmt::format("{}%", percent));
     // Green while the train is sound, yellow as it suffers, red near the end.
     if (parts_.trainFill)
-        parts_.trainFill->setColor(percent > 60 ? palette::tickGreen
+        parts_.trainFill->setColor(percent > 60   ? palette::tickGreen
                                    : percent > 30 ? palette::warningYellow
                                                   : palette::dangerRed);
 }

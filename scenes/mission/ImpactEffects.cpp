@@ -22,12 +22,12 @@ namespace {
 
 // Where each piece of a spray flies, in the frame of the struck surface (y along its normal).
 constexpr std::array<glm::vec3, ImpactEffects::kBits> kBitWays = {{{0.0f, 1.0f, 0.0f},
-                                                                    {0.6f, 0.8f, 0.1f},
-                                                                    {-0.55f, 0.85f, 0.2f},
-                                                                    {0.15f, 0.7f, 0.7f},
-                                                                    {-0.2f, 0.75f, -0.65f},
-                                                                    {0.45f, 0.6f, -0.5f},
-                                                                    {-0.5f, 0.55f, 0.55f}}};
+                                                                   {0.6f, 0.8f, 0.1f},
+                                                                   {-0.55f, 0.85f, 0.2f},
+                                                                   {0.15f, 0.7f, 0.7f},
+                                                                   {-0.2f, 0.75f, -0.65f},
+                                                                   {0.45f, 0.6f, -0.5f},
+                                                                   {-0.5f, 0.55f, 0.55f}}};
 constexpr float kBitSpeed = 3.2f;
 constexpr float kFall = 6.0f;  // how fast the pieces drop
 
@@ -109,8 +109,8 @@ void ImpactEffects::pose(Spray& spray) {
 }
 
 std::string ImpactEffects::describe() const {
-    const int live = static_cast<int>(std::count_if(sprays_.begin(), sprays_.end(),
-                                                    [](const Spray& s) { return s.age < kSeconds; }));
+    const int live = static_cast<int>(
+        std::count_if(sprays_.begin(), sprays_.end(), [](const Spray& s) { return s.age < kSeconds; }));
     return fmt::format("blood={} sprays={} last={}", blood_, live, last_);
 }
 

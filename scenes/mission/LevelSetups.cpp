@@ -41,26 +41,51 @@ struct Setup {
     std::array<glm::vec3, 5> flight;  // the cut-scene camera's path, world space
     glm::vec3 focus;                  // what the camera keeps in view
     float seconds;                    // the flight's length
-    float fromDegrees, toDegrees;     // the arc round the train the dinosaurs come from (0 is ahead, 90 right)
-    float startZ, endZ;               // the sniper's start and the end point, along the roofs
+    float fromDegrees, toDegrees;  // the arc round the train the dinosaurs come from (0 is ahead, 90 right)
+    float startZ, endZ;            // the sniper's start and the end point, along the roofs
 };
 
 constexpr std::array<Setup, kLevelSetupCount> kSetups = {{
     // Dawn run-in: down the line from far ahead, past the locomotive to the rear wagon.
     {{{{38, 24, 105}, {22, 13, 52}, {10, 6, 20}, {7, 5, 0}, {3, 6.5f, -15}}},
-     {0, 2, -2}, 9.0f, 100.0f, 250.0f, -8.0f, 1.6f},
+     {0, 2, -2},
+     9.0f,
+     100.0f,
+     250.0f,
+     -8.0f,
+     1.6f},
     // Valley sweep: round the left side from behind the hills.
     {{{{-75, 32, -45}, {-48, 19, 8}, {-24, 9, 24}, {-11, 6, 8}, {-3, 6.5f, -13}}},
-     {0, 2.5f, 0}, 9.5f, 200.0f, 320.0f, 1.6f, -8.4f},
+     {0, 2.5f, 0},
+     9.5f,
+     200.0f,
+     320.0f,
+     1.6f,
+     -8.4f},
     // High pass: from high behind the train, dropping over the wagons.
     {{{{0, 62, -125}, {12, 36, -62}, {13, 17, -26}, {6, 8, -15}, {2, 6.5f, -14}}},
-     {0, 2, 2}, 8.5f, 130.0f, 230.0f, -8.0f, 1.6f},
+     {0, 2, 2},
+     8.5f,
+     130.0f,
+     230.0f,
+     -8.0f,
+     1.6f},
     // Low flank: skimming the meadow along the right side, front to back.
     {{{{32, 2.5f, 62}, {15, 2.2f, 26}, {9, 2.4f, 0}, {10, 3.5f, -24}, {3, 6.5f, -15}}},
-     {0, 2, 0}, 9.0f, 40.0f, 160.0f, 1.6f, -8.4f},
+     {0, 2, 0},
+     9.0f,
+     40.0f,
+     160.0f,
+     1.6f,
+     -8.4f},
     // Ridge view: from a far ridge on the left, pushing in on the sniper's wagon.
     {{{{-115, 42, 62}, {-62, 26, 30}, {-26, 11, 4}, {-9, 6.5f, -7}, {-3, 6.5f, -14}}},
-     {0, 2.5f, -4}, 10.0f, 180.0f, 300.0f, -8.0f, 1.6f},
+     {0, 2.5f, -4},
+     10.0f,
+     180.0f,
+     300.0f,
+     -8.0f,
+     1.6f},
 }};
 
 constexpr float kDamagePerContact = 4.0f;
@@ -111,7 +136,8 @@ void buildEndStage(GameObject& root, Level& level, const Setup& setup, GameManag
     action.timeToComplete = kEndPointSeconds;
     if (GameObject* pointer = point.find("pointer")) action.attentionImage = *pointer;
     if (GameObject* ring = point.find("progress")) {
-        if (ProgressRing* fill = ring->getComponent<ProgressRing>()) action.progressImage = ProgressFill(*fill);
+        if (ProgressRing* fill = ring->getComponent<ProgressRing>())
+            action.progressImage = ProgressFill(*fill);
     }
     action.ProgressComplete.add([&game] { game.LevelEndEvent(true); }, &game);
     level.endPoint = point.transform();
@@ -123,7 +149,8 @@ glm::vec3 spawnAt(const Setup& setup, int wave, int i, int count) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
     const float wobble = 7.0f * std::sin(static_cast<float>(wave * 5 + i) * 1.7f);
     const float degrees = setup.fromDegrees + (setup.toDegrees - setup.fromDegrees) * t + wobble;
-    const float radius = 56.0f + 5.0f * static_cast<float>((i + wave) % 3) + 2.0f * static_cast<float>(wave % 4);
+    const float radius =
+        56.0f + 5.0f * static_cast<float>((i + wave) % 3) + 2.0f * static_cast<float>(wave % 4);
     const float a = glm::radians(degrees);
     return {radius * std::sin(a), 0.0f, radius * std::cos(a)};
 }
@@ -145,9 +172,10 @@ std::vector<DinoKind> orderOf(const WaveMix& mix) {
 // The skins the dinosaurs wear: tints over their own colours, so a pack is not a row of twins.
 std::vector<MaterialPtr> dinosaurSkins() {
     std::vector<MaterialPtr> skins;
-    for (const glm::vec4 tint : {glm::vec4(1.0f), glm::vec4(0.88f, 0.92f, 0.8f, 1.0f), glm::vec4(1.0f, 0.9f, 0.8f, 1.0f),
-                                 glm::vec4(0.82f, 0.82f, 0.88f, 1.0f)}) {
-        skins.push_back(std::make_shared<const Material>(Material{"dinosaur skin", tint, glm::vec3(0.0f), false}));
+    for (const glm::vec4 tint : {glm::vec4(1.0f), glm::vec4(0.88f, 0.92f, 0.8f, 1.0f),
+                                 glm::vec4(1.0f, 0.9f, 0.8f, 1.0f), glm::vec4(0.82f, 0.82f, 0.88f, 1.0f)}) {
+        skins.push_back(
+            std::make_shared<const Material>(Material{"dinosaur skin", tint, glm::vec3(0.0f), false}));
     }
     return skins;
 }
@@ -225,8 +253,8 @@ Level& buildSetup(int index, const MissionChoice& mission, const MissionLook& lo
 
 }  // namespace
 
-std::vector<Level*> buildLevelSetups(const MissionChoice& mission, const MissionLook& look, const TrainRig& train,
-                                     float scenerySpeed, GameManager& game) {
+std::vector<Level*> buildLevelSetups(const MissionChoice& mission, const MissionLook& look,
+                                     const TrainRig& train, float scenerySpeed, GameManager& game) {
     std::vector<Level*> levels;
     for (int i = 0; i < kLevelSetupCount; ++i) {
         Level& level = buildSetup(i, mission, look, train, scenerySpeed, game);

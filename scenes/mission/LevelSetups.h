@@ -25,7 +25,7 @@ struct TrainRig;
 // At least four; the mission number picks one, round and round.
 inline constexpr int kLevelSetupCount = 5;
 
-std::vector<Level*> buildLevelSetups(const MissionChoice& mission, const MissionLook& look, const TrainRig& train,
-                                     float scenerySpeed, GameManager& game);
+std::vector<Level*> buildLevelSetups(const MissionChoice& mission, const MissionLook& look,
+                                     const TrainRig& train, float scenerySpeed, GameManager& game);
 
 }  // namespace rg

@@ -19,9 +19,9 @@ namespace rg {
 class Scene;
 
 struct MissionChoice {
-    LevelName key;                             // the mission's level key and its parts
-    std::shared_ptr<const LevelModel> level;   // null without a record (no briefing, no reward)
-    std::shared_ptr<const WavePlan> plan;      // never null: a plain plan when the data has none
+    LevelName key;                            // the mission's level key and its parts
+    std::shared_ptr<const LevelModel> level;  // null without a record (no briefing, no reward)
+    std::shared_ptr<const WavePlan> plan;     // never null: a plain plan when the data has none
 
     bool isNight() const { return level && level->isNightMission; }
     bool isDriving() const { return key.levelType == "driving"; }

@@ -71,15 +71,16 @@ void buildScore(GameObject& hud, HudReadout::Parts& parts) {
         addShape(box, "Icon", tint, icon, {-70.0f, 0.0f}, {36.0f, 36.0f});
         addLabel(box, "Caption", std::move(caption), {0.0f, 22.0f}, {100.0f, 30.0f}, 20, kSoftText,
                  TextAlignment::MiddleLeft, true);
-        return &addLabel(box, "Value", "0", {10.0f, -14.0f}, {120.0f, 44.0f}, typeSize::title, glm::vec4(1.0f),
-                         TextAlignment::MiddleRight, true);
+        return &addLabel(box, "Value", "0", {10.0f, -14.0f}, {120.0f, 44.0f}, typeSize::title,
+                         glm::vec4(1.0f), TextAlignment::MiddleRight, true);
     };
     parts.kills = *figure("Kills", "KILLS", -100.0f, ImageShape::Cross, palette::dangerRed);
     parts.shots = *figure("Shots", "SHOTS", 100.0f, ImageShape::Circle, palette::gold);
 }
 
 void buildPause(GameObject& hud, GamePlayUIManager& ui) {
-    GameObject& object = addPlaced(hud, "Pause", kTopRight, kTopRight, kTopRight, {-kMargin, -kMargin}, {120, 120});
+    GameObject& object =
+        addPlaced(hud, "Pause", kTopRight, kTopRight, kTopRight, {-kMargin, -kMargin}, {120, 120});
     object.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 16.0f);
     addShape(object, "Icon", glm::vec4(1.0f), ImageShape::Pause, {0.0f, 0.0f}, {52.0f, 52.0f});
     Ref<GamePlayUIManager> target(&ui);
@@ -92,8 +93,7 @@ void buildPause(GameObject& hud, GamePlayUIManager& ui) {
 
 // The clip above the fire button: rounds left of the clip size, and a bar while it reloads.
 void buildAmmo(GameObject& hud, HudReadout::Parts& parts) {
-    GameObject& panel =
-        panelAt(hud, "Ammo", kBottomRight, {-70.0f, 324.0f}, {300.0f, 84.0f}).gameObject();
+    GameObject& panel = panelAt(hud, "Ammo", kBottomRight, {-70.0f, 324.0f}, {300.0f, 84.0f}).gameObject();
     addLabel(panel, "Caption", "CLIP", {-95.0f, 0.0f}, {80.0f, 50.0f}, typeSize::label, kSoftText,
              TextAlignment::MiddleLeft, true);
     parts.clip = addLabel(panel, "Rounds", "5 / 5", {40.0f, 6.0f}, {190.0f, 56.0f}, typeSize::title,
@@ -109,9 +109,11 @@ void buildAmmo(GameObject& hud, HudReadout::Parts& parts) {
 GameObject& buildCrosshair(GameObject& hud) {
     GameObject& cross = addCentred(hud, "Crosshair", {0.0f, 0.0f}, {120.0f, 120.0f});
     addShape(cross, "Dot", glm::vec4(1.0f), ImageShape::Circle, {0.0f, 0.0f}, {8.0f, 8.0f});
-    for (const auto& [name, size] : {std::pair{"Top", glm::vec2(4, 22)}, std::pair{"Bottom", glm::vec2(4, 22)},
-                                     std::pair{"Left", glm::vec2(22, 4)}, std::pair{"Right", glm::vec2(22, 4)}}) {
-        Image& arm = addShape(cross, name, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), ImageShape::Rectangle, {0, 0}, size);
+    for (const auto& [name, size] :
+         {std::pair{"Top", glm::vec2(4, 22)}, std::pair{"Bottom", glm::vec2(4, 22)},
+          std::pair{"Left", glm::vec2(22, 4)}, std::pair{"Right", glm::vec2(22, 4)}}) {
+        Image& arm =
+            addShape(cross, name, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), ImageShape::Rectangle, {0, 0}, size);
         arm.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), 2.0f);
     }
     return cross;
@@ -149,10 +151,11 @@ std::array<Ref<Image>, 4> buildDamageFlash(GameObject& hud) {
         GradientDirection direction;
         bool redFirst;
     };
-    const Edge edges[] = {{"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 150}, GradientDirection::Vertical, true},
-                          {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, GradientDirection::Vertical, false},
-                          {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {180, 0}, GradientDirection::Horizontal, true},
-                          {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {180, 0}, GradientDirection::Horizontal, false}};
+    const Edge edges[] = {
+        {"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 150}, GradientDirection::Vertical, true},
+        {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, GradientDirection::Vertical, false},
+        {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {180, 0}, GradientDirection::Horizontal, true},
+        {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {180, 0}, GradientDirection::Horizontal, false}};
     std::array<Ref<Image>, 4> images;
     for (std::size_t i = 0; i < 4; ++i) {
         const Edge& e = edges[i];
@@ -174,8 +177,8 @@ GameObject& buildHud(GameObject& canvas, const PlayerRig& player, GameManager& g
     game.DamageTakingSlider = buildTrainBar(hud, readout);
     feedback.trainBar = game.DamageTakingSlider;
     GameObject& wave = panelAt(hud, "Wave", kTop, {0.0f, -kMargin - 104.0f}, {320.0f, 56.0f}).gameObject();
-    readout.wave = addLabel(wave, "Text", "GET READY", {0.0f, 0.0f}, {300.0f, 50.0f}, typeSize::label, palette::gold,
-                            TextAlignment::MiddleCenter, true);
+    readout.wave = addLabel(wave, "Text", "GET READY", {0.0f, 0.0f}, {300.0f, 50.0f}, typeSize::label,
+                            palette::gold, TextAlignment::MiddleCenter, true);
     buildScore(hud, readout);
     buildPause(hud, ui);
     buildAmmo(hud, readout);
@@ -197,12 +200,13 @@ GameObject& buildCutSceneOverlay(GameObject& canvas, const MissionChoice& missio
     }
     const std::string title = mission.level ? mission.level->levelName : mission.key.levelName;
     const std::string type = mission.key.levelType.empty() ? std::string("mission") : mission.key.levelType;
-    GameObject& caption = addPlaced(overlay, "Caption", {0, 0}, {0, 0}, {0, 0}, {64.0f, 18.0f}, {1200.0f, 96.0f});
+    GameObject& caption =
+        addPlaced(overlay, "Caption", {0, 0}, {0, 0}, {0, 0}, {64.0f, 18.0f}, {1200.0f, 96.0f});
     addLabel(caption, "Title", title, {0.0f, 20.0f}, {1200.0f, 52.0f}, typeSize::title, glm::vec4(1.0f),
              TextAlignment::MiddleLeft, true);
     addLabel(caption, "Place",
-             fmt::format("Region {} - {} mission {}{}", mission.key.regionNumber, type, mission.key.levelNumber,
-                         mission.isNight() ? " - night" : ""),
+             fmt::format("Region {} - {} mission {}{}", mission.key.regionNumber, type,
+                         mission.key.levelNumber, mission.isNight() ? " - night" : ""),
              {0.0f, -24.0f}, {1200.0f, 36.0f}, typeSize::label, palette::gold, TextAlignment::MiddleLeft);
     return overlay;
 }

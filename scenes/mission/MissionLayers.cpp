@@ -8,8 +8,8 @@ namespace rg {
 
 void setUpMissionLayers(PhysicsWorld& world) {
     using namespace missionLayer;
-    constexpr std::array kLayers = {kDefault, kNavGround, kScenery,  kSliceTrigger, kTrain,
-                                    kDamage,  kBite,      kPoint,    kPlayerReach};
+    constexpr std::array kLayers = {kDefault, kNavGround, kScenery, kSliceTrigger, kTrain,
+                                    kDamage,  kBite,      kPoint,   kPlayerReach};
     for (int a : kLayers) {
         for (int b : kLayers) world.setLayersMeet(a, b, false);
     }

@@ -14,19 +14,18 @@ namespace rg {
 class PhysicsWorld;
 
 namespace missionLayer {
-inline constexpr int kDefault = 0;       // characters and dinosaurs: their body and head colliders
-inline constexpr int kNavGround = 8;     // the still plate the navigation mesh is baked from
-inline constexpr int kScenery = 9;       // the slices' ground and the base ground beyond them
-inline constexpr int kSliceTrigger = 10; // "Enter", "Mid", "Exit"
-inline constexpr int kTrain = 11;        // the train's body, tagged "Train"
-inline constexpr int kDamage = 12;       // the train's damage volume
-inline constexpr int kBite = 13;         // a dinosaur's jaws, there only while it bites
-inline constexpr int kPoint = 14;        // action points (the end point)
-inline constexpr int kPlayerReach = 15;  // the player's presence for action points
+inline constexpr int kDefault = 0;        // characters and dinosaurs: their body and head colliders
+inline constexpr int kNavGround = 8;      // the still plate the navigation mesh is baked from
+inline constexpr int kScenery = 9;        // the slices' ground and the base ground beyond them
+inline constexpr int kSliceTrigger = 10;  // "Enter", "Mid", "Exit"
+inline constexpr int kTrain = 11;         // the train's body, tagged "Train"
+inline constexpr int kDamage = 12;        // the train's damage volume
+inline constexpr int kBite = 13;          // a dinosaur's jaws, there only while it bites
+inline constexpr int kPoint = 14;         // action points (the end point)
+inline constexpr int kPlayerReach = 15;   // the player's presence for action points
 
 // What a shot can strike: characters, dinosaurs, the train and the ground.
-inline constexpr LayerMask kShotMask =
-    layerBit(kDefault) | layerBit(kScenery) | layerBit(kTrain);
+inline constexpr LayerMask kShotMask = layerBit(kDefault) | layerBit(kScenery) | layerBit(kTrain);
 // What a character's feet stand on.
 inline constexpr LayerMask kGroundMask = layerBit(kScenery);
 }  // namespace missionLayer

@@ -32,8 +32,8 @@ GameObject& addOverlay(GameObject& canvas, std::string name, glm::vec2 size, Gam
 }
 
 template <class T>
-Button& addAction(GameObject& panel, std::string name, std::string caption, glm::vec2 at, bool primary, T& target,
-                  void (T::*handler)()) {
+Button& addAction(GameObject& panel, std::string name, std::string caption, glm::vec2 at, bool primary,
+                  T& target, void (T::*handler)()) {
     Button& button = addTextButton(panel, std::move(name), std::move(caption), at, kButton, primary);
     Ref<T> self(&target);
     button.onClick().add(
@@ -69,9 +69,9 @@ void buildPauseMenu(GameObject& canvas, GamePlayUIManager& ui) {
     addAction(*panel, "Replay", "REPLAY", {-190.0f, 30.0f}, false, base, &MissionMenu::BtnReplayPressed);
     addAction(*panel, "Arsenal", "ARSENAL", {190.0f, 30.0f}, false, base, &MissionMenu::GunShopPressed);
     addAction(*panel, "Missions", "MISSIONS", {-190.0f, -110.0f}, false, base, &MissionMenu::GoToMainMenu);
-    menu.doubleRewardButton =
-        addAction(*panel, "Rate Us", "RATE US", {190.0f, -110.0f}, false, base, &MissionMenu::DoubleRewardPressed)
-            .gameObject();
+    menu.doubleRewardButton = addAction(*panel, "Rate Us", "RATE US", {190.0f, -110.0f}, false, base,
+                                        &MissionMenu::DoubleRewardPressed)
+                                  .gameObject();
     addLabel(*panel, "Hint", "The game runs on slowly while paused.", {0.0f, -260.0f}, {780.0f, 60.0f},
              typeSize::label, kSoftText);
     ui.pauseMenu = root;
@@ -90,9 +90,9 @@ GameObject& buildEndMenu(GameObject& canvas, std::string name, bool success, con
     GameObject* panel = nullptr;
     GameObject& root = addOverlay(canvas, std::move(name), {1200.0f, 860.0f}, panel);
     MissionMenu& menu = root.addComponent<MissionMenu>();
-    menu.HeadingText = addLabel(*panel, "Heading", success ? "Mission Success" : "Mission Failed",
-                                {0.0f, 350.0f}, {1100.0f, 80.0f}, typeSize::heading,
-                                success ? palette::gold : palette::dangerRed, TextAlignment::MiddleCenter, true);
+    menu.HeadingText = addLabel(
+        *panel, "Heading", success ? "Mission Success" : "Mission Failed", {0.0f, 350.0f}, {1100.0f, 80.0f},
+        typeSize::heading, success ? palette::gold : palette::dangerRed, TextAlignment::MiddleCenter, true);
     addLabel(*panel, "Mission", missionName, {0.0f, 280.0f}, {1100.0f, 50.0f}, typeSize::body, kSoftText);
     GameObject& figures = addCentred(*panel, "Figures", {0.0f, 110.0f}, {780.0f, 260.0f});
     menu.enemyKilled = addFigure(figures, "Kills", "Enemies killed", 96.0f, glm::vec4(1.0f));
@@ -115,7 +115,8 @@ void buildRateUs(GameObject& canvas, GamePlayUIManager& ui) {
     RateUsPop& pop = root.addComponent<RateUsPop>();
     addLabel(*panel, "Title", "Enjoying Railguard?", {0.0f, 190.0f}, {860.0f, 80.0f}, typeSize::title,
              palette::gold, TextAlignment::MiddleCenter, true);
-    addLabel(*panel, "Text", "If you like guarding the valley line, a rating helps other players find the game.",
+    addLabel(*panel, "Text",
+             "If you like guarding the valley line, a rating helps other players find the game.",
              {0.0f, 40.0f}, {840.0f, 180.0f}, typeSize::body, glm::vec4(1.0f));
     addAction(*panel, "Rate", "RATE", {-190.0f, -180.0f}, true, pop, &RateUsPop::RateButtonPressed);
     addAction(*panel, "Later", "LATER", {190.0f, -180.0f}, false, pop, &RateUsPop::CancelButtonPressed);

@@ -41,7 +41,8 @@ constexpr const char* kMissionTypes[] = {"standard", "boss", "driving", "support
 std::vector<Ref<EnemyRifle>> poacherRifles(const std::vector<Level*>& levels) {
     std::vector<Ref<EnemyRifle>> rifles;
     for (Level* level : levels) {
-        for (EnemyRifle* rifle : level->gameObject().getComponentsInChildren<EnemyRifle>(true)) rifles.emplace_back(*rifle);
+        for (EnemyRifle* rifle : level->gameObject().getComponentsInChildren<EnemyRifle>(true))
+            rifles.emplace_back(*rifle);
     }
     return rifles;
 }
@@ -71,12 +72,13 @@ void buildMissionScene(Scene& scene) {
     if (mission.isDriving()) buildEscort(GlobalGameController::Instance().getEquipedCarKey());
 
     const MissionHud hud = buildMissionHud(mission, player, game);
-    createGameObject("Impacts").addComponent<ImpactEffects>(player.rifle, Settings::instance().getInt("blood", 1) != 0);
+    createGameObject("Impacts").addComponent<ImpactEffects>(player.rifle,
+                                                            Settings::instance().getInt("blood", 1) != 0);
     const GamePlayUIManager* ui = hud.canvas.getComponent<GamePlayUIManager>();
     GameObject& sounds = createGameObject("Mission Sounds");
     sounds.addComponent<AudioSource>();
-    sounds.addComponent<MissionSounds>(MissionSounds::Parts{
-        player.rifle, poacherRifles(levels), ui->missionSuccessMenu, ui->missionFailMenu});
+    sounds.addComponent<MissionSounds>(MissionSounds::Parts{player.rifle, poacherRifles(levels),
+                                                            ui->missionSuccessMenu, ui->missionFailMenu});
     buildNavigationArea();
 }
 

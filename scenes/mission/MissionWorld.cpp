@@ -56,7 +56,9 @@ void buildStillGround() {
     // The plate the mesh is baked from: flat at the rails' foot, drawn by nothing. The train on it
     // is the one obstacle (TrainRig gives its body to the bake).
     GameObject& plate = createGameObject("Nav Ground");
-    plate.addComponent<MeshCollider>(MeshBuilder().plane(glm::vec2(2.0f * kNavHalfSize), glm::vec4(1.0f)).share())
+    plate
+        .addComponent<MeshCollider>(
+            MeshBuilder().plane(glm::vec2(2.0f * kNavHalfSize), glm::vec4(1.0f)).share())
         .setLayer(missionLayer::kNavGround);
     plate.addComponent<NavMeshSource>(NavArea::Walkable);
 }
@@ -93,7 +95,8 @@ GameObject& buildWorkSite() {
     MeshBuilder tools;
     tools.box({0.9f, 0.5f, 0.5f}, dangerRed, Place{{1.8f, 0.25f, 1.2f}});
     tools.box({0.95f, 0.08f, 0.55f}, black, Place{{1.8f, 0.52f, 1.2f}});
-    for (float x : {-1.6f, -1.9f}) tools.cylinder(0.03f, 1.3f, 6, stockWood, Place{{x, 0.65f, 1.5f}, {0, 0, 12}});
+    for (float x : {-1.6f, -1.9f})
+        tools.cylinder(0.03f, 1.3f, 6, stockWood, Place{{x, 0.65f, 1.5f}, {0, 0, 12}});
     tools.cylinder(0.04f, 2.2f, 6, steel, Place{{-2.0f, 1.1f, -1.2f}});
     tools.box({0.05f, 0.5f, 0.7f}, dangerRed, Place{{-2.0f, 1.95f, -0.85f}});
     addPart(site, "Tools", tools);

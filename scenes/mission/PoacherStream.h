@@ -16,7 +16,7 @@ class CharacterHealth;
 
 class PoacherStream : public Component {
   public:
-    static constexpr float kAheadZ = 120.0f;    // where a poacher further down the line stands
+    static constexpr float kAheadZ = 120.0f;   // where a poacher further down the line stands
     static constexpr float kBehindZ = -80.0f;  // out of reach behind the train
 
     // `x` is its distance to the side of the line (negative: left); it starts at `z`.

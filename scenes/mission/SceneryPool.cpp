@@ -74,7 +74,8 @@ void addTrigger(GameObject& slice, const char* marker, float z) {
 
 GameObject& buildSlice(const PoolSlice& s, std::size_t index) {
     GameObject& slice = buildScenerySlice(s.kind, s.seed);
-    if (index >= kSliceKinds.size()) slice.setName(slice.name() + " " + std::to_string(index / kSliceKinds.size() + 1));
+    if (index >= kSliceKinds.size())
+        slice.setName(slice.name() + " " + std::to_string(index / kSliceKinds.size() + 1));
     makeGroundSolid(slice);
     addTrigger(slice, "Enter", 0.0f);
     addTrigger(slice, "Mid", kMidVolumeZ);
@@ -87,7 +88,8 @@ std::vector<float> openingSliceZs(float speed) {
     std::vector<float> zs;
     const float first = firstSliceZ(speed);
     if (speed > 0.0f) {
-        for (int i = 1; i <= kStreamingLeadIns; ++i) zs.push_back(first - kSliceLength * static_cast<float>(i));
+        for (int i = 1; i <= kStreamingLeadIns; ++i)
+            zs.push_back(first - kSliceLength * static_cast<float>(i));
     } else {
         for (int i = 1; i <= kStillNeighbours; ++i) {
             zs.push_back(first - kSliceLength * static_cast<float>(i));

@@ -43,7 +43,8 @@ void ShotFeedback::lateUpdate() {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const glm::vec2 fromCentre = f.aimPoint - screen * 0.5f;
     for (const Ref<GameObject>* follower : {&parts_.crosshair, &parts_.hitMarker, &parts_.headMarker}) {
-        if (*follower) rectTransformOf(**follower)->setAnchoredPosition(windowToLocalOffset(**follower, fromCentre));
+        if (*follower)
+            rectTransformOf(**follower)->setAnchoredPosition(windowToLocalOffset(**follower, fromCentre));
     }
     setShown(parts_.crosshair, !f.scoped);
     const float gap = kArmGap + kKickSpread * f.recoil;

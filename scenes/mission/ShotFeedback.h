@@ -25,10 +25,10 @@ class ShotFeedback : public Component {
     static constexpr float kFlashSeconds = 0.45f;  // from full to nothing
 
     struct Parts {
-        Ref<GameObject> crosshair;          // its arms "Top", "Bottom", "Left", "Right" spread with the kick
-        Ref<GameObject> hitMarker;          // shown on a body hit
-        Ref<GameObject> headMarker;         // shown on a head hit
-        std::array<Ref<Image>, 4> flash;    // the screen's edges
+        Ref<GameObject> crosshair;        // its arms "Top", "Bottom", "Left", "Right" spread with the kick
+        Ref<GameObject> hitMarker;        // shown on a body hit
+        Ref<GameObject> headMarker;       // shown on a head hit
+        std::array<Ref<Image>, 4> flash;  // the screen's edges
         Ref<Slider> trainBar;
     };
 

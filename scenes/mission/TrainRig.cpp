@@ -50,9 +50,10 @@ TrainRig buildTrainRig() {
     body.setLayer(missionLayer::kTrain);
     train.addComponent<NavMeshSource>(NavArea::Obstacle);
 
-    GameObject& damage = addBox(train, "Damage Volume", {0.0f, kHeight * 0.5f, 0.0f},
-                                {2.0f * (kHalfWidth + kDamageReach), kHeight + 1.0f, length + 2.0f * kDamageReach},
-                                missionLayer::kDamage, true);
+    GameObject& damage =
+        addBox(train, "Damage Volume", {0.0f, kHeight * 0.5f, 0.0f},
+               {2.0f * (kHalfWidth + kDamageReach), kHeight + 1.0f, length + 2.0f * kDamageReach},
+               missionLayer::kDamage, true);
     damage.addComponent<TrainHealth>();
 
     GameObject* lamp = train.find("locomotive/headlamp");

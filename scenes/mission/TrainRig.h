@@ -19,11 +19,11 @@ class Headlamp;
 class WalkStrip;
 
 namespace trainLayout {
-inline constexpr float kFrontZ = 10.4f;      // the locomotive's buffers
-inline constexpr float kBackZ = -10.4f;      // the rear wagon's
-inline constexpr float kHalfWidth = 1.4f;    // the body, to its widest part
-inline constexpr float kHeight = 3.9f;       // to the top of the chimney
-inline constexpr float kRoofTop = 3.56f;     // where the sniper's boots are on a wagon roof
+inline constexpr float kFrontZ = 10.4f;    // the locomotive's buffers
+inline constexpr float kBackZ = -10.4f;    // the rear wagon's
+inline constexpr float kHalfWidth = 1.4f;  // the body, to its widest part
+inline constexpr float kHeight = 3.9f;     // to the top of the chimney
+inline constexpr float kRoofTop = 3.56f;   // where the sniper's boots are on a wagon roof
 inline constexpr float kRoofHalfWidth = 0.9f;
 inline constexpr float kRoofFrontZ = 2.4f;   // the front wagon's roof, front end
 inline constexpr float kRoofBackZ = -10.0f;  // the rear wagon's roof, back end

@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
-#include "engine/ui/TapObject.h"
-#include "kits/character/CharacterMotor.h"
-#include "kits/character/SniperRifle.h"
-#include "scenes/mission/EscortCar.h"
-#include "scenes/mission/ImpactEffects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/mission/DinoAI.h"
@@ -31,10 +27,14 @@
 #include "game/mission/SpawnManager.h"
 #include "game/mission/TrainHealth.h"
 #include "kits/character/CharacterHealth.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/SniperRifle.h"
 #include "scenes/mission/DinoAttack.h"
 #include "scenes/mission/DinoFlinch.h"
+#include "scenes/mission/EscortCar.h"
 #include "scenes/mission/GroundProbe.h"
 #include "scenes/mission/Headlamp.h"
+#include "scenes/mission/ImpactEffects.h"
 #include "scenes/mission/LevelSetups.h"
 #include "scenes/models/ScenerySlice.h"
 #include "tests/scenes/MissionSceneFixture.h"
@@ -62,7 +62,8 @@ TEST_F(MissionScene, TheMissionNumberPicksTheLevelSetUpRoundAndRound) {
         EXPECT_EQ(static_cast<int>(game().allLevelPrefabs.size()), kLevelSetupCount);
         for (const Ref<Level>& set : game().allLevelPrefabs) {
             SCOPED_TRACE(set->gameObject().name());
-            for (const char* named : {Level::startPointName, Level::endPointName, Level::sceneryStartPointName})
+            for (const char* named :
+                 {Level::startPointName, Level::endPointName, Level::sceneryStartPointName})
                 EXPECT_NE(set->gameObject().find(named), nullptr) << named;
             EXPECT_EQ(set->gameObject().activeSelf(), set.get() == &level());
         }
@@ -121,13 +122,16 @@ TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
     EXPECT_GT(glm::length(glm::vec2(out.x, out.z)), 50.0f) << "out in the landscape";
 
     std::map<DinoAI*, bool> arrived;
-    ASSERT_TRUE(runUntil(25.0, [&] {
-        for (DinoAI* dino : dinosaurs()) {
-            const float dist = glm::distance(dino->transform().position(), dino->target->position());
-            if (dist <= dino->StopDistence) arrived[dino] = true;
-        }
-        return static_cast<int>(arrived.size()) == wave;
-    })) << arrived.size() << " of " << wave << " reached their targets";
+    ASSERT_TRUE(runUntil(25.0,
+                         [&] {
+                             for (DinoAI* dino : dinosaurs()) {
+                                 const float dist =
+                                     glm::distance(dino->transform().position(), dino->target->position());
+                                 if (dist <= dino->StopDistence) arrived[dino] = true;
+                             }
+                             return static_cast<int>(arrived.size()) == wave;
+                         }))
+        << arrived.size() << " of " << wave << " reached their targets";
     for (DinoAI* dino : dinosaurs()) {
         EXPECT_TRUE(dino->getComponent<DinoAttack>()->attacking());
         const glm::vec3 at = dino->transform().position();
@@ -144,8 +148,9 @@ std::vector<GameObject*> slicesInUse() {
     for (const Ref<GameObject>& slice : SceneryManager::instance()->allMySlices) {
         if (slice && slice->activeSelf()) used.push_back(slice.get());
     }
-    std::sort(used.begin(), used.end(),
-              [](GameObject* a, GameObject* b) { return a->transform().position().z < b->transform().position().z; });
+    std::sort(used.begin(), used.end(), [](GameObject* a, GameObject* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
     return used;
 }
 
@@ -255,7 +260,8 @@ TEST_F(MissionScene, TheControlsAndThePauseAnswerTapsByObjectPath) {
     const int rounds = rifle.feedback().ammoInClip;
     tap(canvas + "Controls/ButtonShoot");
     EXPECT_EQ(rifle.feedback().ammoInClip, rounds - 1);
-    EXPECT_EQ(textAt(canvas + "HUD/Ammo/Rounds"), std::to_string(rounds - 1) + " / " + std::to_string(rifle.spec().clipSize));
+    EXPECT_EQ(textAt(canvas + "HUD/Ammo/Rounds"),
+              std::to_string(rounds - 1) + " / " + std::to_string(rifle.spec().clipSize));
     tap(canvas + "Controls/ButtonZoom");
     EXPECT_FALSE(rifle.scoped());
 
@@ -270,7 +276,8 @@ TEST_F(MissionScene, TheControlsAndThePauseAnswerTapsByObjectPath) {
 // Turns the sniper to look at a point, as a thumb on the aim pad would.
 void aimAt(CharacterMotor& motor, const Camera& eye, glm::vec3 at) {
     const glm::vec3 to = at - eye.transform().position();
-    motor.setAim(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))));
+    motor.setAim(glm::degrees(std::atan2(to.x, to.z)),
+                 glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))));
 }
 
 TEST_F(MissionScene, AHitShowsItsMarkerAndSpraysBloodOrDustByTheOption) {
@@ -299,7 +306,8 @@ TEST_F(MissionScene, AHitShowsItsMarkerAndSpraysBloodOrDustByTheOption) {
             return result == ShotResult::Body || result == ShotResult::Head;
         }));
         run().step();
-        const bool marked = object(canvas + "HUD/Hit Marker").activeSelf() || object(canvas + "HUD/Head Shot").activeSelf();
+        const bool marked =
+            object(canvas + "HUD/Hit Marker").activeSelf() || object(canvas + "HUD/Head Shot").activeSelf();
         EXPECT_TRUE(marked);
         EXPECT_EQ(object(canvas + "HUD/Head Shot").activeSelf(), result == ShotResult::Head);
         EXPECT_EQ(dino.getComponent<DinoFlinch>()->describe(), "flinching=true") << "the dinosaur flinches";

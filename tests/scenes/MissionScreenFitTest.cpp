@@ -35,8 +35,8 @@ class MissionScreenFit : public MissionSceneFixture {
     UiRect rectOf(const std::string& path) { return rectTransformOf(object(path))->windowRect(); }
 
     void expectInside(const UiRect& inner, const UiRect& outer, const std::string& what) {
-        EXPECT_TRUE(inner.x >= outer.x - 0.5f && inner.right() <= outer.right() + 0.5f && inner.y >= outer.y - 0.5f &&
-                    inner.bottom() <= outer.bottom() + 0.5f)
+        EXPECT_TRUE(inner.x >= outer.x - 0.5f && inner.right() <= outer.right() + 0.5f &&
+                    inner.y >= outer.y - 0.5f && inner.bottom() <= outer.bottom() + 0.5f)
             << what;
     }
 
@@ -64,8 +64,13 @@ TEST_F(MissionScreenFit, TheHudKeepsToTheEdgesClearOfTheControlsOnEveryScreen) {
     readTheBriefing();
     const std::string hud = "DinoIsland/Canvas/HUD/";
     const std::string controls = "DinoIsland/Canvas/Controls/";
-    const std::vector<std::string> pieces = {hud + "Train", hud + "Wave", hud + "Score", hud + "Pause",
-                                             hud + "Ammo", controls + "Stick/Base", controls + "ButtonZoom",
+    const std::vector<std::string> pieces = {hud + "Train",
+                                             hud + "Wave",
+                                             hud + "Score",
+                                             hud + "Pause",
+                                             hud + "Ammo",
+                                             controls + "Stick/Base",
+                                             controls + "ButtonZoom",
                                              controls + "ButtonShoot"};
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);
@@ -74,10 +79,12 @@ TEST_F(MissionScreenFit, TheHudKeepsToTheEdgesClearOfTheControlsOnEveryScreen) {
         expectFits("DinoIsland/Canvas/HUD", "", screen);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             for (std::size_t j = i + 1; j < pieces.size(); ++j)
-                EXPECT_FALSE(overlap(rectOf(pieces[i]), rectOf(pieces[j]))) << pieces[i] << " and " << pieces[j];
+                EXPECT_FALSE(overlap(rectOf(pieces[i]), rectOf(pieces[j])))
+                    << pieces[i] << " and " << pieces[j];
         }
         // The middle of the screen is the player's view.
-        const UiRect middle{screen.width * 0.3f, screen.height * 0.3f, screen.width * 0.4f, screen.height * 0.35f};
+        const UiRect middle{screen.width * 0.3f, screen.height * 0.3f, screen.width * 0.4f,
+                            screen.height * 0.35f};
         for (const std::string& piece : pieces)
             EXPECT_FALSE(overlap(rectOf(piece), middle)) << piece << " covers the view";
     }
@@ -92,9 +99,12 @@ TEST_F(MissionScreenFit, TheMessageThePauseMenuTheEndMenusAndTheRateRequestFitEv
         GameObject& root = object(canvas + menu);
         root.setActive(true);
         if (std::string(menu) == "Message") {
-            object(canvas + "Message/Panel/Content").getComponent<Text>()->setText(
-                "The longest briefing of the game runs to three lines like this one here, which is what the box "
-                "is made for: tell the player what to shoot and why it matters.");
+            object(canvas + "Message/Panel/Content")
+                .getComponent<Text>()
+                ->setText(
+                    "The longest briefing of the game runs to three lines like this one here, which is what "
+                    "the box "
+                    "is made for: tell the player what to shoot and why it matters.");
         }
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(screen.name);

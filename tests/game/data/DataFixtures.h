@@ -105,8 +105,9 @@ inline plist::Value wavePlan(int fromMission, int poachers, std::initializer_lis
 // Standard missions: from 1, one poacher and a wave of 3 raptors; from 3, two poachers and waves
 // of 2 raptors with a triceratops, then 4 raptors with a rex. Boss missions: a lone rex.
 inline plist::TablePtr wavePlans() {
-    return table({{"standard", list({wavePlan(1, 1, {wave(3)}), wavePlan(3, 2, {wave(2, 1), wave(4, 0, 1)})})},
-                  {"boss", list({wavePlan(1, 0, {wave(0, 0, 1)})})}});
+    return table(
+        {{"standard", list({wavePlan(1, 1, {wave(3)}), wavePlan(3, 2, {wave(2, 1), wave(4, 0, 1)})})},
+         {"boss", list({wavePlan(1, 0, {wave(0, 0, 1)})})}});
 }
 
 // A whole static-data root: two vehicles, one rifle ("M24"), two regions of 3 standard + 1 boss,

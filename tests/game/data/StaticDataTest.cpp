@@ -55,7 +55,8 @@ TEST(StaticDataBuild, TheRecordsTypeFieldNotTheListNameFormsTheKey) {
     plist::TablePtr root = testing::staticRoot();
     plist::TablePtr region = table({{"extras", list({testing::mission("support")})}});
     root->at("Levels").table()->at("allLevels").list()->at(0) = region;
-    root->at("Waves").table()->insert_or_assign("support", list({testing::wavePlan(1, 0, {testing::wave(2)})}));
+    root->at("Waves").table()->insert_or_assign("support",
+                                                list({testing::wavePlan(1, 0, {testing::wave(2)})}));
     const StaticData data = built(root);
     EXPECT_NE(data.getLevelForKey("1-support-1"), nullptr);
     EXPECT_EQ(data.getLevelForKey("1-extras-1"), nullptr);
@@ -104,21 +105,23 @@ TEST(WavePlans, AFaultNamesThePlanAndItsKey) {
     const auto laterPlan = [&](plist::Table& root) { return standard(root)->at(1).table(); };
     struct Case {
         const char* what;
-        std::function<void(plist::Table & root)> damage;
+        std::function<void(plist::Table& root)> damage;
         const char* message;
     };
     const Case cases[] = {
         {"no wave section", [](plist::Table& root) { root.erase("Waves"); },
          "StaticData.plist, key \"Waves\": missing; expected a table"},
         {"a mission type without plans", [](plist::Table& root) { root.at("Waves").table()->erase("boss"); },
-         "StaticData.plist, Waves, key \"boss\": no wave plan for the missions of this type (1-boss-1 is one)"},
+         "StaticData.plist, Waves, key \"boss\": no wave plan for the missions of this type (1-boss-1 is "
+         "one)"},
         {"a type listing no plan", [&](plist::Table& root) { standard(root)->clear(); },
          "StaticData.plist, Waves, key \"standard\": lists no wave plan"},
         {"the first plan not from mission 1",
          [&](plist::Table& root) { standard(root)->at(0).table()->insert_or_assign("fromMission", 2); },
          "StaticData.plist, Waves/standard[0], key \"fromMission\": the first plan of a type is for the "
          "missions from 1"},
-        {"plans out of order", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("fromMission", 1); },
+        {"plans out of order",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("fromMission", 1); },
          "StaticData.plist, Waves/standard[1], key \"fromMission\": should be above the plan before's 1"},
         {"a wave of no dinosaurs",
          [&](plist::Table& root) { laterPlan(root)->at("waves").list()->at(0) = testing::wave(0); },
