@@ -47,6 +47,9 @@ FASTEST_RELOAD = 1.5
 MAX_ENERGY = 10
 # The scene of a driving or support mission is picked by its number modulo 20.
 SCENE_CYCLE = 20
+# The game registers a mission scene under each level key of these regions and numbers.
+SCENE_REGIONS = 5
+SCENE_MISSIONS_PER_TYPE = 40
 
 INT32 = (-(2**31), 2**31 - 1)
 TEXT_DECIMAL = re.compile(r"-?\d+(\.\d+)?")
@@ -395,6 +398,8 @@ def check_levels(report, section, rifles):
     regions = read_record(report, where, section, {"allLevels": ("list", True)}).get("allLevels", [])
     if not regions:
         report.error(f"{where}/allLevels", "needs at least one region")
+    if len(regions) > SCENE_REGIONS:
+        report.error(f"{where}/allLevels", f"the game has mission scenes for regions 1..{SCENE_REGIONS} only")
     missions = {}  # level key -> checked values, in file order
     for region_index, region in enumerate(regions):
         region_number = region_index + 1
@@ -413,6 +418,8 @@ def check_levels(report, section, rifles):
             if mission_type in ("driving", "support") and len(listed) >= SCENE_CYCLE:
                 report.error(at_type, f"mission {SCENE_CYCLE} and later would replay the scene of an earlier "
                              "mission; keep at most 19")
+            elif len(listed) > SCENE_MISSIONS_PER_TYPE:
+                report.error(at_type, f"the game has mission scenes for numbers 1..{SCENE_MISSIONS_PER_TYPE} only")
             previous = None
             for index, mission in enumerate(listed):
                 key = f"{region_number}-{mission_type}-{index + 1}"
