@@ -14,15 +14,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/scenes/MissionSceneFixture.h"
+#include "tests/scenes/ScreenCases.h"
 
 namespace rg {
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    int width, height;
-};
-const ScreenCase kScreens[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"small 16:9", 1280, 720}};
+using testing::kScreens;
+using testing::ScreenCase;
 
 bool overlap(const UiRect& a, const UiRect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();

@@ -18,15 +18,13 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
+#include "tests/scenes/ScreenCases.h"
 
 namespace rg {
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    int width, height;
-};
-const ScreenCase kScreens[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"small 16:9", 1280, 720}};
+using testing::kScreens;
+using testing::ScreenCase;
 
 // The part of the text the player can see: inside a scrolling list that clips, only what lies in
 // its view (the garage's vehicles further along the list are cut off at its edge); empty when none.
