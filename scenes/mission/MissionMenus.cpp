@@ -88,22 +88,23 @@ Text& addFigure(GameObject& figures, std::string name, std::string label, float 
 
 GameObject& buildEndMenu(GameObject& canvas, std::string name, bool success, const std::string& missionName) {
     GameObject* panel = nullptr;
-    GameObject& root = addOverlay(canvas, std::move(name), {1200.0f, 860.0f}, panel);
+    GameObject& root = addOverlay(canvas, std::move(name), {1000.0f, 900.0f}, panel);
     MissionMenu& menu = root.addComponent<MissionMenu>();
     menu.HeadingText = addLabel(
-        *panel, "Heading", success ? "Mission Success" : "Mission Failed", {0.0f, 350.0f}, {1100.0f, 80.0f},
+        *panel, "Heading", success ? "Mission Success" : "Mission Failed", {0.0f, 370.0f}, {900.0f, 80.0f},
         typeSize::heading, success ? palette::gold : palette::dangerRed, TextAlignment::MiddleCenter, true);
-    addLabel(*panel, "Mission", missionName, {0.0f, 280.0f}, {1100.0f, 50.0f}, typeSize::body, kSoftText);
-    GameObject& figures = addCentred(*panel, "Figures", {0.0f, 110.0f}, {780.0f, 260.0f});
+    addLabel(*panel, "Mission", missionName, {0.0f, 300.0f}, {900.0f, 50.0f}, typeSize::body, kSoftText);
+    GameObject& figures = addCentred(*panel, "Figures", {0.0f, 130.0f}, {780.0f, 260.0f});
     menu.enemyKilled = addFigure(figures, "Kills", "Enemies killed", 96.0f, glm::vec4(1.0f));
     menu.bulletsFired = addFigure(figures, "Shots", "Shots fired", 32.0f, glm::vec4(1.0f));
     menu.damageTaken = addFigure(figures, "Damage", "Damage taken", -32.0f, palette::dangerRed);
     menu.totalReward = addFigure(figures, "Reward", "Reward", -96.0f, palette::moneyGreen);
-    addAction(*panel, "Continue", "CONTINUE", {-195.0f, -120.0f}, true, menu, &MissionMenu::BtnNextPressed);
-    addAction(*panel, "Replay", "REPLAY", {195.0f, -120.0f}, false, menu, &MissionMenu::BtnReplayPressed);
-    addAction(*panel, "Arsenal", "ARSENAL", {-390.0f, -265.0f}, false, menu, &MissionMenu::GunShopPressed);
-    addAction(*panel, "Missions", "MISSIONS", {0.0f, -265.0f}, false, menu, &MissionMenu::GoToMainMenu);
-    menu.doubleRewardButton = addAction(*panel, "Double Reward", "+100 VIDEO", {390.0f, -265.0f}, true, menu,
+    // The way on first, the other ways out below it; the video offer (success only) last.
+    addAction(*panel, "Continue", "CONTINUE", {-195.0f, -105.0f}, true, menu, &MissionMenu::BtnNextPressed);
+    addAction(*panel, "Replay", "REPLAY", {195.0f, -105.0f}, false, menu, &MissionMenu::BtnReplayPressed);
+    addAction(*panel, "Arsenal", "ARSENAL", {-195.0f, -240.0f}, false, menu, &MissionMenu::GunShopPressed);
+    addAction(*panel, "Missions", "MISSIONS", {195.0f, -240.0f}, false, menu, &MissionMenu::GoToMainMenu);
+    menu.doubleRewardButton = addAction(*panel, "Double Reward", "+100 VIDEO", {0.0f, -360.0f}, true, menu,
                                         &MissionMenu::DoubleRewardPressed)
                                   .gameObject();
     return root;
