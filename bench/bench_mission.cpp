@@ -149,11 +149,12 @@ int main(int argc, char** argv) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     std::size_t items = 0;
     int drawn = 0;
+    rg::SceneView view;
     const Timing rendered = measure(frames, [&] {
         run.step();
-        const auto view = rg::collectSceneView(aspect);
-        items = view ? view->items.size() : 0;
-        renderer->render(view ? &*view : nullptr, &rg::buildUiDrawList(), size);
+        const bool any = rg::collectSceneView(aspect, view);
+        items = any ? view.items.size() : 0;
+        renderer->render(any ? &view : nullptr, &rg::buildUiDrawList(), size);
         drawn = renderer->scenePass().drawnItems();
         glFinish();
         window->present();

@@ -228,7 +228,6 @@ void buildPoachers(GameObject& enemies, const MissionChoice& mission) {
         rifle.reactionDelay = 1.5f;
         rifle.spreadDegrees = 2.5f;
         rifle.mask = missionLayer::kShotMask;
-        rifle.seedSpread(static_cast<std::uint32_t>(k + 1));
         poacher.addComponent<PoacherStream>(x, z);
     }
 }

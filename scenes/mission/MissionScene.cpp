@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/control/GlobalGameController.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
@@ -69,7 +68,7 @@ void buildMissionScene(Scene& scene) {
 
     buildSceneryPool(speed);
     if (mission.isSupport()) buildWorkSite();
-    if (mission.isDriving()) buildEscort(GlobalGameController::Instance().getEquipedCarKey());
+    if (mission.isDriving()) buildEscort(train.train, speed);
 
     const MissionHud hud = buildMissionHud(mission, player, game);
     createGameObject("Impacts").addComponent<ImpactEffects>(player.rifle,

@@ -8,7 +8,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/mission/EscortCar.h"
+#include "game/mission/EscortVehicle.h"
 #include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/ModelKit.h"
@@ -28,6 +28,7 @@ constexpr float kLandY = 0.6f;
 constexpr float kReach = 700.0f;
 // The navigation area: the dinosaurs spawn some 60 out and run in to the train.
 constexpr float kNavHalfSize = 90.0f;
+constexpr float kEscortZ = 3.0f;
 
 MeshPtr baseGroundMesh() {
     const float inner = SliceGround::kHalfWidth - 0.5f;
@@ -68,13 +69,16 @@ void buildNavigationArea() {
         .addComponent<NavMeshSurface>(glm::vec3(2.0f * kNavHalfSize, 12.0f, 2.0f * kNavHalfSize));
 }
 
-GameObject& buildEscort(const std::string& carKey) {
-    GameObject* car = buildVehicle(carKey);
-    if (!car) car = buildVehicle("pickup");
-    car->setName("Escort");
-    // On the left of the line, level with the front wagon, clear of the dinosaurs' targets.
-    car->addComponent<EscortCar>(-6.8f, 3.0f);
-    return *car;
+GameObject& buildEscort(GameObject& train, float speed) {
+    GameObject& escort = createGameObject("Escort");
+    EscortVehicle& vehicle = escort.addComponent<EscortVehicle>();
+    vehicle.buildModel = [](std::string_view key, Transform* parent) { return buildVehicle(key, parent); };
+    vehicle.train = train.transform();
+    // On the left of the line, level with the front wagon, clear of the dinosaurs' targets (the
+    // train's own frame has its origin at the locomotive's buffers).
+    vehicle.offset = {-6.8f, 0.0f, kEscortZ - trainLayout::kFrontZ};
+    vehicle.groundSpeed = speed;
+    return escort;
 }
 
 GameObject& buildWorkSite() {

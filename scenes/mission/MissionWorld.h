@@ -7,8 +7,6 @@
 //   Escort (a driving mission's vehicle), Work Site (a support mission's)
 #pragma once
 
-#include <string>
-
 namespace rg {
 
 class GameObject;
@@ -19,8 +17,9 @@ void buildStillGround();
 // (the plate and the train's body), so it is made after them.
 void buildNavigationArea();
 
-// The equipped vehicle (key `carKey`, the pickup when that is not a vehicle) beside the line.
-GameObject& buildEscort(const std::string& carKey);
+// The equipped vehicle beside the front wagon, keeping pace with `train` while the ground streams
+// past at `speed` (EscortVehicle: it takes the dinosaurs' contacts and keeps its dents).
+GameObject& buildEscort(GameObject& train, float speed);
 
 // Sleepers stacked for the track crew, their tools and a red flag, beside the stopped train.
 GameObject& buildWorkSite();

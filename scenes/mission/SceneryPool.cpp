@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneryGrid.h"
 #include "game/mission/SceneryManager.h"
 #include "game/mission/TriggerThrower.h"
 #include "scenes/mission/MissionLayers.h"
@@ -74,6 +75,8 @@ void addTrigger(GameObject& slice, const char* marker, float z) {
 
 GameObject& buildSlice(const PoolSlice& s, std::size_t index) {
     GameObject& slice = buildScenerySlice(s.kind, s.seed);
+    // Its hundreds of props are culled by cell, and a slice out of view costs one test.
+    slice.addComponent<SceneryGrid>();
     if (index >= kSliceKinds.size())
         slice.setName(slice.name() + " " + std::to_string(index / kSliceKinds.size() + 1));
     makeGroundSolid(slice);

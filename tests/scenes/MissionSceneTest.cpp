@@ -31,7 +31,7 @@
 #include "kits/character/SniperRifle.h"
 #include "scenes/mission/DinoAttack.h"
 #include "scenes/mission/DinoFlinch.h"
-#include "scenes/mission/EscortCar.h"
+#include "game/mission/EscortVehicle.h"
 #include "scenes/mission/GroundProbe.h"
 #include "scenes/mission/Headlamp.h"
 #include "scenes/mission/ImpactEffects.h"
@@ -340,10 +340,11 @@ TEST_F(MissionScene, ADrivingMissionHasThePlayersVehicleAndASupportMissionsTrain
     playMission("1-driving-1", "1-driving-1");
     EXPECT_GT(scenery().speedOfSlice, 0.0f);
     GameObject& escort = object("1-driving-1/Escort");
-    EXPECT_NE(escort.getComponent<EscortCar>()->describe().find("wheels=4"), std::string::npos);
+    EXPECT_NE(escort.find(EscortVehicle::kModelName), nullptr) << "the equipped vehicle's model";
     const glm::vec3 before = escort.transform().position();
     advance(2.0);
-    EXPECT_LT(glm::distance(escort.transform().position(), before), 3.0f) << "it keeps pace with the train";
+    EXPECT_LT(glm::distance(escort.transform().position(), before), 0.01f) << "it keeps pace with the train";
+    EXPECT_LT(escort.transform().position().x, -5.0f) << "beside the line";
 
     playMission("1-support-1", "1-support-1");
     EXPECT_EQ(scenery().speedOfSlice, 0.0f);
