@@ -2,7 +2,8 @@
 // at once (running in and biting the train), the level's poachers, the HUD and the scenery
 // streaming past — measured headless: the simulation's time per frame without rendering, then
 // frames per second rendered offscreen at 1280x720 against clear-only frames in the same run,
-// and the peak memory.
+// and the peak memory. The simulation's heap allocations are counted too (dinosaurs coming on
+// and poachers firing allocate; a steady frame should not).
 //
 //   build/bench/bench_mission [frames]   (default 600 of each)
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 
 #include <epoxy/gl.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -144,7 +146,17 @@ int main(int argc, char** argv) {
     const std::size_t alive = rg::findObjectsOfType<rg::DinoAI>().size();
     const std::size_t poachers = rg::findObjectsOfType<rg::EnemyRifle>().size();
 
-    const Timing simulation = measure(frames, [&] { run.step(); });
+    bench::countAllocationsOnThisThread(true);
+    const long long allocationsBefore = bench::allocationsCounted();
+    int framesAllocating = 0;
+    const Timing simulation = measure(frames, [&] {
+        const long long before = bench::allocationsCounted();
+        run.step();
+        framesAllocating += bench::allocationsCounted() != before ? 1 : 0;
+    });
+    const double allocationsPerFrame =
+        static_cast<double>(bench::allocationsCounted() - allocationsBefore) / static_cast<double>(frames);
+    bench::countAllocationsOnThisThread(false);
 
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     std::size_t items = 0;
@@ -168,8 +180,10 @@ int main(int argc, char** argv) {
         "  on the field         %zu dinosaurs (largest wave %d), %zu poachers active, scene built in %.0f "
         "ms\n",
         alive, dinosaurs, poachers, loadMs);
-    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n",
-                simulation.meanMs, simulation.worstMs);
+    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n", simulation.meanMs,
+                simulation.worstMs);
+    std::printf("  allocations          %8.2f a frame, in %d of %d frames (dinosaurs coming on, bites, shots)\n",
+                allocationsPerFrame, framesAllocating, frames);
     std::printf("  clear-only frame     %8.1f fps\n", clear.framesPerSecond);
     std::printf(
         "  mission frame        %8.1f fps   %8.3f ms/frame mean   %8.3f ms worst (%d of %zu meshes drawn)\n",

@@ -17,13 +17,16 @@ namespace rg {
 void DinoAttack::awake() {
     dino_.reset(getComponent<DinoAI>());
     voice_.reset(getComponent<AudioSource>());
+    for (const Ref<Collider>& jaw : jaws) bite_.push_back(jaw ? jaw->transform().localPosition() : glm::vec3(0.0f));
     openJaws(false);
 }
 
+// Shut jaws wait high above the dinosaur, out of every volume: a move costs the physics world
+// nothing, where switching the collider off and on would take it out of the world and put it back.
 void DinoAttack::openJaws(bool open) {
     open_ = open;
-    for (const Ref<Collider>& jaw : jaws) {
-        if (jaw) jaw->setEnabled(open);
+    for (std::size_t i = 0; i < jaws.size(); ++i) {
+        if (jaws[i]) jaws[i]->transform().setLocalPosition(bite_[i] + (open ? glm::vec3(0.0f) : kShutLift));
     }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,9 +28,10 @@ class DinoAttack : public Component {
   public:
     static constexpr float kJawsOpenSeconds = 0.25f;
     static constexpr float kApproach = 0.6f;  // the agent halts this far inside the attack distance
+    static constexpr glm::vec3 kShutLift{0.0f, 20.0f, 0.0f};  // where the jaws wait between bites
 
     float biteInterval = 1.5f;  // game seconds between two bites
-    std::vector<Ref<Collider>> jaws;
+    std::vector<Ref<Collider>> jaws;  // each on an object of its own, placed where it bites
     std::shared_ptr<AudioClip> cry;   // as it comes on
     std::shared_ptr<AudioClip> bite;  // each bite
 
@@ -46,6 +49,7 @@ class DinoAttack : public Component {
 
     Ref<DinoAI> dino_;
     Ref<AudioSource> voice_;
+    std::vector<glm::vec3> bite_;  // each jaw's place when open
     bool started_ = false;
     bool attacking_ = false;
     bool open_ = false;
