@@ -180,10 +180,11 @@ int main(int argc, char** argv) {
         "  on the field         %zu dinosaurs (largest wave %d), %zu poachers active, scene built in %.0f "
         "ms\n",
         alive, dinosaurs, poachers, loadMs);
-    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n", simulation.meanMs,
-                simulation.worstMs);
-    std::printf("  allocations          %8.2f a frame, in %d of %d frames (dinosaurs coming on, bites, shots)\n",
-                allocationsPerFrame, framesAllocating, frames);
+    std::printf("  simulation           %8.3f ms/frame mean   %8.3f ms worst (no rendering)\n",
+                simulation.meanMs, simulation.worstMs);
+    std::printf(
+        "  allocations          %8.2f a frame, in %d of %d frames (dinosaurs coming on, bites, shots)\n",
+        allocationsPerFrame, framesAllocating, frames);
     std::printf("  clear-only frame     %8.1f fps\n", clear.framesPerSecond);
     std::printf(
         "  mission frame        %8.1f fps   %8.3f ms/frame mean   %8.3f ms worst (%d of %zu meshes drawn)\n",

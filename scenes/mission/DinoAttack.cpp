@@ -17,7 +17,8 @@ namespace rg {
 void DinoAttack::awake() {
     dino_.reset(getComponent<DinoAI>());
     voice_.reset(getComponent<AudioSource>());
-    for (const Ref<Collider>& jaw : jaws) bite_.push_back(jaw ? jaw->transform().localPosition() : glm::vec3(0.0f));
+    for (const Ref<Collider>& jaw : jaws)
+        bite_.push_back(jaw ? jaw->transform().localPosition() : glm::vec3(0.0f));
     openJaws(false);
 }
 

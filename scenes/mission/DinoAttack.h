@@ -30,7 +30,7 @@ class DinoAttack : public Component {
     static constexpr float kApproach = 0.6f;  // the agent halts this far inside the attack distance
     static constexpr glm::vec3 kShutLift{0.0f, 20.0f, 0.0f};  // where the jaws wait between bites
 
-    float biteInterval = 1.5f;  // game seconds between two bites
+    float biteInterval = 1.5f;        // game seconds between two bites
     std::vector<Ref<Collider>> jaws;  // each on an object of its own, placed where it bites
     std::shared_ptr<AudioClip> cry;   // as it comes on
     std::shared_ptr<AudioClip> bite;  // each bite

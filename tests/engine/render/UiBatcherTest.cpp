@@ -86,6 +86,35 @@ TEST_F(UiBatcherTest, CommandsWithOneClipMergeAndAClipChangeStartsANewDraw) {
     }
 }
 
+TEST_F(UiBatcherTest, AClearShapeDrawsNothingUnlessAGradientOrAnOutlineShowsSomething) {
+    struct Case {
+        const char* name;
+        float alpha, secondAlpha;
+        GradientDirection gradient;
+        float outline;
+        std::size_t quads;
+    };
+    const Case cases[] = {
+        {"clear", 0.0f, 0.0f, GradientDirection::None, 0.0f, 0},
+        {"a gradient from clear to red", 0.0f, 1.0f, GradientDirection::Horizontal, 0.0f, 1},
+        {"a gradient clear at both ends", 0.0f, 0.0f, GradientDirection::Vertical, 0.0f, 0},
+        {"a second colour without a gradient", 0.0f, 1.0f, GradientDirection::None, 0.0f, 0},
+        {"clear with an outline", 0.0f, 0.0f, GradientDirection::None, 2.0f, 1},
+        {"shown", 1.0f, 0.0f, GradientDirection::None, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        UiShapeCommand shape = shapeAt(0);
+        shape.color = glm::vec4(1.0f, 0.2f, 0.2f, c.alpha);
+        shape.effects.gradient = c.gradient;
+        shape.effects.color2 = glm::vec4(1.0f, 0.2f, 0.2f, c.secondAlpha);
+        shape.effects.outlineWidth = c.outline;
+        shape.effects.outlineColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        UiBatcher batcher;
+        buildFrame(batcher, listOf({shape}));
+        EXPECT_EQ(batcher.quadCount(), c.quads) << c.name;
+    }
+}
+
 TEST_F(UiBatcherTest, AClipBecomesAScissorCountedFromTheFramebufferBottom) {
     UiBatcher batcher;
     const UiDrawList list = listOf({shapeAt(0, true, UiRect{100.5f, 200, 300, 400})});
