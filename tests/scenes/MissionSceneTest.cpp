@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
@@ -197,6 +198,11 @@ TEST_F(MissionScene, EveryBiteAtTheTrainTakesTheLevelsDamageOffTheBar) {
     const TrainHealth& train = *object("DinoIsland/Train/Damage Volume").getComponent<TrainHealth>();
     EXPECT_FLOAT_EQ(bar.value(), 100.0f);
     ASSERT_TRUE(runUntil(30.0, [&] { return bar.value() < 100.0f; })) << "the dinosaurs bite the train";
+    for (const char* edge : {"Top", "Bottom", "Left", "Right"})
+        EXPECT_GT(
+            object(std::string("DinoIsland/Canvas/HUD/Damage Flash/") + edge).getComponent<Image>()->alpha(),
+            0.3f)
+            << "the screen's edges flash red: " << edge;
     int bites = 0;
     for (DinoAI* dino : dinosaurs()) bites += dino->getComponent<DinoAttack>()->bites();
     EXPECT_GE(bites, 1);
