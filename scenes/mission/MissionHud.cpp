@@ -16,6 +16,7 @@
 #include "kits/character/MissionControls.h"
 #include "kits/character/ScopeOverlay.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/menu/LoadingScreen.h"
 #include "scenes/mission/HudReadout.h"
 #include "scenes/mission/MissionChoice.h"
 #include "scenes/mission/MissionMenus.h"
@@ -221,6 +222,8 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     GameObject& hud = buildHud(canvas, player, game, ui);
     GameObject& cutScene = buildCutSceneOverlay(canvas, mission);
     buildMissionMenus(canvas, ui, mission.level ? mission.level->levelName : mission.key.levelName);
+    // The menu's loading screen carries on over the mission's first frame and takes itself away.
+    buildLoadingScreen(canvas).setActive(true);
 
     game.UIPanal = hud;
     game.InputPanal = *controls.panel;

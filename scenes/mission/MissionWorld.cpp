@@ -70,7 +70,9 @@ void buildNavigationArea() {
 }
 
 GameObject& buildEscort(GameObject& train, float speed) {
-    GameObject& escort = createGameObject("Escort");
+    // The loading screen looks for the driving missions' car by this name and stays up a moment
+    // longer, so the player first sees the vehicle already running beside the train.
+    GameObject& escort = createGameObject("CarPathManager");
     EscortVehicle& vehicle = escort.addComponent<EscortVehicle>();
     vehicle.buildModel = [](std::string_view key, Transform* parent) { return buildVehicle(key, parent); };
     vehicle.train = train.transform();

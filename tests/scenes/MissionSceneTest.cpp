@@ -345,14 +345,18 @@ TEST_F(MissionScene, EveryMissionOfTheDataHasAScene) {
 TEST_F(MissionScene, ADrivingMissionHasThePlayersVehicleAndASupportMissionsTrainStandsStill) {
     playMission("1-driving-1", "1-driving-1");
     EXPECT_GT(scenery().speedOfSlice, 0.0f);
-    GameObject& escort = object("1-driving-1/Escort");
+    GameObject& escort = object("1-driving-1/CarPathManager");
     EXPECT_NE(escort.find(EscortVehicle::kModelName), nullptr) << "the equipped vehicle's model";
+    GameObject& loading = object("1-driving-1/Canvas/Loading Screen");
+    EXPECT_TRUE(loading.activeSelf()) << "the loading screen waits for the vehicle to settle";
     const glm::vec3 before = escort.transform().position();
     advance(2.0);
+    EXPECT_FALSE(loading.activeSelf());
     EXPECT_LT(glm::distance(escort.transform().position(), before), 0.01f) << "it keeps pace with the train";
     EXPECT_LT(escort.transform().position().x, -5.0f) << "beside the line";
 
     playMission("1-support-1", "1-support-1");
+    EXPECT_FALSE(object("1-support-1/Canvas/Loading Screen").activeSelf()) << "no car: gone at once";
     EXPECT_EQ(scenery().speedOfSlice, 0.0f);
     EXPECT_NE(findObjectByPath("1-support-1/Work Site"), nullptr);
     const std::vector<GameObject*> land = slicesInUse();
