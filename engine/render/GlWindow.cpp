@@ -2,9 +2,42 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RAILGUARD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RAILGUARD_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(RAILGUARD_LEAK_CHECKED)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace rg {
 
 namespace {
+
+// Only in builds with the leak check. Mesa's software driver keeps tables it allocates in its
+// own globals, and EGL unloads the driver when the last window closes: the check at exit then
+// finds those tables unreferenced, allocated from a library that is no longer mapped, where no
+// suppression can name it (and full allocation stacks, which could, deadlock the driver's
+// threads). Keeping every library the platform loaded mapped until the end keeps the driver's
+// globals in view: what it still holds counts as held, and a block it truly lost would be
+// reported from a library with a name.
+void keepPlatformLibrariesMapped() {
+#if defined(RAILGUARD_LEAK_CHECKED)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
+                // NOLOAD opens nothing new: it marks the library already loaded as never unloaded.
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -57,6 +90,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    keepPlatformLibrariesMapped();
     // Offscreen frames go as fast as possible; on screen we follow the display.
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     return std::unique_ptr<GlWindow>(new GlWindow(window, context, options.offscreen));
