@@ -1,6 +1,5 @@
 #include "game/data/WeaponModel.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -15,12 +14,6 @@ constexpr std::array<std::string_view, 8> kUpgradeLists = {
     "AmmoUpgrade",   "ClipUpgrade",   "SilencerUpgrade",    "StockUpgrade",
     "BarrelUpgrade", "ScopeUpgrades", "NightVisionUpgrade", "PistolGrip",
 };
-
-bool isStepNameOf(std::string_view name, std::string_view code) {
-    if (name.size() <= code.size() || name.substr(0, code.size()) != code) return false;
-    const auto number = name.substr(code.size());
-    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 }  // namespace
 
@@ -59,9 +52,11 @@ void WeaponModel::parseUpgradeList(const RecordReader& upgrades, std::string_vie
 int32_t WeaponModel::howManyUpgradesOfThisType(UpgradeType type) const {
     const auto code = upgradeCode(type);
     if (!code) return 0;
-    return static_cast<int32_t>(
-        std::count_if(upgradesHashTable.begin(), upgradesHashTable.end(),
-                      [&](const auto& entry) { return isStepNameOf(entry.first, *code); }));
+    // Steps are bought in order, so the count stops at the first number the rifle lacks: every
+    // step it counts is one getUpgradeModelForKey finds ("su0", "su01" or a lone "su2" are none).
+    int32_t count = 0;
+    while (upgradesHashTable.contains(std::string(*code) + std::to_string(count + 1))) ++count;
+    return count;
 }
 
 bool WeaponModel::isUpgradeValid(UpgradeType type, int32_t stepNumber) const {

@@ -27,7 +27,7 @@ struct WeaponModel {
     void initWithDic(const RecordReader& dic);
 
     // --- Upgrade steps ---
-    // How many steps of the type exist: the names made of the type's code and a step number.
+    // How many steps of the type can be bought: code1, code2 ... up to the first the rifle lacks.
     int32_t howManyUpgradesOfThisType(UpgradeType type) const;
     // Whether step n exists; step 0 ("nothing bought") always does.
     bool isUpgradeValid(UpgradeType type, int32_t stepNumber) const;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DataFixtures.h"
 #include "engine/core/LogCapture.h"
@@ -240,17 +241,35 @@ TEST(WeaponModelRead, CountsAndFindsStepsByCodeAndNumber) {
     EXPECT_TRUE(captured.contains("A Generic Model for an upgrade was not found  Muzzle4"));
 }
 
-TEST(WeaponModelRead, CountsStepNamesOfExactlyCodeAndDigits) {
-    // "subu1" contains "bu" and "su"; "bux" and "bu" carry no step number.
-    plist::TablePtr root = testing::staticRoot();
-    plist::TablePtr upgrades =
-        root->at("Weapons").table()->at("allWeapons").list()->at(0).table()->at("Upgrades").table();
-    upgrades->insert_or_assign(
-        "StockUpgrade", list({testing::step("subu1", "damage", "1"), testing::step("su12", "damage", "1"),
-                              testing::step("bux", "damage", "1"), testing::step("bu", "damage", "1")}));
-    const auto rifle = built(root).getWeaponModelForKey("M24");
-    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Muzzle), 3);
-    EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Body), 1);
+TEST(WeaponModelRead, CountsOnlyStepsThatCanBeLookedUpInOrder) {
+    // The fixture rifle has muzzle steps bu1..bu3; each case puts these names in its stock list.
+    struct Case {
+        std::vector<std::string> stockNames;
+        int muzzle;
+        int body;
+    };
+    const Case cases[] = {
+        {{"subu1", "bux", "bu"}, 3, 0},  // containing a code, or a code without a number, is no step
+        {{"su1", "su2"}, 3, 2},
+        {{"su0"}, 3, 0},          // there is no step 0 to buy
+        {{"su01", "su12"}, 3, 0},  // neither is step 1
+        {{"su1", "su3"}, 3, 1},    // su3 cannot be reached without su2
+    };
+    for (const Case& c : cases) {
+        plist::TablePtr root = testing::staticRoot();
+        plist::TablePtr upgrades =
+            root->at("Weapons").table()->at("allWeapons").list()->at(0).table()->at("Upgrades").table();
+        plist::ListPtr stock = plist::makeList();
+        for (const std::string& name : c.stockNames) stock->push_back(testing::step(name, "damage", "1"));
+        upgrades->insert_or_assign("StockUpgrade", stock);
+        const auto rifle = built(root).getWeaponModelForKey("M24");
+        const std::string names = ::testing::PrintToString(c.stockNames);
+        EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Muzzle), c.muzzle) << names;
+        EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Body), c.body) << names;
+        for (int step = 1; step <= c.body; ++step) {
+            EXPECT_NE(rifle->getUpgradeModelForKey(UpgradeType::Body, step), nullptr) << names << " step " << step;
+        }
+    }
 }
 
 // Each case damages a copy of the good tree and names what the error must say.
