@@ -1,5 +1,6 @@
 #include "game/data/WeaponState.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -41,11 +42,17 @@ void WeaponState::parseWeaponState() {
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
     currentWeaponStats = myWeaponModel->modelWeaponStats;
     for (const std::string_view code : kReadOrder) {
-        int32_t level = 0;
-        const bool found = data.getUpgradeState(myWeaponModel->gunKey, code, level);
+        int32_t stored = 0;
+        data.getUpgradeState(myWeaponModel->gunKey, code, stored);
+        // An edited or damaged save may hold any number; the rifle has only so many steps to add.
+        const UpgradeType type = *upgradeTypeForCode(code);
+        const int32_t level = std::clamp(stored, 0, myWeaponModel->howManyUpgradesOfThisType(type));
+        if (level != stored) {
+            log::warn("1988: the saved {} level {} of rifle {} is outside its steps; {} is used", code, stored,
+                      myWeaponModel->gunKey, level);
+        }
         *myUpgradeStatus.slotForCode(code) = level;
-        if (found && level > 0)
-            currentWeaponStats += sumOfSteps(*myWeaponModel, *upgradeTypeForCode(code), level);
+        if (level > 0) currentWeaponStats += sumOfSteps(*myWeaponModel, type, level);
     }
     if (stateRead) stateRead();
     stateParsed = true;

@@ -326,11 +326,13 @@ TEST_F(DataService, WeaponStateAddsBoughtStepsAndPreviewsTheNext) {
     GlobalDataHandler& data = loaded();
     struct Case {
         const char* storedMuzzle;  // null: the rifle has no saved entry
+        int level;                 // as read: an edited save's level is kept within the rifle's steps
         float damage;
         float nextMuzzleDamage;
     };
-    for (const Case c :
-         {Case{nullptr, 100, 110}, Case{"0", 100, 110}, Case{"2", 130, 160}, Case{"3", 160, 160}}) {
+    for (const Case c : {Case{nullptr, 0, 100, 110}, Case{"0", 0, 100, 110}, Case{"2", 2, 130, 160},
+                         Case{"3", 3, 160, 160}, Case{"7", 3, 160, 160}, Case{"2147483647", 3, 160, 160},
+                         Case{"-2", 0, 100, 110}}) {
         SCOPED_TRACE(c.storedMuzzle ? c.storedMuzzle : "no entry");
         data.gameStateTable->at("upgradedWeapons").table()->erase("M24");
         if (c.storedMuzzle) data.saveWeaponUpgradeState("M24", "bu", c.storedMuzzle);
@@ -340,6 +342,7 @@ TEST_F(DataService, WeaponStateAddsBoughtStepsAndPreviewsTheNext) {
         state.initWeaponStateWithKey("M24");
         EXPECT_TRUE(state.stateParsed);
         EXPECT_EQ(reads, 1);
+        EXPECT_EQ(state.getCurrentUpgradeState(UpgradeType::Muzzle), c.level);
         EXPECT_FLOAT_EQ(state.currentWeaponStats.damage, c.damage);
         EXPECT_FLOAT_EQ(state.getDummyUpgradedStats(UpgradeType::Muzzle).damage, c.nextMuzzleDamage);
         EXPECT_EQ(state.getDummyUpgradedStats(UpgradeType::Clip), state.currentWeaponStats);  // no clip steps
