@@ -27,10 +27,14 @@ function(railguard_warnings target)
   # GCC 12 at -O3 reports -Wrestrict on plain std::string assignments and concatenations inside
   # libstdc++ (GCC bug 105651); the warning says nothing about our code there.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
-  if(RAILGUARD_SANITIZE)
+  if(RAILGUARD_SANITIZE OR RAILGUARD_FUZZ)
     # Undefined behaviour stops the program like a memory fault does, so a test cannot pass over it.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(RAILGUARD_FUZZ)
+    # Coverage for the fuzzer in every module; only the fuzz programs link libFuzzer itself.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/input/InputScript.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool sameWhenWrittenBack(const rg::InputAction& a) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = rg::fuzz::asText(data, size);
     const rg::InputScript script = rg::parseInputScript(text);
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     double previous = 0.0;

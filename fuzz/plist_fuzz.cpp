@@ -2,28 +2,18 @@
 // write out, read back as an equal tree and write out again as the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
+#include "fuzz/FuzzCheck.h"
 
-namespace {
+using rg::fuzz::fault;
 
-[[noreturn]] void fault(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "plist_fuzz: %s: %s\n", what, detail.c_str());
-    std::abort();
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const rg::plist::TablePtr parsed =
-        rg::plist::parseDocument(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const rg::plist::TablePtr parsed = rg::plist::parseDocument(rg::fuzz::asText(data, size), error);
     if (!parsed) {
         if (error.rfind("line ", 0) != 0) fault("rejection without a line", error);
         return 0;
@@ -33,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!written) fault("accepted a tree the writer refuses", error);
     const rg::plist::TablePtr reread = rg::plist::parseDocument(*written, error);
     if (!reread) fault("cannot read back what was written", error);
-    if (!(rg::plist::Value(reread) == rg::plist::Value(parsed)))
-        fault("round trip changed the tree", *written);
+    if (!(rg::plist::Value(reread) == rg::plist::Value(parsed))) fault("round trip changed the tree", *written);
     if (rg::plist::writeDocument(*reread, error) != written) fault("second write differs", *written);
     return 0;
 }
