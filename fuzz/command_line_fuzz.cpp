@@ -37,8 +37,8 @@ void checkAccepted(const rg::AppOptions& o) {
     expectTime(o.frameEvery, false, "--every");
     if (o.windowWidth < 1 || o.windowWidth > kMaxWindowSide || o.windowHeight < 1 ||
         o.windowHeight > kMaxWindowSide) {
-        fault("accepted a window the GPU cannot hold", std::to_string(o.windowWidth) + "x" +
-                                                           std::to_string(o.windowHeight));
+        fault("accepted a window the GPU cannot hold",
+              std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight));
     }
     expectPath(o.dataDir, "--data");
     expectPath(o.saveDir, "--save-dir");

@@ -23,7 +23,8 @@ rg::plist::TablePtr readSave(std::string_view text) {
     const rg::RecordReader root(state, kFileName, "");
     rg::clampStoredEnergy(root);
     const std::int32_t energy = root.integer("energy");
-    if (energy < 0 || energy > rg::kMaxStoredEnergy) fault("energy left out of range", std::to_string(energy));
+    if (energy < 0 || energy > rg::kMaxStoredEnergy)
+        fault("energy left out of range", std::to_string(energy));
     return state;
 }
 

@@ -23,7 +23,8 @@ void checkRifle(const std::shared_ptr<const rg::WeaponModel>& rifle) {
     for (const rg::UpgradeType type : rg::kAllUpgradeTypes) {
         const std::int32_t steps = rifle->howManyUpgradesOfThisType(type);
         for (std::int32_t step = 1; step <= steps; ++step) {
-            if (rifle->getUpgradeModelForKey(type, step) == nullptr) fault("a counted step is missing", rifle->gunKey);
+            if (rifle->getUpgradeModelForKey(type, step) == nullptr)
+                fault("a counted step is missing", rifle->gunKey);
         }
         if (rifle->isUpgradeValid(type, steps + 1)) fault("a step past the last one is valid", rifle->gunKey);
     }
@@ -37,8 +38,8 @@ void checkRifle(const std::shared_ptr<const rg::WeaponModel>& rifle) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     rg::StaticData records;
     try {
-        records.buildAll(rg::RecordReader(rg::parseDataDocument(rg::fuzz::asText(data, size), kFileName),
-                                          kFileName, ""));
+        records.buildAll(
+            rg::RecordReader(rg::parseDataDocument(rg::fuzz::asText(data, size), kFileName), kFileName, ""));
     } catch (const rg::DataLoadError& error) {
         if (error.file() != kFileName) fault("a refusal names another file", error.what());
         rg::fuzz::expectPrintable(error.what(), "a refusal");
