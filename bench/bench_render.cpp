@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include "AllocationCounter.h"
@@ -26,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

@@ -7,7 +7,23 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
 # Encodes the music the sound tool makes (and the audio tests' own small clips).
 pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
+# The OpenGL ES 3.0 API comes in through one target, railguard_gl, and one header,
+# engine/render/GlApi.h. EPOXY (the default) loads the functions at run time, as desktop drivers
+# need; GLES3 includes <GLES3/gl3.h> and links libGLESv2 itself, as on Android, and shows that the
+# renderer asks for nothing beyond OpenGL ES 3.0.
+set(RAILGUARD_GL "EPOXY" CACHE STRING "Where the OpenGL ES 3.0 API comes from: EPOXY or GLES3")
+set_property(CACHE RAILGUARD_GL PROPERTY STRINGS EPOXY GLES3)
+add_library(railguard_gl INTERFACE)
+if(RAILGUARD_GL STREQUAL "GLES3")
+  pkg_check_modules(glesv2 REQUIRED IMPORTED_TARGET glesv2)
+  target_link_libraries(railguard_gl INTERFACE PkgConfig::glesv2)
+  target_compile_definitions(railguard_gl INTERFACE RAILGUARD_GL_GLES3=1)
+elseif(RAILGUARD_GL STREQUAL "EPOXY")
+  pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
+  target_link_libraries(railguard_gl INTERFACE PkgConfig::epoxy)
+else()
+  message(FATAL_ERROR "RAILGUARD_GL must be EPOXY or GLES3, not '${RAILGUARD_GL}'")
+endif()
 find_package(glm REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)

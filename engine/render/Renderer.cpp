@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

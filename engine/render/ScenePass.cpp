@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
