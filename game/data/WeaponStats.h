@@ -21,7 +21,7 @@ struct WeaponStats {
     WeaponStats() = default;
     explicit WeaponStats(int32_t all);  // every field set to `all`; 0 gives the all-zero record
 
-    // Field by field: integers as integers, floats as floats.
+    // Field by field: integers as integers (a sum past their range stays at its limit), floats as floats.
     WeaponStats& operator+=(const WeaponStats& other);
     friend WeaponStats operator+(WeaponStats left, const WeaponStats& right) { return left += right; }
     bool operator==(const WeaponStats&) const = default;

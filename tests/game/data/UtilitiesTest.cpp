@@ -1,6 +1,9 @@
 // Level keys, upgrade codes, time texts and the statistics record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "game/data/Utilities.h"
 #include "game/data/WeaponStats.h"
 #include "game/data/WeaponUpgradeStatus.h"
@@ -98,6 +101,27 @@ TEST(WeaponStats, AddsEveryFieldAndKeepsIntegersWhole) {
     EXPECT_FLOAT_EQ(sum.range, 101.0f);
     EXPECT_FLOAT_EQ(sum.kickPower, 5.0f);
     EXPECT_EQ(base, WeaponStats(1));  // operands unchanged
+}
+
+TEST(WeaponStats, WholeFieldsStopAtTheirLimitsInsteadOfWrapping) {
+    // A rifle and its steps from the data may hold any 32-bit clip or zoom; their sum must not wrap.
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t base, step, sum;
+    };
+    for (const Case c : {Case{kMost, 1, kMost}, Case{kMost, kMost, kMost}, Case{kLeast, -1, kLeast},
+                         Case{kLeast, kMost, -1}, Case{kMost - 1, 1, kMost}}) {
+        WeaponStats base;
+        base.clipSize = c.base;
+        base.zoomValue = c.base;
+        WeaponStats step;
+        step.clipSize = c.step;
+        step.zoomValue = c.step;
+        const WeaponStats sum = base + step;
+        EXPECT_EQ(sum.clipSize, c.sum) << c.base << " + " << c.step;
+        EXPECT_EQ(sum.zoomValue, c.sum) << c.base << " + " << c.step;
+    }
 }
 
 }  // namespace
