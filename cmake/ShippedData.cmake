@@ -5,7 +5,10 @@
 set(RAILGUARD_SHIPPED_DATA_DIR "${CMAKE_BINARY_DIR}/content")
 
 # A cross build (Android) cannot run the tool it compiles for the device: point this at a
-# railguard_synth built for the build machine.
+# railguard_synth built for the build machine. A cross build with an emulator (tools/cross-arm64,
+# under qemu) runs its own tool through it instead, so its tests compare the shipped clips with
+# what the tool they test makes: the recipes' float arithmetic does not give the same bytes on
+# every processor.
 set(RAILGUARD_HOST_SYNTH "" CACHE FILEPATH "railguard_synth built for the build machine, for cross builds")
 
 file(GLOB_RECURSE shipped_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/content"
@@ -23,10 +26,10 @@ endforeach()
 
 if(RAILGUARD_HOST_SYNTH)
   set(synth "${RAILGUARD_HOST_SYNTH}")
-elseif(CMAKE_CROSSCOMPILING)
+elseif(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   message(FATAL_ERROR "Cross build: set RAILGUARD_HOST_SYNTH to a railguard_synth built for this machine")
 else()
-  set(synth railguard_synth)
+  set(synth railguard_synth)  # a target: CMake starts it through the emulator when there is one
 endif()
 set(sounds_stamp "${CMAKE_BINARY_DIR}/sounds.stamp")
 add_custom_command(OUTPUT "${sounds_stamp}"
