@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Culture.h"
 #include "fuzz/FuzzCheck.h"
@@ -43,6 +45,18 @@ void checkGeneralRoundTrip(double value, bool isFloat, const std::string& shown)
         fault("all significant digits do not read back as the value", shown);
 }
 
+// Either kind of real, grouped (double) or plain (float), with the digits that give it back exactly.
+template <typename Real>
+void checkReal(std::uint64_t bits, std::string_view spec, int decimals) {
+    Real value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    constexpr bool isFloat = std::is_same_v<Real, float>;
+    rg::format(value, spec);
+    checkFixed(value, std::numeric_limits<Real>::epsilon(), decimals,
+               isFloat ? rg::formatFixed(value, decimals) : rg::formatNumber(value, decimals));
+    checkGeneralRoundTrip(value, isFloat, rg::formatGeneral(value, std::numeric_limits<Real>::max_digits10));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,22 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int decimals = selector >> 4;
 
     switch (selector % 4) {
-        case 0: {
-            double value = 0;
-            std::memcpy(&value, &bits, sizeof value);
-            rg::format(value, spec);
-            checkFixed(value, 0x1p-52, decimals, rg::formatNumber(value, decimals));
-            checkGeneralRoundTrip(value, false, rg::formatGeneral(value, 17));
+        case 0:
+            checkReal<double>(bits, spec, decimals);
             break;
-        }
-        case 1: {
-            float value = 0;
-            std::memcpy(&value, &bits, sizeof value);
-            rg::format(value, spec);
-            checkFixed(value, 0x1p-23, decimals, rg::formatFixed(value, decimals));
-            checkGeneralRoundTrip(value, true, rg::formatGeneral(value, 9));
+        case 1:
+            checkReal<float>(bits, spec, decimals);
             break;
-        }
         case 2: {
             const auto value = static_cast<std::int64_t>(bits);
             rg::format(value, spec);

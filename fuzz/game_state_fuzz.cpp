@@ -3,6 +3,7 @@
 // is a save the game can play on, write back and accept again at the next start.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/plist/PlistWriter.h"
@@ -40,18 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    std::string written;
-    try {
-        written = rg::plist::writeDocument(*state);
-    } catch (const rg::plist::WriteError& error) {
-        fault("an accepted save cannot be written back", error.what());
-    }
+    std::string error;
+    const std::optional<std::string> written = rg::plist::writeDocument(*state, error);
+    if (!written) fault("an accepted save cannot be written back", error);
     rg::plist::TablePtr reread;
     try {
-        reread = readSave(written);
+        reread = readSave(*written);
     } catch (const rg::DataLoadError& error) {
         fault("a save the game wrote is refused at the next start", error.what());
     }
-    if (!(rg::plist::Value(reread) == rg::plist::Value(state))) fault("writing the save changed it", written);
+    if (!(rg::plist::Value(reread) == rg::plist::Value(state))) fault("writing the save changed it", *written);
     return 0;
 }
