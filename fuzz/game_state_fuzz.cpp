@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rg::DataLoadError& error) {
         fault("a save the game wrote is refused at the next start", error.what());
     }
-    if (!(rg::plist::Value(reread) == rg::plist::Value(state))) fault("writing the save changed it", *written);
+    if (!(rg::plist::Value(reread) == rg::plist::Value(state)))
+        fault("writing the save changed it", *written);
     return 0;
 }

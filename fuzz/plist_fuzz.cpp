@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!written) fault("accepted a tree the writer refuses", error);
     const rg::plist::TablePtr reread = rg::plist::parseDocument(*written, error);
     if (!reread) fault("cannot read back what was written", error);
-    if (!(rg::plist::Value(reread) == rg::plist::Value(parsed))) fault("round trip changed the tree", *written);
+    if (!(rg::plist::Value(reread) == rg::plist::Value(parsed)))
+        fault("round trip changed the tree", *written);
     if (rg::plist::writeDocument(*reread, error) != written) fault("second write differs", *written);
     return 0;
 }

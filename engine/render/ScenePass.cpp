@@ -5,12 +5,12 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "engine/render/GlApi.h"
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"

@@ -48,8 +48,8 @@ void WeaponState::parseWeaponState() {
         const UpgradeType type = *upgradeTypeForCode(code);
         const int32_t level = std::clamp(stored, 0, myWeaponModel->howManyUpgradesOfThisType(type));
         if (level != stored) {
-            log::warn("1988: the saved {} level {} of rifle {} is outside its steps; {} is used", code, stored,
-                      myWeaponModel->gunKey, level);
+            log::warn("1988: the saved {} level {} of rifle {} is outside its steps; {} is used", code,
+                      stored, myWeaponModel->gunKey, level);
         }
         *myUpgradeStatus.slotForCode(code) = level;
         if (level > 0) currentWeaponStats += sumOfSteps(*myWeaponModel, type, level);

@@ -330,9 +330,9 @@ TEST_F(DataService, WeaponStateAddsBoughtStepsAndPreviewsTheNext) {
         float damage;
         float nextMuzzleDamage;
     };
-    for (const Case c : {Case{nullptr, 0, 100, 110}, Case{"0", 0, 100, 110}, Case{"2", 2, 130, 160},
-                         Case{"3", 3, 160, 160}, Case{"7", 3, 160, 160}, Case{"2147483647", 3, 160, 160},
-                         Case{"-2", 0, 100, 110}}) {
+    for (const Case c :
+         {Case{nullptr, 0, 100, 110}, Case{"0", 0, 100, 110}, Case{"2", 2, 130, 160}, Case{"3", 3, 160, 160},
+          Case{"7", 3, 160, 160}, Case{"2147483647", 3, 160, 160}, Case{"-2", 0, 100, 110}}) {
         SCOPED_TRACE(c.storedMuzzle ? c.storedMuzzle : "no entry");
         data.gameStateTable->at("upgradedWeapons").table()->erase("M24");
         if (c.storedMuzzle) data.saveWeaponUpgradeState("M24", "bu", c.storedMuzzle);

@@ -250,10 +250,9 @@ TEST(WeaponModelRead, CountsOnlyStepsThatCanBeLookedUpInOrder) {
     };
     const Case cases[] = {
         {{"subu1", "bux", "bu"}, 3, 0},  // containing a code, or a code without a number, is no step
-        {{"su1", "su2"}, 3, 2},
-        {{"su0"}, 3, 0},          // there is no step 0 to buy
-        {{"su01", "su12"}, 3, 0},  // neither is step 1
-        {{"su1", "su3"}, 3, 1},    // su3 cannot be reached without su2
+        {{"su1", "su2"}, 3, 2},         {{"su0"}, 3, 0},  // there is no step 0 to buy
+        {{"su01", "su12"}, 3, 0},                         // neither is step 1
+        {{"su1", "su3"}, 3, 1},                           // su3 cannot be reached without su2
     };
     for (const Case& c : cases) {
         plist::TablePtr root = testing::staticRoot();
@@ -267,7 +266,8 @@ TEST(WeaponModelRead, CountsOnlyStepsThatCanBeLookedUpInOrder) {
         EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Muzzle), c.muzzle) << names;
         EXPECT_EQ(rifle->howManyUpgradesOfThisType(UpgradeType::Body), c.body) << names;
         for (int step = 1; step <= c.body; ++step) {
-            EXPECT_NE(rifle->getUpgradeModelForKey(UpgradeType::Body, step), nullptr) << names << " step " << step;
+            EXPECT_NE(rifle->getUpgradeModelForKey(UpgradeType::Body, step), nullptr)
+                << names << " step " << step;
         }
     }
 }
