@@ -42,17 +42,18 @@ void WeaponState::parseWeaponState() {
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
     currentWeaponStats = myWeaponModel->modelWeaponStats;
     for (const std::string_view code : kReadOrder) {
-        int32_t stored = 0;
-        data.getUpgradeState(myWeaponModel->gunKey, code, stored);
-        // An edited or damaged save may hold any number; the rifle has only so many steps to add.
-        const UpgradeType type = *upgradeTypeForCode(code);
-        const int32_t level = std::clamp(stored, 0, myWeaponModel->howManyUpgradesOfThisType(type));
-        if (level != stored) {
-            log::warn("1988: the saved {} level {} of rifle {} is outside its steps; {} is used", code,
-                      stored, myWeaponModel->gunKey, level);
-        }
+        int32_t level = 0;
+        data.getUpgradeState(myWeaponModel->gunKey, code, level);
         *myUpgradeStatus.slotForCode(code) = level;
-        if (level > 0) currentWeaponStats += sumOfSteps(*myWeaponModel, type, level);
+        // An edited or damaged save may hold any level; the statistics add only the steps the rifle
+        // has, so a huge level costs no more than the last step (the level itself is kept as stored).
+        const UpgradeType type = *upgradeTypeForCode(code);
+        const int32_t steps = myWeaponModel->howManyUpgradesOfThisType(type);
+        if (level > steps) {
+            log::warn("1988: the saved {} level {} of rifle {} is beyond its {} steps", code, level,
+                      myWeaponModel->gunKey, steps);
+        }
+        if (level > 0) currentWeaponStats += sumOfSteps(*myWeaponModel, type, std::min(level, steps));
     }
     if (stateRead) stateRead();
     stateParsed = true;
@@ -82,7 +83,7 @@ void WeaponState::saveUpgradeState() {
 
 WeaponStats WeaponState::getDummyUpgradedStats(UpgradeType up) const {
     const int32_t* slot = myUpgradeStatus.slotFor(up);
-    if (!myWeaponModel || !slot || myWeaponModel->howManyUpgradesOfThisType(up) < *slot + 1) {
+    if (!myWeaponModel || !slot || *slot >= myWeaponModel->howManyUpgradesOfThisType(up)) {
         return currentWeaponStats;
     }
     const GenericUpgradeModel* next = myWeaponModel->getUpgradeModelForKey(up, *slot + 1);

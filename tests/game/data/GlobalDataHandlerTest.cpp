@@ -326,13 +326,13 @@ TEST_F(DataService, WeaponStateAddsBoughtStepsAndPreviewsTheNext) {
     GlobalDataHandler& data = loaded();
     struct Case {
         const char* storedMuzzle;  // null: the rifle has no saved entry
-        int level;                 // as read: an edited save's level is kept within the rifle's steps
-        float damage;
+        int level;                 // as stored, even past the rifle's three steps
+        float damage;              // an edited save's level adds no more than the steps there are
         float nextMuzzleDamage;
     };
     for (const Case c :
          {Case{nullptr, 0, 100, 110}, Case{"0", 0, 100, 110}, Case{"2", 2, 130, 160}, Case{"3", 3, 160, 160},
-          Case{"7", 3, 160, 160}, Case{"2147483647", 3, 160, 160}, Case{"-2", 0, 100, 110}}) {
+          Case{"7", 7, 160, 160}, Case{"2147483647", 2147483647, 160, 160}, Case{"-2", -2, 100, 100}}) {
         SCOPED_TRACE(c.storedMuzzle ? c.storedMuzzle : "no entry");
         data.gameStateTable->at("upgradedWeapons").table()->erase("M24");
         if (c.storedMuzzle) data.saveWeaponUpgradeState("M24", "bu", c.storedMuzzle);
