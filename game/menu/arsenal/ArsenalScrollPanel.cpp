@@ -112,10 +112,8 @@ void ArsenalScrollPanel::showRifleOnCarousel(std::string_view key) {
 }
 
 void ArsenalScrollPanel::scrollButtonPressed(Text& text) {
-    if (ScrollRectSnap_CS* list = scrollRectRef.get()) {
-        list->clickedToMove = true;
-        list->startRoutine(list->MoveToClicked(text.text()));
-    }
+    // The rifles a glide passes are clicked as they cross the centre: they leave it on its way.
+    if (ScrollRectSnap_CS* list = scrollRectRef.get(); list && !list->glideTo(text.text())) return;
     if (WeaponsHowCaseUIRotator* carousel = weaponShowCase.get())
         carousel->currentB = text.gameObject().getComponentInParent<Button>();
     startRoutine(DelayForReset(kResetDelay));

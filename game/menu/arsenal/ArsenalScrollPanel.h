@@ -50,7 +50,9 @@ class ArsenalScrollPanel : public Component {
     void changeSelectedGun(std::string_view key, std::int32_t buttonNumber);
     // The statistics, controls and owned markers for `key`, which becomes the selection.
     void changeSelectedGun(std::string_view key);
-    // Bound to each rifle button, with its label: glides the list to that button.
+    // Bound to each rifle button, with its label: glides the list to that button. While a glide
+    // runs, the buttons it passes on the way (which the list clicks as they cross the centre)
+    // change nothing.
     void scrollButtonPressed(Text& text);
     // After `timer` seconds, the showcase rifles take their standard pose again if the carousel
     // has moved to another rifle since this started.

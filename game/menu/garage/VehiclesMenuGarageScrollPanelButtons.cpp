@@ -81,17 +81,11 @@ void VehiclesMenuGarageScrollPanelButtons::showOwnedMarkers() {
 }
 
 void VehiclesMenuGarageScrollPanelButtons::carButtonPressed(Text& text) {
-    ScrollRectSnap_CS* list = scrollRectRef.get();
-    // A glide clicks each button it carries across the middle; following those would stop it
-    // short of the button the player tapped.
-    if (list && list->clickedToMove) return;
     const std::string key = vehicleKeyOf(text.text());
+    // The vehicles a glide passes are clicked as they cross the middle: they leave it on its way.
+    if (ScrollRectSnap_CS* list = scrollRectRef.get(); list && !list->glideTo(key)) return;
     currentSelectedCarKey = key;
     log::info("final car key: {}", key);
-    if (list) {
-        list->clickedToMove = true;
-        list->startRoutine(list->MoveToClicked(key));
-    }
     Button* button = text.getComponentInParent<Button>();
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->currentB = button;
     if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->theCurrentButton = button;

@@ -82,7 +82,17 @@ void ScrollRectSnap_CS::triggerButton(std::int32_t number) {
     Button* button = bttn[static_cast<std::size_t>(number)].get();
     if (!button) return;
     if (EventSystem* events = EventSystem::current()) events->setSelectedGameObject(&button->gameObject());
+    clickingWhileGliding_ = clickedToMove;
     button->press();
+    clickingWhileGliding_ = false;
+}
+
+bool ScrollRectSnap_CS::glideTo(std::string label) {
+    if (clickingWhileGliding_) return false;
+    stopRoutine(glide_);
+    clickedToMove = true;
+    glide_ = startRoutine(MoveToClicked(std::move(label)));
+    return true;
 }
 
 Routine ScrollRectSnap_CS::MoveToClicked(std::string clickedWPText) {

@@ -1,11 +1,13 @@
 // ScrollRectSnap_CS: a sideways list of buttons in a scroll view that settles with the button
 // nearest a centre marker on the marker, and clicks each button that becomes the nearest one.
-// Tapping a label can also glide the list to that label's button (MoveToClicked).
+// Tapping a label can also glide the list to that label's button (glideTo).
 //
 // While the player drags, the list neither clicks buttons nor glides: it follows the finger, and
 // on release settles and clicks the nearest button. A glide that is under way when a drag begins
-// stops there. When two buttons are equally near, only one
-// is clicked: the later of them in the list.
+// stops there. When two buttons are equally near, only one is clicked: the later of them in the
+// list. A glide clicks each button it carries across the centre; a glide those clicks ask for is
+// refused, so they never turn it aside from the button the player tapped. A new tap's glide
+// takes the place of the one under way.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,7 @@ class ScrollRectSnap_CS : public Component {
 
     // --- State
     std::int32_t minButtonNum = 0;  // the button nearest the centre
-    bool clickedToMove = false;     // a glide runs; callers set it when they start MoveToClicked
+    bool clickedToMove = false;     // a glide runs; set by glideTo, cleared when the glide ends
     std::vector<float> distance;    // each button's distance from the centre, screen pixels
     bool dragging = false;
 
@@ -42,6 +44,10 @@ class ScrollRectSnap_CS : public Component {
     void StartDrag();
     void EndDrag();
 
+    // Starts the glide to the button labelled `label` in place of any under way and returns true;
+    // asked for by the click of a button the glide carries across the centre, it returns false
+    // and nothing changes.
+    bool glideTo(std::string label);
     // The glide to the button whose label reads `clickedWPText` (any case); with no such button,
     // towards the list's start. Run it as a routine; while the player drags it ends at once.
     Routine MoveToClicked(std::string clickedWPText);
@@ -53,6 +59,10 @@ class ScrollRectSnap_CS : public Component {
     void start() override;
     void update() override;
     std::string describe() const override;
+
+  private:
+    RoutineHandle glide_;            // the glide under way, if any
+    bool clickingWhileGliding_ = false;  // triggerButton is clicking a button a glide carries past
 };
 
 }  // namespace rg

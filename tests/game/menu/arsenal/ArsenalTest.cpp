@@ -220,6 +220,16 @@ TEST_F(Arsenal, TheSelectedRifleShowsTheUpgradePiecesItsOwnModelHas) {
         << "the centred rifle's button is the one kept selected";
 }
 
+TEST_F(Arsenal, ATappedRifleFarAlongTheListIsWhereTheGlideEndsNotOneItPassed) {
+    openMenu();
+    openArsenal();
+    press(std::string(kArsenal) + "/Body/Rifle List/Weapons/Blaze A80 Button");
+    runner->advanceSeconds(1.5);
+    EXPECT_EQ(rifleList().scrollRectRef->minButtonNum, 6);
+    EXPECT_EQ(rifleList().currentSelectedCellKey, "Blaze A80");
+    EXPECT_EQ(nav().wpRotator->currentB->gameObject().name(), "Blaze A80 Button");
+}
+
 TEST_F(Arsenal, RiflesReturnToTheirStandardPoseOnlyWhenATapBringsAnotherRifleToTheFront) {
     openMenu();
     openArsenal();

@@ -41,10 +41,7 @@ class SnappingList : public UiSceneTest {
     RectTransform& panel() { return *rectTransformOf(object("Canvas/View/Content")); }
     float panelX() { return panel().anchoredPosition().x; }
     void putPanelAt(float x) { panel().setAnchoredPosition({x, 0.0f}); }
-    void glideTo(const std::string& label) {
-        snap().clickedToMove = true;
-        snap().startRoutine(snap().MoveToClicked(label));
-    }
+    bool glideTo(const std::string& label) { return snap().glideTo(label); }
 
     std::array<int, 4> clicks{};
 };
@@ -95,6 +92,35 @@ TEST_F(SnappingList, GlidesToATappedLabelWhateverItsCase) {
     EXPECT_NEAR(panelX(), -900.0f, 0.5f);
     EXPECT_EQ(snap().minButtonNum, 3);
     EXPECT_EQ(clicks[3], 1);
+}
+
+// As the menus bind them: a click on a button glides the list to that button.
+class SnappingListOfTappedButtons : public SnappingList {
+  protected:
+    void SetUp() override {
+        SnappingList::SetUp();
+        for (int i = 0; i < 4; ++i) {
+            Button& button = get<Button>("Canvas/View/Content/Button " + std::to_string(i));
+            button.onClick().add([this, i] { glideTo("button " + std::to_string(i)); }, &button.gameObject());
+        }
+    }
+};
+
+TEST_F(SnappingListOfTappedButtons, AGlideEndsOnTheTappedButtonNotOnOneItCarriedAcrossTheCentre) {
+    get<Button>("Canvas/View/Content/Button 3").press();
+    run.advanceSeconds(2.0);
+    EXPECT_EQ(snap().minButtonNum, 3);
+    EXPECT_NEAR(panelX(), -900.0f, 0.5f);
+    EXPECT_EQ(clicks, (std::array<int, 4>{0, 1, 1, 2})) << "each button passed is still clicked, once";
+}
+
+TEST_F(SnappingListOfTappedButtons, ATapDuringAGlideTurnsItToTheNewButton) {
+    get<Button>("Canvas/View/Content/Button 3").press();
+    run.advanceSeconds(0.15);
+    get<Button>("Canvas/View/Content/Button 0").press();
+    run.advanceSeconds(2.0);
+    EXPECT_EQ(snap().minButtonNum, 0);
+    EXPECT_NEAR(panelX(), 0.0f, 0.5f);
 }
 
 TEST_F(SnappingList, ALabelOfNoButtonGlidesTowardsTheStart) {
