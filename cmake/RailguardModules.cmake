@@ -1,8 +1,13 @@
-# railguard_module(NAME [DEPS targets...]): a static library of every .cpp in the calling folder.
+# railguard_module(NAME [SOURCES files...] [DEPS targets...]): a static library of every .cpp in
+# the calling folder, or of the SOURCES named, for a folder whose classes form two layers.
 # Headers are included from the repository root: #include "engine/core/GameObject.h".
 function(railguard_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
