@@ -19,11 +19,9 @@
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
-#include "game/menu/arsenal/ShowCaseWeaponHandler.h"
+#include "game/menu/arsenal/ShowcaseCarousel.h"
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
-#include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
-#include "game/menu/garage/VehicleShowcaseUIRotator.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
@@ -66,13 +64,6 @@ void turnTo(GameObject* object, float yaw) {
     Transform& t = object->transform();
     const glm::vec3 euler = t.localEulerAngles();
     t.setLocalEulerAngles({euler.x, yaw, euler.z});
-}
-
-// The part that turns of the carousel's child named `name`; null when there is none.
-GameObject* turningPartOf(const GameObject& carousel, std::string_view name) {
-    const GameObject* child = name.empty() ? nullptr : carousel.find(name);
-    const ShowCaseWeaponHandler* handler = child ? child->getComponent<ShowCaseWeaponHandler>() : nullptr;
-    return handler && handler->transformToRotate ? &handler->transformToRotate->gameObject() : nullptr;
 }
 
 const std::string kNoName;
@@ -159,11 +150,8 @@ void MainMenuUINavigator::showArsenalRifles() {
     ShowEquippedWeapon(false);
     track(_arsenalActive);
     // The rifle at the carousel's front is the one whose angle is kept.
-    if (const WeaponsHowCaseUIRotator* carousel = wpRotator.get()) {
-        const std::string_view key = carousel->GetSetArsenalLastWeaponName();
-        const GameObject* rifle = key.empty() ? nullptr : carousel->gameObject().find(key);
-        const ShowCaseWeaponHandler* handler = rifle ? rifle->getComponent<ShowCaseWeaponHandler>() : nullptr;
-        if (handler && handler->transformToRotate) _activeWArsenal = handler->transformToRotate->gameObject();
+    if (const ShowcaseCarousel* carousel = wpRotator.get()) {
+        if (GameObject* front = carousel->frontTurningPart()) _activeWArsenal = front;
     }
     SetWeaponRot(_activeWArsenal.get());
 }
@@ -218,9 +206,8 @@ void MainMenuUINavigator::showGarageVehicles() {
     ShowEquippedVehicle(false);
     track(_garageActive);
     // The vehicle at the carousel's front is the one whose angle is kept.
-    if (const VehicleShowcaseUIRotator* carousel = vhRotator.get()) {
-        if (GameObject* front = turningPartOf(carousel->gameObject(), carousel->GetSetGarageLastVehicleName()))
-            _activeVGarage = front;
+    if (const ShowcaseCarousel* carousel = vhRotator.get()) {
+        if (GameObject* front = carousel->frontTurningPart()) _activeVGarage = front;
     }
     SetVehicleRot(_activeVGarage.get());
 }

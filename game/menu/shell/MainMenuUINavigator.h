@@ -30,10 +30,9 @@ class Button;
 class Camera;
 class InfoPopUp;
 class PanoramicCameraAnimation;
+class ShowcaseCarousel;
 class StatusmenuUpgrades;
 class Text;
-class WeaponsHowCaseUIRotator;
-class VehicleShowcaseUIRotator;
 
 class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
   public:
@@ -98,8 +97,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // What turns in the arsenal, the status window, the garage and the vehicles window.
     Ref<GameObject> _activeWArsenal, _activeWStatus, _activeVGarage, _activeVehicle;
 
-    Ref<WeaponsHowCaseUIRotator> wpRotator;  // the arsenal's rifle carousel; it registers itself
-    Ref<VehicleShowcaseUIRotator> vhRotator;  // the garage's vehicle carousel; it registers itself
+    // The arsenal's rifle carousel (WeaponsHowCaseUIRotator) and the garage's vehicle carousel
+    // (VehicleShowcaseUIRotator); each registers itself.
+    Ref<ShowcaseCarousel> wpRotator, vhRotator;
 
     // --- Windows
     void playButtonPressed();
