@@ -31,11 +31,8 @@ void ArsenalScrollPanel::CreateWeaponStrings() {
     weaponTxts.clear();
     const ScrollRectSnap_CS* list = scrollRectRef.get();
     if (!list) return;
-    for (const Ref<Button>& button : list->bttn) {
-        const GameObject* label = button ? button->gameObject().find("Text") : nullptr;
-        const Text* text = label ? label->getComponent<Text>() : nullptr;
-        weaponTxts.push_back(text ? text->text() : std::string());
-    }
+    for (const Ref<Button>& button : list->bttn)
+        weaponTxts.emplace_back(button ? ScrollRectSnap_CS::labelOf(*button) : std::string_view());
 }
 
 void ArsenalScrollPanel::onEnable() {

@@ -28,11 +28,8 @@ void VehiclesMenuGarageScrollPanelButtons::awake() {
 
 void VehiclesMenuGarageScrollPanelButtons::CreateVehicleStrings() {
     vehicleTxts.clear();
-    for (const Ref<Button>& button : carButtons) {
-        const GameObject* label = button ? button->gameObject().find("Text") : nullptr;
-        const Text* text = label ? label->getComponent<Text>() : nullptr;
-        vehicleTxts.push_back(text ? vehicleKeyOf(text->text()) : std::string());
-    }
+    for (const Ref<Button>& button : carButtons)
+        vehicleTxts.push_back(button ? vehicleKeyOf(ScrollRectSnap_CS::labelOf(*button)) : std::string());
 }
 
 void VehiclesMenuGarageScrollPanelButtons::onEnable() {

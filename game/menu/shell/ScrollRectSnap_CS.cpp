@@ -1,11 +1,11 @@
 #include "game/menu/shell/ScrollRectSnap_CS.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -16,12 +16,6 @@
 namespace rg {
 
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 RectTransform* rectOf(const Ref<Button>& button) {
     return button ? dynamic_cast<RectTransform*>(&button->transform()) : nullptr;
@@ -87,6 +81,12 @@ void ScrollRectSnap_CS::triggerButton(std::int32_t number) {
     clickingWhileGliding_ = false;
 }
 
+std::string_view ScrollRectSnap_CS::labelOf(const Button& button) {
+    const GameObject* label = button.gameObject().find("Text");
+    const Text* text = label ? label->getComponent<Text>() : nullptr;
+    return text ? std::string_view(text->text()) : std::string_view();
+}
+
 bool ScrollRectSnap_CS::glideTo(std::string label) {
     if (clickingWhileGliding_) return false;
     stopRoutine(glide_);
@@ -101,11 +101,9 @@ Routine ScrollRectSnap_CS::MoveToClicked(std::string clickedWPText) {
         co_return;
     }
     glm::vec2 target{0.0f};
-    const std::string wanted = lowerCase(std::move(clickedWPText));
+    const std::string wanted = lowerCase(clickedWPText);
     for (const Ref<Button>& button : bttn) {
-        GameObject* label = button ? button->gameObject().find("Text") : nullptr;
-        const Text* text = label ? label->getComponent<Text>() : nullptr;
-        if (text && lowerCase(text->text()) == wanted) {
+        if (button && lowerCase(labelOf(*button)) == wanted) {
             if (const RectTransform* rect = rectOf(button)) target = rect->anchoredPosition();
             break;
         }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,6 +56,8 @@ class ScrollRectSnap_CS : public Component {
     void LerpToBttn(float position);
     // Selects button `number` and clicks it.
     void triggerButton(std::int32_t number);
+    // The text of a list button's "Text" child; empty without one.
+    static std::string_view labelOf(const Button& button);
 
     void start() override;
     void update() override;
