@@ -2,55 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
 #include "game/menu/arsenal/ArsenalScrollPanel.h"
-#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
-
-namespace {
-
-void write(const Ref<Text>& label, std::int32_t amount) {
-    if (Text* text = label.get()) text->setText(std::to_string(amount));
-}
-
-bool shown(const Ref<GameObject>& object) {
-    return object && object->activeSelf();
-}
-
-}  // namespace
 
 void Arsenalmenu::onEnable() {
     weaponSelectionChanged(kDefaultRifleKey);
 }
 
 void Arsenalmenu::weaponSelectionChanged(std::string_view key) {
-    for (const Ref<GameObject>* control : {&equip, &equipped, &moneyButton, &goldButton, &mixButton})
-        setShown(*control, false);
+    hideControls();
     const GlobalGameController& game = GlobalGameController::Instance();
     if (game.isWeaponOwned(key)) {
-        setShown(key == game.getEquipedWeaponKey() ? equipped : equip, true);
+        showOwned(key == game.getEquipedWeaponKey());
         return;
     }
-    const auto model = GlobalDataHandler::Instance().getWeaponModelForKey(key);
-    if (!model) return;
-    const bool forMoney = model->price > 0;
-    const bool forGold = model->goldPrice > 0;
-    if (forMoney && forGold) {
-        setShown(mixButton, true);
-        write(mixMoneyText, model->price);
-        write(mixGoldText, model->goldPrice);
-    } else if (forGold) {
-        setShown(goldButton, true);
-        write(goldText, model->goldPrice);
-    } else if (forMoney) {
-        setShown(moneyButton, true);
-        write(moneyText, model->price);
-    }
+    if (const auto model = GlobalDataHandler::Instance().getWeaponModelForKey(key))
+        showOffer(model->price, model->goldPrice);
 }
 
 void Arsenalmenu::buyWithMoney() {
@@ -96,12 +67,10 @@ void Arsenalmenu::equipButtonPressed() {
 }
 
 std::string Arsenalmenu::describe() const {
-    const char* shownControl = shown(equipped)      ? "equipped"
-                               : shown(equip)       ? "equip"
-                               : shown(mixButton)   ? "money+gold"
-                               : shown(goldButton)  ? "gold"
-                               : shown(moneyButton) ? "money"
-                                                    : "none";
+    const char* offers[] = {"none", "money", "gold", "money+gold"};  // in PriceOffer's order
+    const char* shownControl = shown(equipped) ? "equipped"
+                               : shown(equip)  ? "equip"
+                                               : offers[static_cast<int>(shownOffer())];
     return fmt::format("controls={}", shownControl);
 }
 

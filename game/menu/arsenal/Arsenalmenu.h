@@ -12,24 +12,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/menu/arsenal/Purchase.h"
+#include "game/menu/arsenal/ShopControls.h"
 
 namespace rg {
 
 class ArsenalScrollPanel;
-class GameObject;
-class Text;
 
-class Arsenalmenu : public Component {
+class Arsenalmenu : public ShopControls {
   public:
-    // --- Set in the scene
-    Ref<GameObject> equip, equipped;                     // the equip button, the equipped indicator
-    Ref<GameObject> moneyButton, goldButton, mixButton;  // the three offers
-    Ref<ArsenalScrollPanel> arsenalScrollPanel;
-    Ref<Text> moneyText, goldText;        // prices of the money-only and gold-only offers
-    Ref<Text> mixMoneyText, mixGoldText;  // the two prices of the mixed offer
+    Ref<ArsenalScrollPanel> arsenalScrollPanel;  // set in the scene
 
     // Shows the controls that fit the rifle `key`; nothing for a key without a rifle.
     void weaponSelectionChanged(std::string_view key);

@@ -1,5 +1,6 @@
-// Purchase: what the arsenal and the upgrades window share when the player buys — the question in
-// the menu's confirmation pop-up, and the payment in one currency, taken only when it is covered.
+// Purchase: what the shops share when the player buys — the question in the menu's confirmation
+// pop-up (the arsenal and the upgrades window ask; the garage buys at once), and the payment in
+// one currency, taken only when it is covered.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/WeaponState.h"
+#include "game/menu/arsenal/PriceOffer.h"
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/UpgradesMenuFeaturesPanelUI.h"
@@ -85,13 +86,19 @@ void UpgradesMenuButtonsPanelUI::setMoney() {
         setShown(maximisedButton, true);
         return;
     }
-    if (level->goldPrice > 0) {
-        write(mixMoneyForUpgrade, formatReal(level->price));
-        write(mixGoldForUpgrade, std::to_string(level->goldPrice));
-        setShown(mixMoneyGoldButton, true);
-    } else if (moneyPrice(*level) > 0) {
-        write(moneyForUpgrade, formatReal(level->price));
-        setShown(moneyButton, true);
+    switch (priceOffer(moneyPrice(*level), level->goldPrice)) {
+        case PriceOffer::Mix:
+        case PriceOffer::Gold:  // the window has no gold-only offer: the mixed one carries the gold
+            write(mixMoneyForUpgrade, formatReal(level->price));
+            write(mixGoldForUpgrade, std::to_string(level->goldPrice));
+            setShown(mixMoneyGoldButton, true);
+            break;
+        case PriceOffer::Money:
+            write(moneyForUpgrade, formatReal(level->price));
+            setShown(moneyButton, true);
+            break;
+        case PriceOffer::None:
+            break;
     }
 }
 

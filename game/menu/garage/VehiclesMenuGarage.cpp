@@ -2,66 +2,27 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/garage/GarageVehicles.h"
-#include "game/menu/garage/PriceOffer.h"
 #include "game/menu/garage/VehicleMenuFeaturesPanel.h"
 #include "game/menu/garage/VehiclesMenuGarageScrollPanelButtons.h"
 
 namespace rg {
-
-namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
-}
-
-void showPrice(const Ref<Text>& label, std::int32_t price) {
-    const std::string text = std::to_string(price);
-    if (Text* t = label.get(); t && t->text() != text) t->setText(text);
-}
-
-bool shown(const Ref<GameObject>& object) {
-    const GameObject* o = object.get();
-    return o && o->activeSelf();
-}
-
-}  // namespace
 
 void VehiclesMenuGarage::onEnable() {
     carSelectionChanged(kDefaultVehicleKey);
 }
 
 void VehiclesMenuGarage::carSelectionChanged(std::string_view carKey) {
-    for (const Ref<GameObject>* control : {&equip, &equipped, &moneyButton, &goldButton, &mixButton})
-        setShown(*control, false);
+    hideControls();
     const GlobalGameController& game = GlobalGameController::Instance();
     if (game.isCarOwned(carKey)) {
-        setShown(carKey == game.getEquipedCarKey() ? equipped : equip, true);
+        showOwned(carKey == game.getEquipedCarKey());
         return;
     }
-    const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(carKey);
-    if (!car) return;
-    switch (priceOffer(car->price, car->goldPrice)) {
-        case PriceOffer::Mix:
-            setShown(mixButton, true);
-            showPrice(mixMoneyText, car->price);
-            showPrice(mixGoldText, car->goldPrice);
-            break;
-        case PriceOffer::Gold:
-            setShown(goldButton, true);
-            showPrice(goldText, car->goldPrice);
-            break;
-        case PriceOffer::Money:
-            setShown(moneyButton, true);
-            showPrice(moneyText, car->price);
-            break;
-        case PriceOffer::None:
-            break;
-    }
+    if (const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(carKey))
+        showOffer(car->price, car->goldPrice);
 }
 
 void VehiclesMenuGarage::buyButtonPressed() {
@@ -81,13 +42,8 @@ void VehiclesMenuGarage::buy(Currency currency) {
     if (game.isCarOwned(key)) return;
     const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(key);
     if (!car) return;
-    if (currency == Currency::Money) {
-        if (car->price <= 0 || !game.isEnoughMoneyFor(car->price)) return;
-        game.setMoney(-car->price);
-    } else {
-        if (car->goldPrice <= 0 || !game.isEnoughGold(car->goldPrice)) return;
-        game.setGold(-car->goldPrice);
-    }
+    const std::int32_t price = currency == Currency::Money ? car->price : car->goldPrice;
+    if (price <= 0 || !pay(currency, price)) return;
     game.buyCar(key);
     carSelectionChanged(key);
     panel->changeSelectedCar(key);
@@ -103,8 +59,9 @@ void VehiclesMenuGarage::equipButtonPressed() {
 }
 
 std::string VehiclesMenuGarage::describe() const {
-    const char* offer = shown(mixButton) ? "mix" : shown(goldButton) ? "gold" : shown(moneyButton) ? "money" : "none";
-    return fmt::format("offer={} equip={} equipped={}", offer, shown(equip), shown(equipped));
+    const char* offers[] = {"none", "money", "gold", "mix"};  // in PriceOffer's order
+    return fmt::format("offer={} equip={} equipped={}", offers[static_cast<int>(shownOffer())], shown(equip),
+                       shown(equipped));
 }
 
 }  // namespace rg

@@ -1,7 +1,5 @@
-// VehiclesMenuGarage: the garage's buy and equip controls for the vehicle in the middle of the
-// list. An owned vehicle shows "equip", or "equipped" when it is the one in use; a vehicle for
-// sale shows its price offer: money only, gold only, or money and gold (each part of that offer
-// pays in one currency). A price of 0 means the vehicle is not sold for that currency.
+// VehiclesMenuGarage: the garage's buy and equip controls (ShopControls) for the vehicle in the
+// middle of the list. A price of 0 means the vehicle is not sold for that currency.
 //
 // Buying needs no confirmation: the vehicle is bought at once if it is still not owned, is sold
 // for that currency and the balance covers its price; otherwise nothing is charged.
@@ -10,23 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/menu/arsenal/Purchase.h"
+#include "game/menu/arsenal/ShopControls.h"
 
 namespace rg {
 
-class GameObject;
-class Text;
 class VehiclesMenuGarageScrollPanelButtons;
 
-class VehiclesMenuGarage : public Component {
+class VehiclesMenuGarage : public ShopControls {
   public:
-    // --- Set in the scene
-    Ref<GameObject> equip, equipped;                     // the equip button, the equipped indicator
-    Ref<GameObject> moneyButton, goldButton, mixButton;  // the three offers
-    Ref<VehiclesMenuGarageScrollPanelButtons> garagePanel;
-    Ref<Text> moneyText, goldText;        // prices of the money-only and gold-only offers
-    Ref<Text> mixMoneyText, mixGoldText;  // the two prices of the mixed offer
+    Ref<VehiclesMenuGarageScrollPanelButtons> garagePanel;  // set in the scene
 
     // Shows the controls that fit the vehicle `carKey`; only hides them for a key without a record.
     void carSelectionChanged(std::string_view carKey);
@@ -41,7 +33,6 @@ class VehiclesMenuGarage : public Component {
     std::string describe() const override;
 
   private:
-    enum class Currency { Money, Gold };
     void buy(Currency currency);
 };
 

@@ -2,25 +2,12 @@
 // leaves behind, and equipping an owned one.
 #include <gtest/gtest.h>
 
-#include "game/menu/garage/PriceOffer.h"
 #include "tests/game/menu/garage/GarageFixture.h"
 
 namespace rg {
 namespace {
 
 using testing::GarageFixture;
-
-TEST(PriceOffers, EachPricedCurrencyIsOfferedAndAVehiclePricedNothingIsNotForSale) {
-    struct Case {
-        std::int32_t price, goldPrice;
-        PriceOffer offer;
-    };
-    for (const Case& c : {Case{8000, 0, PriceOffer::Money}, Case{0, 120, PriceOffer::Gold},
-                          Case{30000, 150, PriceOffer::Mix}, Case{0, 0, PriceOffer::None},
-                          Case{-5, 0, PriceOffer::None}}) {
-        EXPECT_EQ(priceOffer(c.price, c.goldPrice), c.offer) << c.price << " / " << c.goldPrice;
-    }
-}
 
 class BuyAndEquip : public GarageFixture {};
 

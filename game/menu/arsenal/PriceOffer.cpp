@@ -1,4 +1,4 @@
-#include "game/menu/garage/PriceOffer.h"
+#include "game/menu/arsenal/PriceOffer.h"
 
 namespace rg {
 
