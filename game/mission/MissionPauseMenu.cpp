@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
-#include "game/mission/StorePage.h"
+#include "game/control/StorePage.h"
 
 namespace rg {
 

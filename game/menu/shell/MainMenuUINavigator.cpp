@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
+#include "game/control/StorePage.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowcaseCarousel.h"
@@ -465,7 +466,7 @@ bool MainMenuUINavigator::playRewardedVideo() {
 }
 
 void MainMenuUINavigator::trophiesButtonPressed() {
-    openUrl(std::string(kStorePage) + std::string(kApplicationId));
+    openStorePage();
 }
 
 void MainMenuUINavigator::optionsButtonPressed() {

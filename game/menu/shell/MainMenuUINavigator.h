@@ -53,8 +53,6 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     static constexpr int kRewardedVideoMoney = 100;
     static constexpr int kAdPlacement = 0;
     static constexpr std::string_view kLevelKey = "lvl";  // the last level announced
-    static constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
-    static constexpr std::string_view kApplicationId = "com.railguard";
 
     // --- The confirmation pop-up (set in the scene)
     Ref<GameObject> confirmWindow;

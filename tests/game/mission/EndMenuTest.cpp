@@ -14,7 +14,7 @@
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/MissionMenu.h"
 #include "game/mission/MissionPauseMenu.h"
-#include "game/mission/StorePage.h"
+#include "game/control/StorePage.h"
 #include "kits/ads/AdsService.h"
 
 namespace rg {

@@ -1,4 +1,4 @@
-#include "game/mission/StorePage.h"
+#include "game/control/StorePage.h"
 
 #include "engine/core/SystemActions.h"
 

@@ -1,4 +1,5 @@
-// The game's own page in the platform's app store, opened by the rate controls.
+// The game's own page in the platform's app store, opened by the menu's trophies control and the
+// missions' rate controls.
 #pragma once
 
 #include <string>
