@@ -42,6 +42,14 @@ float smoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 }  // namespace
 
+void ScrollRect::setContent(RectTransform* content) {
+    content_ = content;
+}
+
+void ScrollRect::setViewport(RectTransform* viewport) {
+    viewport_ = viewport;
+}
+
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* set = viewport_.get()) return set;
     return dynamic_cast<RectTransform*>(&transform());

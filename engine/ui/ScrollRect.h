@@ -26,9 +26,9 @@ class ScrollRect : public Component, public DragHandler {
 
     // --- Parts: the content moved and the viewport it is seen through (this object unless set)
     RectTransform* content() const { return content_.get(); }
-    void setContent(RectTransform* content) { content_ = content; }
+    void setContent(RectTransform* content);
     RectTransform* viewport() const;
-    void setViewport(RectTransform* viewport) { viewport_ = viewport; }
+    void setViewport(RectTransform* viewport);
 
     // --- Behaviour
     bool horizontal = true;

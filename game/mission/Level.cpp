@@ -11,7 +11,6 @@
 #include "game/mission/GameManager.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/spline/LinearCursorMover.h"
-#include "kits/spline/SplinePath.h"  // the mover's header needs SplinePath whole
 
 namespace rg {
 

@@ -38,6 +38,10 @@ void LinearCursorMover::setSpeed(float unitsPerSecond) {
     speed_ = std::isfinite(unitsPerSecond) ? unitsPerSecond : 0.0f;
 }
 
+void LinearCursorMover::setPath(SplinePath* path) {
+    path_ = path;
+}
+
 SplinePath* LinearCursorMover::track() {
     if (!path_) path_ = getComponent<SplinePath>();
     return path_.get();

@@ -34,7 +34,7 @@ class LinearCursorMover final : public Component {
   public:
     // --- Setting up
     // The path; by default the SplinePath on this object, taken the first time the mover needs one.
-    void setPath(SplinePath* path) { path_ = path; }
+    void setPath(SplinePath* path);
     SplinePath* path() const { return path_.get(); }
     float speed() const { return speed_; }
     void setSpeed(float unitsPerSecond);  // negative runs from the end towards the start; not finite: 0
