@@ -5,13 +5,13 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/MenuCameraFix.h"
-#include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/menu/MenuAmbience.h"
@@ -21,6 +21,7 @@
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/ShowcaseStand.h"
 #include "scenes/menu/TopBar.h"
+#include "scenes/models/CameraPan.h"
 #include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {
@@ -32,6 +33,10 @@ namespace {
 // right. The line of sight crosses the line in front of the locomotive; beyond it the trees
 // stand well back from the stand, so nothing comes between the camera and the stand.
 // The menu camera is held facing +X, so the world is turned to meet it.
+// The camera's panoramic glide: units either side of its place, seconds there and back.
+constexpr float kGlideTravel = 3.0f;
+constexpr float kGlideSeconds = 40.0f;
+
 const BackdropOptions kMenuView{
     .cameraPosition = {10.0f, 4.2f, 27.0f},
     .cameraTarget = {-4.0f, 4.2f, 11.0f},
@@ -60,7 +65,12 @@ GameObject& buildMenuCamera(Scene& scene) {
     turnToFaceAlongX(kMenuView.cameraPosition, kMenuView.cameraTarget - kMenuView.cameraPosition,
                      {scene.find("Valley"), &backdrop.train, scene.find("Sun")});
     camera.transform().setEulerAngles(MenuCameraFix::kHeldAngles);
-    camera.addComponent<PanoramicCameraAnimation>();
+    // The panoramic glide: sideways only, so it never fights the angle MenuCameraFix holds.
+    camera
+        .addComponent<ClipPlayer>(cameraGlideClip(camera.transform().position(), camera.transform().right(),
+                                                  kGlideTravel, kGlideSeconds),
+                                  ClipWrap::Loop)
+        .play();
     return camera;
 }
 

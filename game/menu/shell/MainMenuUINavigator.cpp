@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Culture.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +25,6 @@
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/shell/InfoPopUp.h"
-#include "game/menu/shell/PanoramicCameraAnimation.h"
 #include "game/menu/shell/SelectedButtonManager.h"
 #include "game/menu/shell/ShowToggle.h"
 #include "kits/ads/AdsService.h"
@@ -71,7 +71,7 @@ void MainMenuUINavigator::onSingletonAwake() {
     if (GameObject* camera = GameObject::findWithTag("MainCamera")) {
         mainCamObj = camera;
         mainCamera = camera->getComponent<Camera>();
-        mainCamPanoramic = camera->getComponent<PanoramicCameraAnimation>();
+        mainCamPanoramic = camera->getComponent<ClipPlayer>();
         if (const Camera* lens = mainCamera.get()) defaultFov = lens->fieldOfView();
     } else {
         log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws",
@@ -244,7 +244,7 @@ void MainMenuUINavigator::fitCamera() {
     const std::string& name = currentWindowName();
     const bool zoomed = isOneOf(name, kZoomedWindows);
     if (Camera* lens = mainCamera.get()) lens->setFieldOfView(zoomed ? kShowcaseFieldOfView : defaultFov);
-    if (PanoramicCameraAnimation* panorama = mainCamPanoramic.get()) {
+    if (ClipPlayer* panorama = mainCamPanoramic.get()) {
         panorama->setEnabled(!zoomed && name != kMissionsMenu);
     }
 }

@@ -28,8 +28,8 @@ namespace rg {
 
 class Button;
 class Camera;
+class ClipPlayer;
 class InfoPopUp;
-class PanoramicCameraAnimation;
 class ShowcaseCarousel;
 class StatusmenuUpgrades;
 class Text;
@@ -186,7 +186,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void loadMission(std::string scene);
 
     bool clickedBack = false;  // a back step is being carried out
-    Ref<PanoramicCameraAnimation> mainCamPanoramic;
+    Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
     Ref<Camera> mainCamera;
     float defaultFov = 60.0f;  // the main camera's field of view at creation
     bool _statusActive = false, _arsenalActive = false, _garageActive = false, _vehicleMenuActive = false;

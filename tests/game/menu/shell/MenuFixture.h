@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SimulatedAudioBackend.h"
 #include "engine/core/Lifetime.h"
@@ -22,7 +23,7 @@
 #include "game/menu/shell/MenuCameraFix.h"
 #include "game/menu/shell/OptionsMenuCell.h"
 #include "game/menu/shell/OptionsMenuUI.h"
-#include "game/menu/shell/PanoramicCameraAnimation.h"
+#include "scenes/models/CameraPan.h"
 #include "tests/game/control/StartedGame.h"
 
 namespace rg::testing {
@@ -30,6 +31,8 @@ namespace rg::testing {
 class MenuFixture : public StartedGame {
   protected:
     static constexpr float kDefaultFov = 45.0f;
+    static constexpr float kGlideTravel = 3.0f;    // the panoramic glide's units either side
+    static constexpr float kGlideSeconds = 40.0f;  // and its time there and back
 
     void SetUp() override {
         StartedGame::SetUp();
@@ -60,9 +63,7 @@ class MenuFixture : public StartedGame {
     MainMenuUINavigator& nav() { return *MainMenuUINavigator::Instance(); }
     std::string current() { return nav().currentWindowName(); }
     Camera& camera() { return *object("Main Camera").getComponent<Camera>(); }
-    PanoramicCameraAnimation& panorama() {
-        return *object("Main Camera").getComponent<PanoramicCameraAnimation>();
-    }
+    ClipPlayer& panorama() { return *object("Main Camera").getComponent<ClipPlayer>(); }
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
 
     // Fixtures of the windows add their content to the small menu here, as it is built.
@@ -79,7 +80,11 @@ class MenuFixture : public StartedGame {
         cameraObject.setTag("MainCamera");
         cameraObject.transform().setEulerAngles(MenuCameraFix::kHeldAngles);
         cameraObject.addComponent<Camera>().setFieldOfView(kDefaultFov);
-        cameraObject.addComponent<PanoramicCameraAnimation>();
+        cameraObject
+            .addComponent<ClipPlayer>(cameraGlideClip(cameraObject.transform().position(),
+                                                      cameraObject.transform().right(), kGlideTravel, kGlideSeconds),
+                                      ClipWrap::Loop)
+            .play();
         createGameObject("EventSystem").addComponent<EventSystem>();
 
         GameObject& canvas = createCanvas("Canvas");

@@ -148,10 +148,9 @@ TEST_F(MenuCamera, ThePanoramaGlidesSidewaysWithoutTurningAndHoldsWhileOff) {
     Transform& t = object("Main Camera").transform();
     const glm::vec3 start = t.position();
     const glm::vec3 right = t.right();
-    PanoramicCameraAnimation& glide = panorama();
-    runner->advanceSeconds(glide.periodSeconds / 4.0f);
+    runner->advanceSeconds(kGlideSeconds / 4.0f);
     const glm::vec3 moved = t.position() - start;
-    EXPECT_NEAR(glm::dot(moved, right), glide.travel, 0.05f);
+    EXPECT_NEAR(glm::dot(moved, right), kGlideTravel, 0.05f);
     EXPECT_NEAR(glm::length(moved - right * glm::dot(moved, right)), 0.0f, 1e-3f);
     EXPECT_NEAR(t.eulerAngles().y, 90.0f, 1e-3f) << "the glide never turns the camera";
 
