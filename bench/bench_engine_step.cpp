@@ -180,7 +180,7 @@ int main() {
         {"1000 finders + 10 scene searchers", rg::findingScene, false},
         {"1000 routines (frame, game, real)", rg::routineScene, false},
         {"UI: 200 elements, input and routing", rg::uiScene, true},
-        {"IntroScene", {}, true, 3.0},
+        {"IntroScene", {}, true, 8.0},  // the data is announced 5 s in; the consent panel then waits
         {"MainMenu", {}, true, 8.0},
         {"MainMenu: status window",
          {},
@@ -204,6 +204,15 @@ int main() {
          [] {
              rg::MainMenuUINavigator::Instance()->playButtonPressed();
              rg::MainMenuUINavigator::Instance()->weaponUpgradesButtonPressed();
+         },
+         "MainMenu"},
+        {"MainMenu: garage",
+         {},
+         true,
+         8.0,
+         [] {
+             rg::MainMenuUINavigator::Instance()->vehiclesButtonPressed();
+             rg::MainMenuUINavigator::Instance()->garageButtonPressed();
          },
          "MainMenu"},
         {"SampleScene", {}, true, 2.0},
