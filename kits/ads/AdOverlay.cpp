@@ -107,16 +107,17 @@ void AdOverlay::close() {
 void AdOverlay::update() {
     if (secondsLeft_ <= 0.0f) return;
     secondsLeft_ = std::max(0.0f, secondsLeft_ - Time::unscaledDeltaTime());
-    refreshCountdown();
+    // The label counts whole seconds: it is written again only when the second it shows changes.
+    if (static_cast<int>(std::ceil(secondsLeft_)) != shownSeconds_) refreshCountdown();
 }
 
 void AdOverlay::refreshCountdown() {
+    shownSeconds_ = static_cast<int>(std::ceil(secondsLeft_));
     if (GameObject* button = closeButton_.get()) button->setActive(canClose());
     Text* text = countdownText_.get();
     if (!text) return;
     text->setText(canClose() ? "You can close this now"
-                             : "You can close this in " +
-                                   std::to_string(static_cast<int>(std::ceil(secondsLeft_))) + " s");
+                             : "You can close this in " + std::to_string(shownSeconds_) + " s");
 }
 
 std::string AdOverlay::describe() const {

@@ -53,6 +53,7 @@ class AdOverlay : public Component {
     bool personalised_ = false;
     bool open_ = true;
     float secondsLeft_ = 0.0f;
+    int shownSeconds_ = -1;  // the whole seconds the countdown label shows
     Ref<Text> countdownText_;
     Ref<GameObject> closeButton_;
 };
