@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Folders.h"
+#include "game/autoplay/AutoplayPlayer.h"
 #include "game/data/DataCheck.h"
 #include "scenes/SceneCatalog.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     }
     rg::Application app(std::move(parsed.options), argv[0]);
     rg::registerGameScenes();
+    if (app.options().autoplay) rg::installAutoplay(app.engine());
     return app.run();
 }

@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> record;
     // --seed N: the seed of every random choice (engine/core/Random.h); the clock's without it.
     std::optional<std::uint64_t> seed;
+    // --autoplay: the game plays itself through injected input (the executable installs the player).
+    bool autoplay = false;
 
     // Window and rendering.
     int windowWidth = 1280;  // --window WxH: the window's client size in pixels

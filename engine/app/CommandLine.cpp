@@ -159,6 +159,9 @@ void addOptions(CLI::App& app, AppOptions& o) {
            "Seed every random choice with this number, so a recorded run replays the same (default: "
            "from the clock; the log names the seed in use)")
         ->type_name("N");
+    app.add_flag("--autoplay", o.autoplay,
+                 "Let the game play itself, through the same taps and drags a player gives: consent, "
+                 "missions, aiming and firing, the end menus, round and round");
     addWindowOptions(app, o);
 }
 }  // namespace

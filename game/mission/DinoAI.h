@@ -25,6 +25,7 @@ enum class MovementType : std::int32_t { walk = 0, Run = 1 };
 
 class DinoAI : public Component {
   public:
+    using ListedAs = DinoAI;  // enabled dinosaurs: engine.registry<DinoAI>()
     static constexpr float kCorpseSeconds = 4.0f;  // from death to removal
 
     // The most recently made dinosaur of this engine, or null once it is gone.

@@ -1,0 +1,286 @@
+#include "game/autoplay/MissionPlay.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/DragPad.h"
+#include "engine/ui/VirtualStick.h"
+#include "game/autoplay/AutoplayHands.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/GamePlayUIManager.h"
+#include "game/mission/Level.h"
+#include "kits/character/CharacterMotor.h"
+#include "kits/character/PlayerInput.h"
+#include "kits/character/SniperRifle.h"
+
+namespace rg {
+
+namespace {
+
+bool shown(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+const char* resultName(ShotResult result) {
+    switch (result) {
+        case ShotResult::None:
+            return "no shot";
+        case ShotResult::Miss:
+            return "a miss";
+        case ShotResult::Scenery:
+            return "scenery";
+        case ShotResult::Body:
+            return "a body hit";
+        case ShotResult::Head:
+            return "a head shot";
+    }
+    return "?";
+}
+
+}  // namespace
+
+bool MissionPlay::plays(const Scene&) const {
+    return GameManager::instance() != nullptr;
+}
+
+MissionPlay::Phase MissionPlay::phase() const {
+    const GameManager* game = GameManager::instance();
+    const GamePlayUIManager* ui = GamePlayUIManager::instance();
+    if (!game || !ui) return Phase::Loading;
+    // Top first, as the overlays are drawn: the message over everything, then the rate request.
+    if (shown(ui->messageUI)) return Phase::Message;
+    if (shown(ui->rateUsPop)) return Phase::RateRequest;
+    if (shown(ui->missionSuccessMenu) || shown(ui->missionFailMenu)) return Phase::Ended;
+    if (shown(ui->pauseMenu)) return Phase::Paused;
+    if (shown(game->CutScenePanal) || !game->currentLevel) return Phase::CutScene;
+    return Phase::Play;
+}
+
+const char* MissionPlay::phaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Loading:
+            return "loading";
+        case Phase::CutScene:
+            return "cut scene";
+        case Phase::Message:
+            return "message";
+        case Phase::RateRequest:
+            return "rate request";
+        case Phase::Ended:
+            return "end menu";
+        case Phase::Paused:
+            return "paused";
+        case Phase::Play:
+            return "play";
+    }
+    return "?";
+}
+
+ScreenProgress MissionPlay::progress() const {
+    const Phase now = phase();
+    const GameManager* game = GameManager::instance();
+    const std::int64_t kills = game ? game->totalKills : 0;
+    return {phaseName(now), now == Phase::Play ? kills * 1000 + shots_ : 0};
+}
+
+double MissionPlay::patience(std::string_view where) const {
+    if (where == phaseName(Phase::CutScene) || where == phaseName(Phase::Loading)) return kCutScenePatience;
+    if (where == phaseName(Phase::Play)) return kPlayPatience;
+    return kMenuPatience;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The turn
+
+void MissionPlay::step(AutoplayTurn& turn) {
+    const Phase now = phase();
+    GameManager* game = GameManager::instance();
+    GamePlayUIManager* ui = GamePlayUIManager::instance();
+    if (now != Phase::Play) {
+        // Thumbs off the controls while something else holds the screen.
+        turn.hands.releaseAll();
+        walking_ = false;
+        if (ui) closeMenus(turn, now, *ui);
+        return;
+    }
+    if (!findControls()) return;
+    play(turn, *game);
+}
+
+void MissionPlay::closeMenus(AutoplayTurn& turn, Phase now, GamePlayUIManager& ui) {
+    switch (now) {
+        case Phase::Message:
+            if (turn.hands.tapChild(ui.messageUI.get(), "OK", turn.now) == TapResult::Tapped)
+                turn.decide("dismiss the message");
+            return;
+        case Phase::RateRequest:
+            if (turn.hands.tapChild(ui.rateUsPop.get(), "Later", turn.now) == TapResult::Tapped)
+                turn.decide("put off the request to rate the game");
+            return;
+        case Phase::Ended: {
+            const bool won = shown(ui.missionSuccessMenu);
+            GameObject* menu = won ? ui.missionSuccessMenu.get() : ui.missionFailMenu.get();
+            if (turn.hands.tapChild(menu, "Missions", turn.now) != TapResult::Tapped) return;
+            const GameManager* game = GameManager::instance();
+            turn.decide("mission {} (kills {}, shots {}, damage {}, reward {}); back to the missions window",
+                        won ? "won" : "failed", game ? game->totalKills : 0, game ? game->totalBulletsFired : 0,
+                        game ? game->totalDamageTaken : 0, game ? game->totalMissionReward : 0);
+            return;
+        }
+        case Phase::Paused: {
+            const char* button = leaving_ ? "Missions" : "Resume";
+            if (turn.hands.tapChild(ui.pauseMenu.get(), button, turn.now) == TapResult::Tapped)
+                turn.decide("{}", leaving_ ? "leave the mission for the missions window" : "resume the mission");
+            return;
+        }
+        case Phase::Loading:
+        case Phase::CutScene:
+        case Phase::Play:
+            return;
+    }
+}
+
+bool MissionPlay::findControls() {
+    if (aim_.ready() && shootButton_ && zoomButton_) return true;
+    const GameManager* game = GameManager::instance();
+    const GamePlayUIManager* ui = GamePlayUIManager::instance();
+    if (!game || !ui || !game->player) return false;
+    GameObject* controls = AutoplayHands::findActive(&ui->gameObject(), "Controls");
+    GameObject* pad = AutoplayHands::findActive(controls, "Aim Pad");
+    GameObject* stick = AutoplayHands::findActive(controls, "Stick");
+    SniperRifle* rifle = game->player->getComponentInChildren<SniperRifle>();
+    PlayerInput* input = controls ? controls->getComponent<PlayerInput>() : nullptr;
+    DragPad* drag = pad ? pad->getComponent<DragPad>() : nullptr;
+    if (!rifle || !input || !drag) return false;
+    controls_ = controls;
+    rifle_ = rifle;
+    aim_ = AimControl(*rifle, *drag, *input);
+    VirtualStick* thumbStick = stick ? stick->getComponent<VirtualStick>() : nullptr;
+    if (thumbStick && game->characterMotor) walk_ = StickWalk(*thumbStick, *game->characterMotor);
+    shootButton_ = AutoplayHands::findActive(controls, "ButtonShoot");
+    zoomButton_ = AutoplayHands::findActive(controls, "ButtonZoom");
+    return aim_.ready() && shootButton_ && zoomButton_;
+}
+
+void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
+    judgeLastShot(turn);
+    const bool walking = walkToTheEnd(turn, game);
+    const glm::vec3 eye = rifle_->camera()->transform().position();
+    GameObject* target = targets_.choose(eye, turn.now);
+    if (!target) {
+        aimedAt_ = nullptr;
+        if (rifle_->scoped()) zoomFor(turn, 0.0f, walking);
+        return;
+    }
+    const glm::vec3 point = targets_.aimPoint(eye);
+    distance_ = glm::distance(eye, point);
+    if (aimedAt_.get() != target) {
+        aimedAt_ = target;
+        misses_ = 0;
+        turn.decide("aim at {} ({:.0f} m)", target->name(), distance_);
+    }
+    aim_.aimAt(point, turn.hands.padFinger);
+    zoomFor(turn, distance_, walking);
+    shoot(turn, *target);
+}
+
+// Once the level's gathered enemies are down the end point opens: the player walks there and
+// stands in it until it completes, shooting the dinosaurs that still come meanwhile.
+bool MissionPlay::walkToTheEnd(AutoplayTurn& turn, GameManager& game) {
+    const Level* level = game.currentLevel.get();
+    if (!level || !level->endPoint || !level->AreAllEnemiesDead() || !walk_.ready()) return false;
+    if (!walking_) {
+        walking_ = true;
+        atTheEnd_ = false;
+        turn.decide("the level's enemies are down: walk to the end point");
+    }
+    const bool there = walk_.walkTo(level->endPoint->position(), kEndPointReach, turn.hands.stickFinger);
+    if (there && !atTheEnd_) turn.decide("at the end point; waiting for it to fill");
+    atTheEnd_ = there;
+    return !there;
+}
+
+void MissionPlay::zoomFor(AutoplayTurn& turn, float distance, bool walking) {
+    const bool scoped = rifle_->scoped();
+    // Walking is quicker with the rifle down; a far target is only hit through the scope.
+    const bool want = !walking && (scoped ? distance >= kScopeOutWithin : distance > kScopeBeyond);
+    if (want == scoped) return;
+    if (turn.hands.tap(zoomButton_.get(), turn.now) == TapResult::Tapped)
+        turn.decide("{} the scope ({:.0f} m)", want ? "look through" : "put down", distance);
+}
+
+void MissionPlay::shoot(AutoplayTurn& turn, GameObject& target) {
+    if (shotPending_ || !rifle_->canFire()) return;
+    const glm::vec3 eye = rifle_->camera()->transform().position();
+    if (!aim_.onTarget(targets_.aimPoint(eye), targets_.bodyRadius() * kOnTargetShare)) return;
+    if (turn.hands.tap(shootButton_.get(), turn.now) != TapResult::Tapped) return;
+    shotPending_ = true;
+    lastShotTime_ = rifle_->feedback().lastShotTime;
+    ++shots_;
+    turn.decide("fire at {} ({:.0f} m{})", target.name(), distance_, rifle_->scoped() ? ", scoped" : "");
+}
+
+// Shots that keep striking something else (a wagon, a rock, a tree) mean the target cannot be
+// reached from here: leave it for a while and take another.
+void MissionPlay::judgeLastShot(AutoplayTurn& turn) {
+    if (!shotPending_) return;
+    const RifleFeedback& feedback = rifle_->feedback();
+    if (feedback.lastShotTime == lastShotTime_) {
+        // The tap has not fired yet, or fell on a rifle that could not fire: give it a moment.
+        if (turn.hands.resting(turn.now)) shotPending_ = false;
+        return;
+    }
+    shotPending_ = false;
+    lastShotTime_ = feedback.lastShotTime;
+    const bool struck = feedback.lastResult == ShotResult::Body || feedback.lastResult == ShotResult::Head;
+    misses_ = struck ? 0 : misses_ + 1;
+    if (misses_ < kMissesBeforeLeaving) return;
+    turn.decide("{} shots in a row at {} found {}; trying another target", misses_, targets_.currentName(),
+                resultName(feedback.lastResult));
+    misses_ = 0;
+    aimedAt_ = nullptr;
+    targets_.blockCurrent(turn.now);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void MissionPlay::retry() {
+    shotPending_ = false;
+    walking_ = false;
+    atTheEnd_ = false;
+    misses_ = 0;
+    aimedAt_ = nullptr;
+    targets_.forget();
+    if (!GameManager::instance()) {
+        // A new mission: its controls and counts are its own.
+        leaving_ = false;
+        shots_ = 0;
+        controls_ = nullptr;
+        aim_ = AimControl();
+        walk_ = StickWalk();
+    }
+}
+
+void MissionPlay::leave(AutoplayTurn& turn) {
+    GamePlayUIManager* ui = GamePlayUIManager::instance();
+    if (!ui) return;
+    const Phase now = phase();
+    if (now != Phase::Play) {
+        closeMenus(turn, now, *ui);
+        return;
+    }
+    leaving_ = true;
+    if (turn.hands.tapChild(&ui->gameObject(), "Pause", turn.now) == TapResult::Tapped)
+        turn.decide("pause to leave a mission that makes no headway");
+}
+
+std::string MissionPlay::describe() const {
+    return fmt::format("phase={} target=\"{}\" distance={:.0f} scoped={} shots={} misses={} walking={}",
+                       phaseName(phase()), targets_.currentName(), distance_, rifle_ && rifle_->scoped(), shots_,
+                       misses_, walking_);
+}
+
+}  // namespace rg
