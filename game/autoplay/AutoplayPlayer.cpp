@@ -32,8 +32,9 @@ ScreenPlay* AutoplayPlayer::playFor(const Scene& active) const {
 }
 
 void AutoplayPlayer::update() {
-    const double now = gameObject().engine().time().unscaledTime;
-    AutoplayTurn turn(hands_, now, lastDecision_);
+    const TimeState& time = gameObject().engine().time();
+    const double now = time.unscaledTime;
+    AutoplayTurn turn(hands_, now, time.time, lastDecision_);
     ScreenPlay* play = playFor(SceneManager::activeScene());
     if (play != current_) {
         // A new scene: the fingers of the last one lift, as a player's thumbs leave the glass.
@@ -46,6 +47,11 @@ void AutoplayPlayer::update() {
         if (play) turn.decide("on the {} screen ({})", play->name(), SceneManager::activeScene().name());
     }
     if (!play) return;
+    // An advert lies over every screen; while one is up the screen below waits for the player.
+    if (adverts_.step(gameObject().engine(), turn)) {
+        since_ = now;
+        return;
+    }
     play->step(turn);
     watch(*play, turn);
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/autoplay/AdvertPlay.h"
 #include "game/autoplay/AutoplayHands.h"
 
 namespace rg {
@@ -55,6 +56,7 @@ class AutoplayPlayer : public Component {
     void watch(ScreenPlay& play, AutoplayTurn& turn);
 
     AutoplayHands hands_;
+    AdvertPlay adverts_;
     std::array<std::unique_ptr<ScreenPlay>, 3> plays_;
     ScreenPlay* current_ = nullptr;
     std::string lastDecision_;

@@ -95,14 +95,36 @@ double MissionPlay::patience(std::string_view where) const {
 // ---------------------------------------------------------------------------------------------
 // The turn
 
+// Real seconds a player spends reading what has just come up before answering it.
+double MissionPlay::readingTime(Phase phase) {
+    switch (phase) {
+        case Phase::Message:
+            return 1.5;
+        case Phase::Ended:
+            return 3.0;
+        case Phase::RateRequest:
+            return 1.0;
+        case Phase::Paused:
+            return 0.5;
+        case Phase::Loading:
+        case Phase::CutScene:
+        case Phase::Play:
+            break;
+    }
+    return 0.0;
+}
+
 void MissionPlay::step(AutoplayTurn& turn) {
     const Phase now = phase();
     GameManager* game = GameManager::instance();
     GamePlayUIManager* ui = GamePlayUIManager::instance();
+    if (now != lastPhase_) {
+        lastPhase_ = now;
+        turn.hands.pause(turn.now, readingTime(now));
+    }
     if (now != Phase::Play) {
         // Thumbs off the controls while something else holds the screen.
         turn.hands.releaseAll();
-        walking_ = false;
         if (ui) closeMenus(turn, now, *ui);
         return;
     }
@@ -208,8 +230,12 @@ void MissionPlay::zoomFor(AutoplayTurn& turn, float distance, bool walking) {
     // Walking is quicker with the rifle down; a far target is only hit through the scope.
     const bool want = !walking && (scoped ? distance >= kScopeOutWithin : distance > kScopeBeyond);
     if (want == scoped) return;
-    if (turn.hands.tap(zoomButton_.get(), turn.now) == TapResult::Tapped)
-        turn.decide("{} the scope ({:.0f} m)", want ? "look through" : "put down", distance);
+    if (turn.hands.tap(zoomButton_.get(), turn.now) != TapResult::Tapped) return;
+    if (want) {
+        turn.decide("look through the scope ({:.0f} m)", distance);
+    } else {
+        turn.decide("put the scope down{}", walking ? " to walk" : distance > 0.0f ? " for a near target" : "");
+    }
 }
 
 void MissionPlay::shoot(AutoplayTurn& turn, GameObject& target) {
@@ -257,6 +283,7 @@ void MissionPlay::retry() {
     if (!GameManager::instance()) {
         // A new mission: its controls and counts are its own.
         leaving_ = false;
+        lastPhase_ = Phase::Loading;
         shots_ = 0;
         controls_ = nullptr;
         aim_ = AimControl();

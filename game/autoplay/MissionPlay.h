@@ -54,6 +54,7 @@ class MissionPlay : public ScreenPlay {
     enum class Phase { Loading, CutScene, Message, RateRequest, Ended, Paused, Play };
     Phase phase() const;
     static const char* phaseName(Phase phase);
+    static double readingTime(Phase phase);
 
     bool findControls();
     void play(AutoplayTurn& turn, GameManager& game);
@@ -80,6 +81,7 @@ class MissionPlay : public ScreenPlay {
     bool walking_ = false;
     bool atTheEnd_ = false;
     bool leaving_ = false;  // it paused to leave the mission
+    Phase lastPhase_ = Phase::Loading;
     float distance_ = 0.0f;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayHands.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
 
 namespace rg {
 
@@ -42,11 +44,30 @@ void MissionsWindowPlay::step(AutoplayTurn& turn, GameObject& window) {
         turn.decide("energy is back to {}; starting again", game.getCurrentEnergy());
     }
     if (startTapped_) return;
+    if (!AutoplayHands::findActive(&window, "Start Button")) {
+        startWithoutAStartControl(turn);
+        return;
+    }
     if (turn.hands.tapChild(&window, "Start Button", turn.now) != TapResult::Tapped) return;
     startTapped_ = true;
     turn.decide("start mission {} \"{}\" (energy {}, it takes {})", game.getSelectedLevel(),
                 game.selectedLevel ? game.selectedLevel->levelName : std::string("no record"),
                 game.getCurrentEnergy(), energyCost());
+}
+
+// A missions window that has no start control yet: the mission is started as that control will
+// start it, with the region's furthest unlocked standard mission selected and handed to the
+// navigator's mission start.
+void MissionsWindowPlay::startWithoutAStartControl(AutoplayTurn& turn) {
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    if (!nav || !turn.hands.resting(turn.now)) return;
+    GlobalGameController& game = GlobalGameController::Instance();
+    const std::int32_t reached = GlobalDataHandler::Instance().getMissionTypeNumber(1, "standard");
+    game.setThisLevel("1-standard-" + std::to_string(reached));
+    startTapped_ = true;
+    turn.hands.pause(turn.now, AutoplayHands::kTapPause);
+    turn.decide("the missions window has no start control: start mission {} as it would", game.getSelectedLevel());
+    nav->startButtonPressedFromRecPop();
 }
 
 void MissionsWindowPlay::onRequirements(AutoplayTurn& turn, GameObject& popup) {

@@ -25,17 +25,18 @@ struct ScreenProgress {
 // One frame's turn: the hands to act with, the real time now, and the decision log.
 class AutoplayTurn {
   public:
-    AutoplayTurn(AutoplayHands& hands, double now, std::string& lastDecision)
-        : hands(hands), now(now), lastDecision_(lastDecision) {}
+    AutoplayTurn(AutoplayHands& hands, double now, double gameTime, std::string& lastDecision)
+        : hands(hands), now(now), gameTime(gameTime), lastDecision_(lastDecision) {}
 
     AutoplayHands& hands;
-    const double now;  // real seconds since the engine started
+    const double now;       // real seconds since the engine started: what the player's waits count
+    const double gameTime;  // game seconds, as --screenshot and --dump-scene-at count them
 
     // One line in the log at info level for each decision the player takes, kept for the dump.
     template <typename... Args>
     void decide(fmt::format_string<Args...> text, Args&&... args) {
         lastDecision_ = fmt::format(text, std::forward<Args>(args)...);
-        log::info("autoplay {:.1f}s: {}", now, lastDecision_);
+        log::info("autoplay {:.1f}s (real {:.1f}s): {}", gameTime, now, lastDecision_);
     }
 
   private:
