@@ -122,6 +122,7 @@ void MenuPlay::walkToTheMissions(AutoplayTurn& turn, MainMenuUINavigator& nav) {
 
 void MenuPlay::retry() {
     missions_.retry();
+    leavingFrom_.clear();
 }
 
 void MenuPlay::leave(AutoplayTurn& turn) {
