@@ -1,10 +1,13 @@
 // The real executable left to play itself with --autoplay from a fresh save folder, as the
 // soak and the balance check start it: it plays from the start-up screen into the missions and
-// wins, and the save it leaves holds the pay, the experience and the missions opened.
+// wins, and the save it leaves holds the pay, the experience and the missions opened. With a
+// fixed seed it plays the same way every time, and the recording of its input replays its game.
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/plist/PlistValue.h"
 #include "game/data/DataDocument.h"
@@ -22,6 +25,29 @@ int integerIn(const plist::Table& save, const char* key) {
 int standardMissionsOpen(const plist::Table& save) {
     const plist::TablePtr region = (*save.at("levelStatus").list())[1].table();
     return std::stoi(*region->at("standard").table()->at("number").text());
+}
+
+// The player's decisions, in order, without the log's wall-clock stamps.
+std::vector<std::string> decisions(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find("autoplay ");
+        if (at != std::string::npos) lines.push_back(line.substr(at));
+    }
+    return lines;
+}
+
+// The lines of the dump's game controller and mission manager: money, XP, the selected mission,
+// the mission's kills, shots, damage and reward.
+std::string gameFigures(const std::string& output) {
+    std::string figures;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("- GlobalGameController ") != std::string::npos || line.find("- GameManager ") != std::string::npos)
+            figures += line.substr(line.find("- ")) + "\n";
+    }
+    return std::regex_replace(figures, std::regex(" energy=[0-9]+"), "");
 }
 
 TEST(AutoplayExecutable, PlaysFromTheStartUpScreenIntoTheMissionsAndWins) {
@@ -43,6 +69,30 @@ TEST(AutoplayExecutable, PlaysFromTheStartUpScreenIntoTheMissionsAndWins) {
     EXPECT_GE(standardMissionsOpen(*save), 2);
     EXPECT_GT(integerIn(*save, "money"), integerIn(*shipped, "money"));
     EXPECT_GT(integerIn(*save, "xp"), integerIn(*shipped, "xp"));
+}
+
+TEST(AutoplayExecutable, AFixedSeedPlaysTheSameGameAndItsRecordingReplaysIt) {
+    testing::TempFolder folder;
+    const auto play = [&](const std::string& name, std::vector<std::string> more) {
+        std::vector<std::string> args = {"--headless", "--no-render",     "--seed", "20261224", "--seconds", "75",
+                                         "--save-dir", (folder.path() / name).string(), "--dump-scene-at",   "74"};
+        args.insert(args.end(), more.begin(), more.end());
+        return testing::runGame(args, folder.path() / name);
+    };
+    const std::string recording = (folder.path() / "first.rec").string();
+    const testing::GameRun first = play("first", {"--autoplay", "--record", recording});
+    const testing::GameRun second = play("second", {"--autoplay"});
+    const testing::GameRun replay = play("replay", {"--input-script", recording});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+
+    const std::vector<std::string> played = decisions(first.output);
+    ASSERT_GT(played.size(), 20u) << "the player got into a mission";
+    EXPECT_EQ(decisions(second.output), played) << "the same seed, the same decisions";
+    const std::string figures = gameFigures(first.output);
+    ASSERT_NE(figures.find("GameManager"), std::string::npos) << "the dump is taken in a mission";
+    EXPECT_EQ(gameFigures(replay.output), figures) << "the recording alone plays the same mission";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/data/DataDocument.h"
 #include "game/data/GlobalDataHandler.h"
@@ -14,6 +15,8 @@ namespace rg {
 
 AutoplayPlayer& AutoplayRun::startPlaying() {
     startGame();
+    // One seed for every run of a test, so a failure replays.
+    Random::setSeed(run().engine(), kSeed);
     return installAutoplay(run().engine());
 }
 

@@ -3,6 +3,7 @@
 // end menu's figures, the save on disk.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,9 @@ class MissionMenu;
 
 class AutoplayRun : public BootFixture {
   protected:
-    // A fresh run of the game with the player installed; it starts playing at once.
+    static constexpr std::uint64_t kSeed = 1224;
+
+    // A fresh run of the game with the player installed and the seed set; it starts playing at once.
     AutoplayPlayer& startPlaying();
     // Runs frames until `done` holds, at most `realSeconds` of real time (the briefing holds game
     // time almost still, so the limit counts frames); false when the time ran out.
