@@ -1,19 +1,35 @@
 // The autoplay player in the main menu: it finds its way to a mission from wherever the menu was
-// left, through the windows' own buttons, closing what lies over them.
+// left, through the windows' own buttons, closing what lies over them; short of energy it refills
+// through the energy prompt when it has the gold, and otherwise waits for energy to come back.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/plist/PlistWriter.h"
 #include "game/autoplay/AutoplayPlayer.h"
+#include "game/control/GlobalEnergyHandler.h"
+#include "game/control/GlobalGameController.h"
+#include "game/data/DataDocument.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/AutoplayRun.h"
 
 namespace rg {
 namespace {
 
-class AutoplayMenu : public AutoplayRun {};
+class AutoplayMenu : public AutoplayRun {
+  protected:
+    // A save of the new player's but with this energy and gold, where the next start reads it.
+    void saveWith(int energy, int gold) {
+        plist::TablePtr state = readDataDocument((dataDir_ / "GameStateData.plist").string());
+        state->insert_or_assign("energy", energy);
+        state->insert_or_assign("gold", gold);
+        std::string error;
+        ASSERT_TRUE(plist::writeFile(saveDir_ / "GameStateData.plist", *state, error)) << error;
+    }
+};
 
 TEST_F(AutoplayMenu, FromADeepWindowWithAPopUpOpenItFindsItsWayIntoAMission) {
     reachTheMainMenu();
@@ -34,6 +50,38 @@ TEST_F(AutoplayMenu, FromADeepWindowWithAPopUpOpenItFindsItsWayIntoAMission) {
     EXPECT_TRUE(log.contains("tap Back towards the missions"));
     EXPECT_EQ(player.retries(), 0) << player.describe();
 }
+
+struct ShortOfEnergy {
+    const char* name;
+    int gold;
+    const char* decision;  // what the player decides at the energy prompt
+    bool waits;            // for a point of energy to come back
+    int goldAfter;
+};
+
+class AutoplayEnergy : public AutoplayMenu, public ::testing::WithParamInterface<ShortOfEnergy> {};
+
+TEST_P(AutoplayEnergy, OutOfEnergyThePlayerStartsTheMissionAllTheSame) {
+    const ShortOfEnergy& c = GetParam();
+    saveWith(0, c.gold);
+    log::LogCapture log;
+    AutoplayPlayer& player = startPlaying();
+    const double start = run().realTime();
+    ASSERT_TRUE(runUntil([] { return mission() != nullptr; }, 150.0)) << player.describe();
+    EXPECT_TRUE(log.contains(c.decision)) << c.name;
+    const double refill = GlobalEnergyHandler::Instance().energyBarFillRate;
+    EXPECT_EQ(run().realTime() - start >= refill, c.waits) << c.name;
+    const GlobalGameController& game = GlobalGameController::Instance();
+    EXPECT_EQ(game.getGold(), c.goldAfter);
+    EXPECT_EQ(game.getCurrentEnergy(), (c.waits ? 1 : GlobalGameController::kMaxEnergy) - 1)
+        << "the mission's one point spent once";
+    EXPECT_EQ(player.retries(), 0) << player.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, AutoplayEnergy,
+                         ::testing::Values(ShortOfEnergy{"gold_for_a_refill", 25, "refill energy for 15 gold", false, 10},
+                                           ShortOfEnergy{"no_gold", 14, "wait for energy", true, 14}),
+                         [](const ::testing::TestParamInfo<ShortOfEnergy>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rg
