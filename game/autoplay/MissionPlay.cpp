@@ -7,11 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DragPad.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VirtualStick.h"
 #include "game/autoplay/AutoplayHands.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
+#include "game/mission/MessageUI.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/PlayerInput.h"
 #include "kits/character/SniperRifle.h"
@@ -135,8 +137,10 @@ void MissionPlay::step(AutoplayTurn& turn) {
 void MissionPlay::closeMenus(AutoplayTurn& turn, Phase now, GamePlayUIManager& ui) {
     switch (now) {
         case Phase::Message:
-            if (turn.hands.tapChild(ui.messageUI.get(), "OK", turn.now) == TapResult::Tapped)
-                turn.decide("dismiss the message");
+            if (turn.hands.tapChild(ui.messageUI.get(), "OK", turn.now) == TapResult::Tapped) {
+                const Text* heading = ui.message ? ui.message->heading.get() : nullptr;
+                turn.decide("dismiss the message \"{}\"", heading ? heading->text() : std::string());
+            }
             return;
         case Phase::RateRequest:
             if (turn.hands.tapChild(ui.rateUsPop.get(), "Later", turn.now) == TapResult::Tapped)
