@@ -6,15 +6,12 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayHands.h"
 #include "game/control/GlobalGameController.h"
-#include "game/data/GlobalDataHandler.h"
-#include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/menu/missions/EnergyConsumedUI.h"
+#include "game/menu/missions/MissionsMenuUI.h"
 
 namespace rg {
 
 namespace {
-
-// The price on the energy prompt's refill button.
-constexpr std::int32_t kRefillGold = 15;
 
 std::int32_t energyCost() {
     const GlobalGameController& game = GlobalGameController::Instance();
@@ -44,30 +41,13 @@ void MissionsWindowPlay::step(AutoplayTurn& turn, GameObject& window) {
         turn.decide("energy is back to {}; starting again", game.getCurrentEnergy());
     }
     if (startTapped_) return;
-    if (!AutoplayHands::findActive(&window, "Start Button")) {
-        startWithoutAStartControl(turn);
-        return;
-    }
-    if (turn.hands.tapChild(&window, "Start Button", turn.now) != TapResult::Tapped) return;
+    const MissionsMenuUI* missions = window.getComponent<MissionsMenuUI>();
+    Button* start = missions ? missions->startButton.get() : nullptr;
+    if (turn.hands.tap(start ? &start->gameObject() : nullptr, turn.now) != TapResult::Tapped) return;
     startTapped_ = true;
     turn.decide("start mission {} \"{}\" (energy {}, it takes {})", game.getSelectedLevel(),
                 game.selectedLevel ? game.selectedLevel->levelName : std::string("no record"),
                 game.getCurrentEnergy(), energyCost());
-}
-
-// A missions window that has no start control yet: the mission is started as that control will
-// start it, with the region's furthest unlocked standard mission selected and handed to the
-// navigator's mission start.
-void MissionsWindowPlay::startWithoutAStartControl(AutoplayTurn& turn) {
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
-    if (!nav || !turn.hands.resting(turn.now)) return;
-    GlobalGameController& game = GlobalGameController::Instance();
-    const std::int32_t reached = GlobalDataHandler::Instance().getMissionTypeNumber(1, "standard");
-    game.setThisLevel("1-standard-" + std::to_string(reached));
-    startTapped_ = true;
-    turn.hands.pause(turn.now, AutoplayHands::kTapPause);
-    turn.decide("the missions window has no start control: start mission {} as it would", game.getSelectedLevel());
-    nav->startButtonPressedFromRecPop();
 }
 
 void MissionsWindowPlay::onRequirements(AutoplayTurn& turn, GameObject& popup) {
@@ -83,11 +63,11 @@ void MissionsWindowPlay::onEnergyPrompt(AutoplayTurn& turn, GameObject& popup) {
             turn.decide("energy {} is enough now; close the prompt", game.getCurrentEnergy());
         return;
     }
-    const GameObject* refill = AutoplayHands::findActive(&popup, "Refill");
-    const Button* button = refill ? refill->getComponent<Button>() : nullptr;
-    if (button && button->interactable() && game.getGold() >= kRefillGold) {
-        if (turn.hands.tapChild(&popup, "Refill", turn.now) == TapResult::Tapped)
-            turn.decide("refill energy for {} gold (gold {})", kRefillGold, game.getGold());
+    const EnergyConsumedUI* prompt = popup.getComponent<EnergyConsumedUI>();
+    Button* refill = prompt ? prompt->refillButton.get() : nullptr;
+    if (refill && refill->interactable() && game.getGold() >= EnergyConsumedUI::kRefillGold) {
+        if (turn.hands.tap(&refill->gameObject(), turn.now) == TapResult::Tapped)
+            turn.decide("refill energy for {} gold (gold {})", EnergyConsumedUI::kRefillGold, game.getGold());
         return;
     }
     if (turn.hands.tapChild(&popup, "Close", turn.now) != TapResult::Tapped) return;

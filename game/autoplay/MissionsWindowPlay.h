@@ -37,8 +37,6 @@ class MissionsWindowPlay {
     std::string describe() const;
 
   private:
-    void startWithoutAStartControl(AutoplayTurn& turn);
-
     bool startTapped_ = false;  // waiting for the start to show something
     bool waitingForEnergy_ = false;
 };

@@ -17,6 +17,7 @@
 #include "game/control/GlobalGameController.h"
 #include "game/data/DataDocument.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/missions/MissionsMenuUI.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
@@ -153,6 +154,11 @@ TEST_F(AutoplayMission, GoesRoundTheMissionsLoopTwice) {
             30.0))
             << "back in the missions window; the player is at: " << player.describe();
         EXPECT_EQ(standardMissionsOpen(), won + 1);
+        const std::string next = "1-standard-" + std::to_string(won + 1);
+        const MissionsMenuUI& window = *MainMenuUINavigator::Instance()->missionsMenu->getComponent<MissionsMenuUI>();
+        ASSERT_NE(window.currentModel, nullptr);
+        EXPECT_EQ(window.currentModel->levelName, record(next.c_str()).levelName) << "the window offers the next one";
+        EXPECT_EQ(game().getSelectedLevel(), next);
     }
     EXPECT_EQ(player.screensLeft(), 0) << player.describe();
 }
