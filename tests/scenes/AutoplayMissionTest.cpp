@@ -145,6 +145,7 @@ TEST_F(AutoplayMission, GoesRoundTheMissionsLoopTwice) {
         ASSERT_TRUE(runUntil([] { return shown("success") || shown("failure"); }, kMissionLimit))
             << player.describe();
         ASSERT_TRUE(shown("success")) << player.describe();
+        EXPECT_GT(mission()->totalKills, 0) << "won by playing, not while the cut scene ran";
         EXPECT_EQ(game().getSelectedLevel(), "1-standard-" + std::to_string(won));
         ASSERT_TRUE(runUntil(
             [] {
