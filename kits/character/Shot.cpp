@@ -19,6 +19,28 @@ constexpr float kStepPast = 0.01f;
 
 }  // namespace
 
+std::optional<RaycastHit> castShot(Engine& engine, const Shot& shot) {
+    const float length = glm::length(shot.direction);
+    if (!(length > 0.0f) || !(shot.range > 0.0f)) return std::nullopt;
+    const glm::vec3 direction = shot.direction / length;
+    PhysicsWorld& world = PhysicsWorld::of(engine);
+    world.syncTransforms();
+    float travelled = 0.0f;
+    for (int crossing = 0; crossing <= kMaxSelfCrossings; ++crossing) {
+        auto hit = world.raycast(shot.origin + direction * travelled, direction, shot.range - travelled, shot.mask,
+                                 QueryTriggers::Ignore);
+        if (!hit) return std::nullopt;
+        if (shot.shooter && characterRootOf(*hit->object) == shot.shooter) {
+            travelled += hit->distance + kStepPast;
+            if (travelled >= shot.range) return std::nullopt;
+            continue;
+        }
+        hit->distance += travelled;
+        return hit;
+    }
+    return std::nullopt;
+}
+
 ShotOutcome fireShot(Engine& engine, const Shot& shot) {
     CharacterEvents::of(engine).shotFired.invoke();
     ShotOutcome outcome;
@@ -28,39 +50,25 @@ ShotOutcome fireShot(Engine& engine, const Shot& shot) {
         outcome.end = shot.origin;
         return outcome;
     }
-    const glm::vec3 direction = shot.direction / length;
-    outcome.end = shot.origin + direction * shot.range;
+    outcome.end = shot.origin + shot.direction / length * shot.range;
     outcome.distance = shot.range;
-
-    PhysicsWorld& world = PhysicsWorld::of(engine);
-    world.syncTransforms();
-    float travelled = 0.0f;
-    for (int crossing = 0; crossing <= kMaxSelfCrossings; ++crossing) {
-        const auto hit = world.raycast(shot.origin + direction * travelled, direction, shot.range - travelled,
-                                       shot.mask, QueryTriggers::Ignore);
-        if (!hit) return outcome;
-        if (shot.shooter && characterRootOf(*hit->object) == shot.shooter) {
-            travelled += hit->distance + kStepPast;
-            if (travelled >= shot.range) return outcome;
-            continue;
-        }
-        outcome.distance = travelled + hit->distance;
-        outcome.end = hit->point;
-        HitRecord& record = outcome.hit;
-        record.position = hit->point;
-        record.normal = hit->normal;
-        record.type = hitTypeOf(*hit->object);
-        record.damage = shot.damage * (record.type == HitType::Head ? shot.headMultiplier : 1.0f);
-        record.attacker = shot.shooter;
-        GameObject* character = characterRootOf(*hit->object);
-        record.target = character ? character : hit->object;
-        record.reactionDelay = shot.bulletSpeed > 0.0f ? outcome.distance / shot.bulletSpeed : 0.0f;
-        const bool taken = deliverHit(record, *hit->object);
-        outcome.result = !taken                         ? ShotResult::Scenery
-                         : record.type == HitType::Head ? ShotResult::Head
-                                                        : ShotResult::Body;
-        return outcome;
-    }
+    const std::optional<RaycastHit> hit = castShot(engine, shot);
+    if (!hit) return outcome;
+    outcome.distance = hit->distance;
+    outcome.end = hit->point;
+    HitRecord& record = outcome.hit;
+    record.position = hit->point;
+    record.normal = hit->normal;
+    record.type = hitTypeOf(*hit->object);
+    record.damage = shot.damage * (record.type == HitType::Head ? shot.headMultiplier : 1.0f);
+    record.attacker = shot.shooter;
+    GameObject* character = characterRootOf(*hit->object);
+    record.target = character ? character : hit->object;
+    record.reactionDelay = shot.bulletSpeed > 0.0f ? outcome.distance / shot.bulletSpeed : 0.0f;
+    const bool taken = deliverHit(record, *hit->object);
+    outcome.result = !taken                         ? ShotResult::Scenery
+                     : record.type == HitType::Head ? ShotResult::Head
+                                                    : ShotResult::Body;
     return outcome;
 }
 

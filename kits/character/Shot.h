@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -42,5 +43,9 @@ struct ShotOutcome {
 // damage x headMultiplier on a head, the shooter as attacker, the struck character (or object)
 // as target, the flight time as reaction delay.
 ShotOutcome fireShot(Engine& engine, const Shot& shot);
+
+// Where the shot would land, without firing it: the first collider it meets past the shooter's
+// own, its distance counted from the shot's origin; nothing when it would miss. Counts nothing.
+std::optional<RaycastHit> castShot(Engine& engine, const Shot& shot);
 
 }  // namespace rg

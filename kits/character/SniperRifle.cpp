@@ -104,19 +104,23 @@ bool SniperRifle::canFire() const {
     return camera() != nullptr;
 }
 
-ShotOutcome SniperRifle::fire() {
-    if (!canFire()) return {};
-    const Camera& eye = *camera();
+Shot SniperRifle::shotAlong(const glm::vec3& direction) const {
     Shot shot;
-    shot.origin = eye.transform().position();
-    shot.direction = aimDirection();
+    const Camera* eye = camera();
+    shot.origin = eye ? eye->transform().position() : transform().position();
+    shot.direction = direction;
     shot.range = spec_.range;
     shot.damage = spec_.damage;
     shot.headMultiplier = spec_.headMultiplier;
     shot.bulletSpeed = spec_.bulletSpeed;
     shot.mask = spec_.mask;
     shot.shooter = characterRootOf(gameObject());
-    const ShotOutcome outcome = fireShot(gameObject().engine(), shot);
+    return shot;
+}
+
+ShotOutcome SniperRifle::fire() {
+    if (!canFire()) return {};
+    const ShotOutcome outcome = fireShot(gameObject().engine(), shotAlong(aimDirection()));
 
     --ammo_;
     cycleLeft_ = spec_.fireRate > 0.0f ? 1.0f / spec_.fireRate : 0.0f;

@@ -53,6 +53,9 @@ class SniperRifle : public Component {
     // Ready: a round in the clip, not reloading, the bolt worked since the last shot, the
     // character alive and an eye to fire from.
     bool canFire() const;
+    // The shot the rifle would fire from its eye along `direction` (any length), as fire() fires
+    // along aimDirection(); for asking where it would land (castShot) before firing.
+    Shot shotAlong(const glm::vec3& direction) const;
     // Fires one round if ready (ShotResult::None when not). The last round of a clip starts the
     // reload: reloadTime seconds of game time with no shot, then a full clip.
     ShotOutcome fire();

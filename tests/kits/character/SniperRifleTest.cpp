@@ -8,6 +8,7 @@
 
 #include "engine/core/Screen.h"
 #include "kits/character/RifleSpec.h"
+#include "kits/character/Shot.h"
 #include "kits/character/SniperCamera.h"
 #include "tests/kits/character/ShootingRange.h"
 
@@ -130,6 +131,24 @@ TEST_F(ShootingRange, TheShootersOwnCollidersNeverStopItsShot) {
     run.step();
     EXPECT_EQ(rifle->fire().result, ShotResult::Body);
     EXPECT_LT(target.health(), 1000.0f);
+}
+
+TEST_F(ShootingRange, AShotCastWithoutFiringFindsWhereItWouldLandAndChangesNothing) {
+    CharacterHealth& behind = addTarget("Behind", "body", 40.0f);
+    GameObject& rock = createGameObject("Rock");
+    rock.transform().setPosition({0, kEyeHeight, 20.0f});
+    rock.addComponent<BoxCollider>(glm::vec3(1.0f));
+    run.step();
+    const int clip = rifle->feedback().ammoInClip;
+    const auto hit = castShot(run.engine(), rifle->shotAlong({0, 0, 5}));
+    ASSERT_TRUE(hit.has_value()) << "past the shooter's own body to the rock";
+    EXPECT_EQ(hit->object, &rock);
+    EXPECT_NEAR(hit->distance, 19.5f, 1e-3f) << "counted from the eye";
+    EXPECT_FALSE(castShot(run.engine(), rifle->shotAlong({0, 1, 0})).has_value()) << "up into nothing";
+    EXPECT_FALSE(castShot(run.engine(), rifle->shotAlong({0, 0, 0})).has_value()) << "no direction";
+    EXPECT_EQ(shotsCounted, 0);
+    EXPECT_EQ(rifle->feedback().ammoInClip, clip);
+    EXPECT_EQ(behind.health(), 1000.0f);
 }
 
 TEST_F(ShootingRange, AShotKicksTheAimUpAndItSettles) {
