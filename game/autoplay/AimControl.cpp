@@ -44,8 +44,7 @@ bool AimControl::ready() const {
 }
 
 glm::vec2 AimControl::turnNeeded(const glm::vec3& point) const {
-    const glm::vec3 eye = rifle_->camera()->transform().position();
-    const glm::vec2 wanted = yawPitchOf(point - eye);
+    const glm::vec2 wanted = yawPitchOf(point - rifle_->camera()->transform().position());
     const glm::vec2 now = yawPitchOf(rifle_->aimDirection());
     return {wrapDegrees(wanted.x - now.x), wanted.y - now.y};
 }
@@ -56,8 +55,15 @@ glm::vec2 AimControl::gripPoint() const {
     return {rect.x + rect.width * 0.45f, rect.y + rect.height * 0.4f};
 }
 
-float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger) {
+float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking) {
     if (!ready()) return 180.0f;
+    // How far the point moved round the player since last frame: what the thumb must add each
+    // frame to stay with it, besides closing the gap. Judged from where the player stands, not
+    // from the eye, which swings round the shoulder as the aim turns.
+    const glm::vec2 bearing = yawPitchOf(point - rifle_->transform().position());
+    const glm::vec2 drift =
+        tracking ? glm::vec2(wrapDegrees(bearing.x - lastBearing_.x), bearing.y - lastBearing_.y) : glm::vec2(0.0f);
+    lastBearing_ = bearing;
     const glm::vec3 eye = rifle_->camera()->transform().position();
     const glm::vec3 toPoint = point - eye;
     if (glm::length(toPoint) <= 0.0f) return 0.0f;
@@ -72,7 +78,7 @@ float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger) {
     const float zoom = rifle_->scoped() ? std::max(rifle_->spec().zoom, 1.0f) : 1.0f;
     const float degreesPerPixel = input_->padDegreesPerPixel / zoom;
     if (degreesPerPixel <= 0.0f) return offBy;
-    glm::vec2 drag = turnNeeded(point) * (kGain / degreesPerPixel);
+    glm::vec2 drag = (turnNeeded(point) * kGain + drift) / degreesPerPixel;
     const float length = glm::length(drag);
     if (length > kMaxDragPerFrame) drag *= kMaxDragPerFrame / length;
 

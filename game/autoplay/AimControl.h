@@ -30,8 +30,10 @@ class AimControl {
     bool ready() const;  // the rifle, the pad and the controls' input are all there
 
     // Drags the pad's finger a share of the way towards aiming at `point`; returns the angle in
-    // degrees between the aim and the point (180 when there is nothing to aim with).
-    float aimAt(const glm::vec3& point, HeldFinger& finger);
+    // degrees between the aim and the point (180 when there is nothing to aim with). `tracking`
+    // says the point is the one aimed at last frame, moved: the thumb then also keeps up with the
+    // way it moves, as a player leads a running target.
+    float aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking = false);
     // The point, projected through the rifle's camera, lies within `radius` world units of the
     // aim point on the screen.
     bool onTarget(const glm::vec3& point, float radius) const;
@@ -43,6 +45,7 @@ class AimControl {
     Ref<SniperRifle> rifle_;
     Ref<DragPad> pad_;
     Ref<PlayerInput> input_;
+    glm::vec2 lastBearing_{0.0f};  // yaw and pitch from the player to last frame's point, degrees
 };
 
 }  // namespace rg

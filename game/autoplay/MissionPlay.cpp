@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DragPad.h"
 #include "engine/ui/Text.h"
@@ -183,6 +184,7 @@ bool MissionPlay::findControls() {
     if (!rifle || !input || !drag) return false;
     controls_ = controls;
     rifle_ = rifle;
+    sight_ = RifleSight(*rifle);
     aim_ = AimControl(*rifle, *drag, *input);
     VirtualStick* thumbStick = stick ? stick->getComponent<VirtualStick>() : nullptr;
     if (thumbStick && game->characterMotor) walk_ = StickWalk(*thumbStick, *game->characterMotor);
@@ -194,8 +196,8 @@ bool MissionPlay::findControls() {
 void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
     judgeLastShot(turn);
     const bool walking = walkToTheEnd(turn, game);
-    const glm::vec3 eye = rifle_->camera()->transform().position();
-    GameObject* target = targets_.choose(eye, turn.now);
+    const glm::vec3 eye = sight_.eye();
+    GameObject* target = targets_.choose(sight_, turn.now);
     if (!target) {
         aimedAt_ = nullptr;
         if (rifle_->scoped()) zoomFor(turn, 0.0f, walking);
@@ -203,12 +205,14 @@ void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
     }
     const glm::vec3 point = targets_.aimPoint(eye);
     distance_ = glm::distance(eye, point);
+    const bool tracking = aimedAt_.get() == target && aimedPart_.get() == targets_.aimPart();
     if (aimedAt_.get() != target) {
-        aimedAt_ = target;
         misses_ = 0;
-        turn.decide("aim at {} ({:.0f} m)", target->name(), distance_);
+        turn.decide("aim at {} ({:.0f} m{})", target->name(), distance_, targets_.inSight() ? "" : ", in cover");
     }
-    aim_.aimAt(point, turn.hands.padFinger);
+    aimedAt_ = target;
+    aimedPart_ = targets_.aimPart();
+    aim_.aimAt(point, turn.hands.padFinger, tracking);
     zoomFor(turn, distance_, walking);
     shoot(turn, *target);
 }
@@ -243,9 +247,8 @@ void MissionPlay::zoomFor(AutoplayTurn& turn, float distance, bool walking) {
 }
 
 void MissionPlay::shoot(AutoplayTurn& turn, GameObject& target) {
-    if (shotPending_ || !rifle_->canFire()) return;
-    const glm::vec3 eye = rifle_->camera()->transform().position();
-    if (!aim_.onTarget(targets_.aimPoint(eye), targets_.bodyRadius() * kOnTargetShare)) return;
+    if (shotPending_ || !rifle_->canFire() || !targets_.inSight()) return;
+    if (!aim_.onTarget(targets_.aimPoint(sight_.eye()), targets_.partRadius() * kOnTargetShare)) return;
     if (turn.hands.tap(shootButton_.get(), turn.now) != TapResult::Tapped) return;
     shotPending_ = true;
     lastShotTime_ = rifle_->feedback().lastShotTime;
@@ -291,6 +294,7 @@ void MissionPlay::retry() {
         shots_ = 0;
         controls_ = nullptr;
         aim_ = AimControl();
+        sight_ = RifleSight();
         walk_ = StickWalk();
     }
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/autoplay/AimControl.h"
+#include "game/autoplay/RifleSight.h"
 #include "game/autoplay/ScreenPlay.h"
 #include "game/autoplay/StickWalk.h"
 #include "game/autoplay/TargetFinder.h"
@@ -19,6 +20,7 @@
 namespace rg {
 
 class Button;
+class Collider;
 class GameManager;
 class GameObject;
 class GamePlayUIManager;
@@ -29,7 +31,7 @@ class MissionPlay : public ScreenPlay {
     // Beyond this the player looks through the scope; back out nearer than kScopeOutWithin.
     static constexpr float kScopeBeyond = 32.0f;
     static constexpr float kScopeOutWithin = 22.0f;
-    static constexpr float kOnTargetShare = 0.8f;  // of the body's half size, round its middle
+    static constexpr float kOnTargetShare = 0.8f;  // of the aimed part's half size, round its middle
     static constexpr int kMissesBeforeLeaving = 3;  // shots in a row that strike something else
     static constexpr float kEndPointReach = 0.3f;   // world units from the end point's middle
     static constexpr double kCutScenePatience = 45.0;
@@ -69,11 +71,13 @@ class MissionPlay : public ScreenPlay {
     Ref<GameObject> shootButton_;
     Ref<GameObject> zoomButton_;
     Ref<SniperRifle> rifle_;
+    RifleSight sight_;
     AimControl aim_;
     StickWalk walk_;
     TargetFinder targets_;
 
-    Ref<GameObject> aimedAt_;    // the target the last decision was about
+    Ref<GameObject> aimedAt_;    // the target aimed at last frame
+    Ref<const Collider> aimedPart_;  // and the part of it
     double lastShotTime_ = -1.0;  // the rifle's feedback time of the last shot judged
     bool shotPending_ = false;    // a tap on the fire button whose shot has not been judged
     int shots_ = 0;

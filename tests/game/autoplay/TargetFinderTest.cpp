@@ -1,23 +1,21 @@
-// Choosing what to shoot: the nearest live dinosaur, kept until it is down unless another comes
-// much closer; the dead are passed over, a target the shots cannot reach is left for a while, and
-// the aim goes to the middle of the body, not a trigger or the head.
+// Choosing what to shoot: the nearest live dinosaur a shot from the rifle would reach, kept until
+// it is down unless another comes much closer or it goes behind cover while another shows; the
+// dead are passed over, a target the shots cannot reach is left for a while, and the aim goes to
+// the middle of the body, or to the head when only the head shows over cover.
 #include "game/autoplay/TargetFinder.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/autoplay/RifleSight.h"
 #include "game/mission/DinoAI.h"
+#include "tests/game/autoplay/ThumbsRig.h"
 
-namespace rg {
+namespace rg::testing {
 namespace {
 
-constexpr glm::vec3 kEye{0.0f, 4.0f, 0.0f};
-
-class TargetFinderTest : public ::testing::Test {
+class TargetFinderTest : public ThumbsRig {
   protected:
+    TargetFinderTest() : sight(*rifle) {}
+
     // A dinosaur standing at `at` with a body, a head and a bite reach.
     DinoAI& dinosaur(const char* name, glm::vec3 at) {
         GameObject& root = createGameObject(name);
@@ -33,10 +31,17 @@ class TargetFinderTest : public ::testing::Test {
         run.step();
         return ai;
     }
-    GameObject* choose() { return finder.choose(kEye, run.realTime()); }
+    // A wagon side or a rock: a box standing on the ground at `at`, `top` high.
+    void cover(glm::vec3 at, glm::vec2 width, float top) {
+        GameObject& box = createGameObject("Wagon");
+        box.transform().setPosition({at.x, top * 0.5f, at.z});
+        box.addComponent<BoxCollider>(glm::vec3(width.x, top, width.y));
+        run.step();
+    }
+    GameObject* choose() { return finder.choose(sight, now()); }
     void lookAgain() { run.advanceSeconds(TargetFinder::kLookAgain + 0.02, TimeBase::Real); }
 
-    HeadlessRunner run;
+    RifleSight sight;
     TargetFinder finder;
 };
 
@@ -46,7 +51,7 @@ TEST_F(TargetFinderTest, TakesTheNearestAndStaysOnItUntilAnotherIsMuchCloser) {
     EXPECT_EQ(choose(), &near.gameObject());
     EXPECT_EQ(finder.currentName(), "Near");
 
-    far.transform().setPosition({0.0f, 0.0f, 22.0f});  // now nearer, but not by half
+    far.transform().setPosition({0.0f, 0.0f, 26.0f});  // now nearer, but not by half
     lookAgain();
     EXPECT_EQ(choose(), &near.gameObject());
 
@@ -66,14 +71,14 @@ TEST_F(TargetFinderTest, PassesOverTheDeadAndEndsWithNothing) {
     lookAgain();
     EXPECT_EQ(choose(), nullptr);
     EXPECT_EQ(finder.currentName(), "nothing");
-    EXPECT_EQ(finder.aimPoint(kEye), kEye);
+    EXPECT_EQ(finder.aimPoint(sight.eye()), sight.eye());
 }
 
 TEST_F(TargetFinderTest, ATargetTheShotsCannotReachIsLeftForAWhile) {
     DinoAI& hidden = dinosaur("Behind the rock", {0.0f, 0.0f, 10.0f});
     DinoAI& open = dinosaur("In the open", {0.0f, 0.0f, 50.0f});
     EXPECT_EQ(choose(), &hidden.gameObject());
-    finder.blockCurrent(run.realTime());
+    finder.blockCurrent(now());
     EXPECT_EQ(choose(), &open.gameObject());
     run.advanceSeconds(TargetFinder::kBlockedFor + 0.1, TimeBase::Real);
     open.Die();
@@ -84,12 +89,48 @@ TEST_F(TargetFinderTest, ATargetTheShotsCannotReachIsLeftForAWhile) {
 TEST_F(TargetFinderTest, AimsAtTheMiddleOfTheBody) {
     dinosaur("Raptor", {3.0f, 0.0f, 30.0f});
     ASSERT_NE(choose(), nullptr);
-    const glm::vec3 point = finder.aimPoint(kEye);
+    EXPECT_TRUE(finder.inSight());
+    const glm::vec3 point = finder.aimPoint(sight.eye());
     EXPECT_NEAR(point.x, 3.0f, 1e-3f);
     EXPECT_NEAR(point.y, 1.0f, 1e-3f) << "the body's middle, not the head's or the reach's";
     EXPECT_NEAR(point.z, 30.0f, 1e-3f);
-    EXPECT_NEAR(finder.bodyRadius(), 0.5f, 1e-3f) << "half the body's smallest side";
+    EXPECT_NEAR(finder.partRadius(), 0.5f, 1e-3f) << "half the body's smallest side";
+}
+
+TEST_F(TargetFinderTest, OneInSightGoesBeforeANearerOneInCoverWhichIsStillFacedWhenAloneAndTakenOverFrom) {
+    cover({0.0f, 0.0f, 10.0f}, {4.0f, 0.5f}, 6.0f);
+    DinoAI& hidden = dinosaur("Behind the wagon", {0.0f, 0.0f, 15.0f});
+    DinoAI& open = dinosaur("In the open", {25.0f, 0.0f, 30.0f});
+    EXPECT_EQ(choose(), &open.gameObject());
+    EXPECT_TRUE(finder.inSight());
+
+    open.Die();
+    lookAgain();
+    EXPECT_EQ(choose(), &hidden.gameObject()) << "turned to, ready for when it comes out";
+    EXPECT_FALSE(finder.inSight());
+
+    DinoAI& other = dinosaur("Coming round", {-20.0f, 0.0f, 40.0f});
+    lookAgain();
+    EXPECT_EQ(choose(), &other.gameObject()) << "further away, but a shot reaches it";
+    EXPECT_TRUE(finder.inSight());
+}
+
+TEST_F(TargetFinderTest, OnlyTheHeadShowingOverCoverIsAimedAt) {
+    DinoAI& dino = dinosaur("Raptor", {0.0f, 0.0f, 30.0f});
+    // A wagon side whose top passes between the line to the body's middle and the line to the head's.
+    const glm::vec3 eye = sight.eye();
+    const glm::vec3 body = dino.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 head = dino.transform().position() + glm::vec3(0.0f, 1.6f, 1.5f);
+    const float wagonZ = 20.0f;
+    const auto heightAt = [&](glm::vec3 to) { return eye.y + (to.y - eye.y) * (wagonZ - eye.z) / (to.z - eye.z); };
+    cover({0.0f, 0.0f, wagonZ}, {6.0f, 0.5f}, 0.5f * (heightAt(body) + heightAt(head)));
+
+    ASSERT_EQ(choose(), &dino.gameObject());
+    EXPECT_TRUE(finder.inSight());
+    EXPECT_EQ(finder.aimPart()->gameObject().name(), "head");
+    EXPECT_NEAR(finder.aimPoint(eye).y, head.y, 1e-3f);
+    EXPECT_NEAR(finder.partRadius(), 0.25f, 1e-3f);
 }
 
 }  // namespace
-}  // namespace rg
+}  // namespace rg::testing
