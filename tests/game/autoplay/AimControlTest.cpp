@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A raptor running across the view 35 m out, a fifth of a metre a frame: once the aim is on it,
+// the thumb keeps it there as a player leads a running target.
+TEST_F(ThumbsRig, TheAimStaysWithARunningTarget) {
+    glm::vec3 point{-8.0f, 1.0f, 35.0f};
+    const glm::vec3 step{0.2f, 0.0f, 0.0f};
+    bool tracking = false;
+    const auto follow = [&] {
+        point += step;
+        const float off = aim.aimAt(point, hands.padFinger, tracking);
+        tracking = true;
+        return off;
+    };
+    ASSERT_LE(actUntil(120, [&] { return follow() < 0.3f; }), 120) << "it never caught up";
+    int offFrames = 0;
+    actUntil(60, [&] {
+        follow();
+        if (!aim.onTarget(point, 0.4f)) ++offFrames;
+        return false;
+    });
+    EXPECT_EQ(offFrames, 0) << "it fell behind the runner";
+}
+
 TEST_F(ThumbsRig, NothingToAimWithLeavesTheFingerUp) {
     AimControl none;
     EXPECT_FALSE(none.ready());
