@@ -1,5 +1,7 @@
 #include "game/autoplay/MissionPlay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
@@ -8,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DragPad.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualStick.h"
 #include "game/autoplay/AutoplayHands.h"
@@ -25,6 +28,12 @@ namespace {
 
 bool shown(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
+}
+
+// How much of the train's damage bar the dinosaurs took: the balance check reads it from the log.
+float trainDamage(const GameManager* game) {
+    if (!game || !game->DamageTakingSlider) return 0.0f;
+    return std::max(0.0f, GameManager::kFullTrain - game->DamageTakingSlider->value());
 }
 
 const char* resultName(ShotResult result) {
@@ -152,9 +161,10 @@ void MissionPlay::closeMenus(AutoplayTurn& turn, Phase now, GamePlayUIManager& u
             GameObject* menu = won ? ui.missionSuccessMenu.get() : ui.missionFailMenu.get();
             if (turn.hands.tapChild(menu, "Missions", turn.now) != TapResult::Tapped) return;
             const GameManager* game = GameManager::instance();
-            turn.decide("mission {} (kills {}, shots {}, damage {}, reward {}); back to the missions window",
-                        won ? "won" : "failed", game ? game->totalKills : 0, game ? game->totalBulletsFired : 0,
-                        game ? game->totalDamageTaken : 0, game ? game->totalMissionReward : 0);
+            turn.decide(
+                "mission {} (kills {}, shots {}, damage {}, train damage {:.0f}, reward {}); back to the missions window",
+                won ? "won" : "failed", game ? game->totalKills : 0, game ? game->totalBulletsFired : 0,
+                game ? game->totalDamageTaken : 0, trainDamage(game), game ? game->totalMissionReward : 0);
             return;
         }
         case Phase::Paused: {
