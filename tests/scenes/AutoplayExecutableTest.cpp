@@ -61,6 +61,23 @@ TEST(AutoplayExecutable, PlaysFromTheStartUpScreenIntoTheMissionsAndWins) {
     std::smatch won;
     EXPECT_TRUE(std::regex_search(run.output, won, std::regex("autoplay .*: mission won \\(kills [1-9]")))
         << "a mission won with kills, in the log";
+    // The soak and the balance check read the outcome lines and the starts: they keep their form.
+    const std::regex outcome(R"(autoplay [0-9]+\.[0-9]s \(real [0-9]+\.[0-9]s\): mission (won|failed) \(kills [0-9]+, )"
+                             R"(shots [0-9]+, damage [0-9]+, train damage [0-9]+, reward [0-9]+\); back to the missions window)");
+    const std::regex start(R"(autoplay [0-9.]+s \(real [0-9.]+s\): start mission [0-9]+-[a-z]+-[0-9]+ ".+" \(energy )");
+    int starts = 0, outcomes = 0;
+    for (const std::string& line : decisions(run.output)) {
+        if (line.find(": start mission ") != std::string::npos) {
+            ++starts;
+            EXPECT_TRUE(std::regex_search(line, start)) << line;
+        }
+        if (line.find(": mission won") != std::string::npos || line.find(": mission failed") != std::string::npos) {
+            ++outcomes;
+            EXPECT_TRUE(std::regex_search(line, outcome)) << line;
+        }
+    }
+    EXPECT_GE(outcomes, 2) << "mission after mission";
+    EXPECT_GE(starts, outcomes) << "every outcome follows its start";
     EXPECT_EQ(run.output.find("leaving it"), std::string::npos) << "the player was never stuck:\n" << run.output;
 
     const plist::TablePtr shipped =
