@@ -28,6 +28,8 @@ struct Slice {
     GameObject& root;
     GameObject& props;
     const SliceGround& ground;
+    // Drawn once per statement: the compiler orders a call's arguments as it likes, and a seed
+    // must lay out the same slice on every machine.
     SceneryRandom& random;
 };
 
@@ -139,10 +141,12 @@ void riverBridge(const Slice& s) {
     const MeshPtr reeds = reedsMesh();
     for (int n = 0; n < 34; ++n) {
         const float bank = (n % 2 == 0 ? -1.0f : 1.0f) * s.random.range(7.5f, 10.0f);
-        const float x = (s.random.next() < 0.5f ? -1.0f : 1.0f) * s.random.range(6.0f, 90.0f);
+        const float side = s.random.next() < 0.5f ? -1.0f : 1.0f;
+        const float x = side * s.random.range(6.0f, 90.0f);
         const float z = kMid + bank;
-        placeProp(s, "reeds", reeds, {x, s.ground.heightAt(x, z) - 0.1f, z}, s.random.range(0.0f, 360.0f),
-                  glm::vec3(s.random.range(0.8f, 1.2f)));
+        const float scale = s.random.range(0.8f, 1.2f);
+        const float turn = s.random.range(0.0f, 360.0f);
+        placeProp(s, "reeds", reeds, {x, s.ground.heightAt(x, z) - 0.1f, z}, turn, glm::vec3(scale));
     }
 }
 
@@ -156,8 +160,8 @@ void swamp(const Slice& s) {
     std::vector<Pool> placed;
     for (int n = 0; n < 30; ++n) {
         const float radius = s.random.range(2.5f, 7.0f);
-        const float x =
-            (s.random.next() < 0.5f ? -1.0f : 1.0f) * s.random.range(kClearOfLine + 1.5f + radius, 80.0f);
+        const float side = s.random.next() < 0.5f ? -1.0f : 1.0f;
+        const float x = side * s.random.range(kClearOfLine + 1.5f + radius, 80.0f);
         const float z = s.random.range(radius + 2.0f, kSliceLength - radius - 2.0f);
         const float y = s.ground.heightAt(x, z);
         GameObject& water = addPart(pools, "pool", pool, {x, y, z});
@@ -165,8 +169,9 @@ void swamp(const Slice& s) {
         placed.push_back({x, z, radius});
         for (int k = 0; k < 3; ++k) {
             const float a = s.random.range(0.0f, 6.28f), r = radius * s.random.range(0.2f, 0.6f);
-            placeProp(s, "lily", lily, {x + std::cos(a) * r, y, z + std::sin(a) * r},
-                      s.random.range(0.0f, 360.0f), glm::vec3(s.random.range(0.8f, 1.3f)));
+            const float scale = s.random.range(0.8f, 1.3f);
+            const float turn = s.random.range(0.0f, 360.0f);
+            placeProp(s, "lily", lily, {x + std::cos(a) * r, y, z + std::sin(a) * r}, turn, glm::vec3(scale));
         }
         for (int k = 0; k < 3; ++k) {
             const float a = s.random.range(0.0f, 6.28f);

@@ -79,25 +79,34 @@ void buildValley(const Clearing& clearing, const Clearing& alsoClear) {
     buildTrack("Track", 300.0f, &valley.transform()).transform().setLocalPosition({0, 0, -150.0f});
 
     MeshBuilder trees, rocks, hills;
+    // One draw per statement: the compiler picks the order of a call's arguments (x86-64 GCC goes
+    // right to left, arm64 left to right), and the valley must be the same on every machine. The
+    // draws keep the order the valley was first laid out in.
     SceneryRandom random(11u);
     for (int i = 0; i < 150; ++i) {
         const float side = random.next() < 0.5f ? -1.0f : 1.0f;
         const float x = side * random.range(9.0f, 120.0f);
         const float z = random.range(-160.0f, 160.0f);
         if (clearing.contains(x, z) || alsoClear.contains(x, z)) continue;
-        addPine(trees, {x, 0.6f, z}, random.range(5.0f, 10.0f), random.range(0.0f, 360.0f));
+        const float turn = random.range(0.0f, 360.0f);
+        const float height = random.range(5.0f, 10.0f);
+        addPine(trees, {x, 0.6f, z}, height, turn);
     }
     for (int i = 0; i < 40; ++i) {
-        const float x = (random.next() < 0.5f ? -1.0f : 1.0f) * random.range(4.0f, 60.0f);
-        addRock(rocks, {x, 0.0f, random.range(-90.0f, 90.0f)}, random.range(0.6f, 2.4f),
-                random.range(0.0f, 360.0f));
+        const float side = random.next() < 0.5f ? -1.0f : 1.0f;
+        const float x = side * random.range(4.0f, 60.0f);
+        const float turn = random.range(0.0f, 360.0f);
+        const float size = random.range(0.6f, 2.4f);
+        const float z = random.range(-90.0f, 90.0f);
+        addRock(rocks, {x, 0.0f, z}, size, turn);
     }
     addRock(rocks, {7.6f, 0.0f, 5.2f}, 1.8f, 20.0f);
     for (int i = 0; i < 9; ++i) {
         const float angle = glm::radians(-70.0f + 30.0f * static_cast<float>(i) + random.range(-8.0f, 8.0f));
         const glm::vec3 at{-190.0f * std::cos(angle) * 0.8f, -4.0f, 170.0f * std::sin(angle)};
-        addHill(hills, at, random.range(45.0f, 80.0f), random.range(22.0f, 40.0f),
-                i % 2 == 0 ? rgb(0x5F8A4C) : rgb(0x6D9657));
+        const float height = random.range(22.0f, 40.0f);
+        const float radius = random.range(45.0f, 80.0f);
+        addHill(hills, at, radius, height, i % 2 == 0 ? rgb(0x5F8A4C) : rgb(0x6D9657));
     }
     addPart(valley, "Trees", trees);
     addPart(valley, "Rocks", rocks);
