@@ -8,3 +8,5 @@ werror=OFF
 cmake --preset default -DRAILGUARD_WERROR="$werror" >/dev/null
 cmake --build --preset default
 ctest --preset default
+# A few short runs of the game killed at random and inside saves, on one save folder (seconds).
+tools/soak --quick --keep build/soak-failures
