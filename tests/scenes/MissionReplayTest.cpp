@@ -26,41 +26,46 @@ std::string saveWithoutClock(const std::filesystem::path& file) {
     return std::regex_replace(TempFolder::read(file), clock, "$1");
 }
 
+// What the first match of the pattern in the output captured; empty when nothing matches.
+std::vector<std::string> captured(const std::string& output, const char* pattern) {
+    std::smatch match;
+    if (!std::regex_search(output, match, std::regex(pattern))) return {};
+    return {match.begin() + 1, match.end()};
+}
+
 TEST(MissionReplay, TheRecordingOfAPlayedMissionEndsItTheSameWayAndSavesTheSameGame) {
     TempFolder folder;
     const std::string recording = (folder.path() / "mission.rec").string();
-    const auto play = [&](const std::string& name, std::vector<std::string> more) {
-        std::vector<std::string> args = {"--headless", "--no-render", "--seed", kSeed, "--seconds", kSeconds,
-                                         "--save-dir", (folder.path() / name).string()};
-        args.insert(args.end(), more.begin(), more.end());
+    const auto play = [&](const std::string& name, std::vector<std::string> args) {
+        const std::string saves = (folder.path() / name).string();
+        args.insert(args.begin(), {"--headless", "--no-render", "--seed", kSeed, "--seconds", kSeconds,
+                                   "--save-dir", saves});
         return testing::runGame(args, folder.path() / name);
     };
 
     const testing::GameRun played = play("played", {"--autoplay", "--record", recording});
     ASSERT_EQ(played.exitCode, 0) << played.output;
-    std::smatch end;
-    ASSERT_TRUE(std::regex_search(played.output, end,
-                                  std::regex("autoplay ([0-9.]+)s \\(real [0-9.]+s\\): mission (won|failed) \\(kills "
-                                             "([0-9]+), shots ([0-9]+), damage ([0-9]+), reward ([0-9]+)\\)")))
-        << "the first mission ended within " << kSeconds << " s:\n"
-        << played.output;
-    EXPECT_NE(end[3], "0") << "the mission was played, not sat out";
+    const std::vector<std::string> end =
+        captured(played.output,
+                 "autoplay ([0-9.]+)s \\(real [0-9.]+s\\): mission (?:won|failed) \\(kills ([0-9]+), "
+                 "shots ([0-9]+), damage ([0-9]+), reward ([0-9]+)\\)");
+    ASSERT_EQ(end.size(), 5u) << "the first mission ended within " << kSeconds << " s:\n" << played.output;
+    const std::vector<std::string> figures(end.begin() + 1, end.end());
+    EXPECT_NE(figures[0], "0") << "the mission was played, not sat out";
 
     // The end menu is up for a moment before the player answers it: the mission's figures are
     // final there.
-    const std::string atTheEnd = std::to_string(std::stod(end[1]) - 0.2);
-    const testing::GameRun replayed = play("replayed", {"--input-script", recording, "--dump-scene-at", atTheEnd});
+    const std::string atTheEnd = std::to_string(std::stod(end[0]) - 0.2);
+    const testing::GameRun replayed =
+        play("replayed", {"--input-script", recording, "--dump-scene-at", atTheEnd});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    std::smatch figures;
-    ASSERT_TRUE(std::regex_search(replayed.output, figures,
-                                  std::regex("- GameManager .*state=ended .*kills=([0-9]+) shots=([0-9]+) "
-                                             "damage=([0-9]+) reward=([0-9]+)")))
-        << "the replay's mission had ended at " << atTheEnd << " s:\n"
+    EXPECT_EQ(
+        captured(
+            replayed.output,
+            "- GameManager .*state=ended .*kills=([0-9]+) shots=([0-9]+) damage=([0-9]+) reward=([0-9]+)"),
+        figures)
+        << "kills, shots, damage and reward of the replay's mission at " << atTheEnd << " s:\n"
         << replayed.output;
-    EXPECT_EQ(figures[1], end[3]) << "kills";
-    EXPECT_EQ(figures[2], end[4]) << "shots";
-    EXPECT_EQ(figures[3], end[5]) << "damage";
-    EXPECT_EQ(figures[4], end[6]) << "reward";
 
     const std::string save = saveWithoutClock(folder.path() / "played" / "GameStateData.plist");
     const std::string shipped =
