@@ -133,6 +133,7 @@ class SoakChecks(unittest.TestCase):
                 self.assertTrue((run / "log.txt").is_file(), result.stdout)
                 self.assertTrue((run / "save-before").is_dir())
                 self.assertTrue((run / "save-after").is_dir())
+                self.assertIn("--autoplay", (run / "replay.txt").read_text())
                 self.assertIn(message, (run / "faults.txt").read_text())
 
     def test_a_sound_game_passes_and_its_figures_add_up(self):
