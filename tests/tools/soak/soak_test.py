@@ -76,7 +76,7 @@ GAME = textwrap.dedent("""\
         os.remove(os.path.join(folder, ".GameStateData.plist.tmp-4194305-0"))
     if fault == "progress-win" and run == int(at):
         edit(save, r"(<key>xp</key>\\s*<integer>)\\d+", r"\\g<1>50")
-        print("autoplay 30.0s (real 30.0s): mission won (kills 4, shots 5, damage 10, reward 550); back")
+        print("autoplay 30.0s (real 30.0s): mission won (kills 4, shots 5, damage 10, train damage 12, reward 550); back to the missions window")
     # A damaged file moved aside on the run before AT and gone on run AT.
     aside = save + ".damaged-20260101-000000"
     if fault == "damaged-deleted":
