@@ -92,7 +92,8 @@ class SoakChecks(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory(prefix="railguard-soak-test-")
         self.game = Path(self.folder.name) / "game"
-        self.game.write_text(GAME.format(python=sys.executable, template=str(ROOT / "content" / "GameStateData.plist")))
+        template = ROOT / "content" / "GameStateData.plist"
+        self.game.write_text(GAME.format(python=sys.executable, template=str(template)))
         self.game.chmod(0o755)
 
     def tearDown(self):
