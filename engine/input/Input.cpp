@@ -51,6 +51,11 @@ struct InputState {
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
     bool hasMouse = false;
+#ifdef __ANDROID__
+    ControlDevice device = ControlDevice::Touch;
+#else
+    ControlDevice device = ControlDevice::KeyboardAndMouse;
+#endif
 };
 
 InputState& state() {
@@ -99,6 +104,8 @@ bool apply(const InputEvent& e) {
                 return !(touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled);
             }
             s.touches.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
+            if (e.id != Input::kMouseFingerId && e.id < Input::kFirstInjectedFingerId)
+                s.device = ControlDevice::Touch;
             return true;
         }
         case InputEventKind::PointerMove:
@@ -113,6 +120,7 @@ bool apply(const InputEvent& e) {
         case InputEventKind::PointerCancel:
             return endTouch(e.id, e.position, false, TouchPhase::Canceled);
         case InputEventKind::KeyDown:
+            s.device = ControlDevice::KeyboardAndMouse;
             return s.keys.press(index);
         case InputEventKind::KeyUp:
             return s.keys.release(index);
@@ -120,6 +128,7 @@ bool apply(const InputEvent& e) {
         case InputEventKind::MouseButtonUp: {
             const bool done =
                 e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index) : s.buttons.release(index);
+            if (e.kind == InputEventKind::MouseButtonDown) s.device = ControlDevice::KeyboardAndMouse;
             if (done) moveMouse(e.position);
             return done;
         }
@@ -190,6 +199,9 @@ glm::vec2 Input::mousePosition() {
 }
 bool Input::hasMouse() {
     return state().hasMouse;
+}
+ControlDevice Input::controlDevice() {
+    return state().device;
 }
 std::span<const InputEvent> Input::appliedEvents() {
     return state().applied;

@@ -39,6 +39,9 @@ enum class InputEventKind : std::uint8_t {
     MouseMove
 };
 
+// What the player controls the game with: a touch screen, or a keyboard and a mouse.
+enum class ControlDevice { Touch, KeyboardAndMouse };
+
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerDown;
     int id = 0;                // finger id, Key or MouseButton as a number; 0 for MouseMove
@@ -49,6 +52,7 @@ class Input {
   public:
     // The finger the mouse's left button stands for; platform touches use 1..99, injected ones 100+.
     static constexpr int kMouseFingerId = 0;
+    static constexpr int kFirstInjectedFingerId = 100;
 
     // Reading, valid for the current frame.
     static std::span<const Touch> touches();
@@ -62,6 +66,10 @@ class Input {
     static bool getMouseButtonUp(MouseButton button);
     static glm::vec2 mousePosition();  // window pixels
     static bool hasMouse();            // true once a mouse event was applied
+    // The device in use: the last one the platform reported (a real finger on a touch screen, or
+    // a key or mouse button); before any, touch on a phone and the keyboard and mouse elsewhere.
+    // Injected fingers (scripts, the autoplay) change nothing.
+    static ControlDevice controlDevice();
     // The events this frame's beginFrame() applied, in order; those that had to wait for a later
     // frame are not among them yet. The mouse's left button reads as its button event and as
     // finger kMouseFingerId's.

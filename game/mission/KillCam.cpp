@@ -1,0 +1,173 @@
+#include "game/mission/KillCam.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "kits/character/SniperRifle.h"
+
+namespace rg {
+
+namespace {
+
+constexpr float kChase = 1.6f;    // the camera rides this far behind the bullet
+constexpr float kAbove = 0.35f;   // and this far above its line
+constexpr float kStandOff = 5.0f;  // on the target: this far back from the hit
+constexpr float kOrbit = 0.5f;     // radians it turns round the target while it holds
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object && object->activeSelf() != active) object->setActive(active);
+}
+
+// A pointer or key went down this frame: the player wants the game back.
+bool skipAsked() {
+    for (const InputEvent& e : Input::appliedEvents()) {
+        if (e.kind == InputEventKind::PointerDown || e.kind == InputEventKind::MouseButtonDown ||
+            e.kind == InputEventKind::KeyDown)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void KillCam::awake() {
+    if (!rifle) return;
+    rifle->onShot().add(
+        [this](const ShotOutcome& shot) {
+            if (shot.result != ShotResult::Body && shot.result != ShotResult::Head) return;
+            const Camera* eye = rifle ? rifle->camera() : nullptr;
+            from_ = eye ? eye->transform().position() : rifle->transform().position();
+            to_ = shot.end;
+            hitAt_ = Time::timeAsDouble();
+        },
+        this);
+}
+
+void KillCam::ask(std::function<void()> then) {
+    if (playing() || phase_ == Phase::Asked) {
+        // One replay at a time; a second ask waits for the same end.
+        if (then) {
+            auto first = std::move(then_);
+            then_ = [first = std::move(first), then = std::move(then)] {
+                if (first) first();
+                then();
+            };
+        }
+        return;
+    }
+    then_ = std::move(then);
+    if (Settings::instance().getInt(kSettingKey, 1) == 0) {
+        finish();
+        return;
+    }
+    phase_ = Phase::Asked;
+}
+
+void KillCam::begin() {
+    phase_ = Phase::Flying;
+    age_ = 0.0f;
+    Time::hold(kTimeHold, kTimeScale);
+    setActive(playerCamera, false);
+    if (camera) camera->setTag("MainCamera");
+    setActive(camera, true);
+    setActive(bullet, true);
+    setActive(overlay, true);
+    place(0.0f);
+}
+
+void KillCam::skip() {
+    if (playing()) finish();
+}
+
+void KillCam::finish() {
+    const bool wasPlaying = playing();
+    phase_ = Phase::Idle;
+    if (wasPlaying) {
+        Time::release(kTimeHold);
+        setActive(bullet, false);
+        setActive(overlay, false);
+        setActive(camera, false);
+        if (camera) camera->setTag("Untagged");
+        setActive(playerCamera, true);
+    }
+    if (auto then = std::move(then_)) {
+        then_ = nullptr;
+        then();
+    }
+}
+
+// The bullet flies from the rifle to the hit in kFlightSeconds with the camera riding behind it;
+// then the camera stands off the target and turns slowly round it.
+void KillCam::place(float seconds) {
+    const glm::vec3 line = to_ - from_;
+    const float length = glm::length(line);
+    const glm::vec3 forward = length > 1e-3f ? line / length : glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (phase_ == Phase::Flying) {
+        const float t = std::min(1.0f, seconds / kFlightSeconds);
+        // Quick off the muzzle, slowing as it nears the target.
+        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+        const glm::vec3 at = from_ + line * eased;
+        if (bullet) {
+            bullet->transform().setPosition(at);
+            bullet->transform().lookAt(to_ + forward);
+        }
+        if (camera) {
+            camera->transform().setPosition(at - forward * kChase + up * kAbove);
+            camera->transform().lookAt(at + forward * 2.0f);
+        }
+        return;
+    }
+    const float turn = kOrbit * std::min(1.0f, seconds / kHoldSeconds);
+    const glm::vec3 back = -forward;
+    const glm::vec3 side = glm::normalize(glm::cross(up, back) + glm::vec3(1e-4f, 0.0f, 0.0f));
+    const glm::vec3 offset = (back * std::cos(turn) + side * std::sin(turn)) * kStandOff + up * 1.2f;
+    setActive(bullet, false);
+    if (camera) {
+        camera->transform().setPosition(to_ + offset);
+        camera->transform().lookAt(to_);
+    }
+}
+
+void KillCam::lateUpdate() {
+    if (phase_ == Phase::Asked) {
+        if (rifle && Time::timeAsDouble() - hitAt_ <= kShotWindow) {
+            begin();
+        } else {
+            finish();
+        }
+        return;
+    }
+    if (!playing()) return;
+    if (skipAsked()) {
+        finish();
+        return;
+    }
+    age_ += Time::unscaledDeltaTime();
+    if (phase_ == Phase::Flying && age_ >= kFlightSeconds) {
+        phase_ = Phase::Holding;
+        age_ = 0.0f;
+    } else if (phase_ == Phase::Holding && age_ >= kHoldSeconds) {
+        finish();
+        return;
+    }
+    place(age_);
+}
+
+void KillCam::onDestroy() {
+    Time::release(kTimeHold);
+}
+
+std::string KillCam::describe() const {
+    static constexpr const char* kNames[] = {"idle", "asked", "flying", "holding"};
+    return fmt::format("state={} shot={:.1f}m", kNames[static_cast<int>(phase_)], glm::length(to_ - from_));
+}
+
+}  // namespace rg

@@ -1,0 +1,67 @@
+// KillCam: a short replay that follows the bullet of a decisive kill — the one that beats the
+// last wave, or downs the last poacher and opens the pad — from the rifle to the target, then
+// holds on the target as it falls, the game slowed meanwhile. A tap (or a click or a key) skips
+// it; the settings key "killCam" at 0 turns it off (1 when absent).
+//
+// States: idle -> asked (the mission wants it; it plays on the next frame when the player's
+// last shot hit within kShotWindow, else it is done at once) -> flying -> holding -> idle. When
+// it is over, its camera gives the view back to the player's and the one waiting call runs
+// (the end menu, for a won mission).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rg {
+
+class GameObject;
+class SniperRifle;
+
+class KillCam : public Component {
+  public:
+    static constexpr const char* kSettingKey = "killCam";
+    static constexpr const char* kTimeHold = "kill cam";
+    static constexpr float kTimeScale = 0.2f;      // the game while it plays
+    static constexpr float kFlightSeconds = 1.1f;  // real seconds from the rifle to the target
+    static constexpr float kHoldSeconds = 1.3f;    // real seconds on the target
+    static constexpr double kShotWindow = 0.5;     // game seconds from the hit to the ask
+
+    // --- Set in the scene
+    Ref<SniperRifle> rifle;         // the player's: its shots are the ones followed
+    Ref<GameObject> camera;         // inactive; tagged "MainCamera" while playing
+    Ref<GameObject> playerCamera;   // switched off while playing
+    Ref<GameObject> bullet;         // inactive; the bullet in flight
+    Ref<GameObject> overlay;        // inactive; the caption and the skip line over the view
+
+    // The mission wants a kill cam; `then` runs when it is over, or at once when there is none
+    // to play (turned off, or no hit of the player's just before).
+    void ask(std::function<void()> then);
+    bool playing() const { return phase_ == Phase::Flying || phase_ == Phase::Holding; }
+    void skip();
+
+    void awake() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    // `state=flying shot=12.4m`
+    std::string describe() const override;
+
+  private:
+    enum class Phase { Idle, Asked, Flying, Holding };
+
+    void begin();
+    void finish();
+    void place(float seconds);
+
+    Phase phase_ = Phase::Idle;
+    std::function<void()> then_;
+    glm::vec3 from_{0.0f}, to_{0.0f};
+    double hitAt_ = -1.0e9;
+    float age_ = 0.0f;
+};
+
+}  // namespace rg
