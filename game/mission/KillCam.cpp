@@ -6,10 +6,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/mission/DinoAI.h"
+#include "kits/character/CharacterHealth.h"
 #include "kits/character/SniperRifle.h"
 
 namespace rg {
@@ -23,6 +26,16 @@ constexpr float kOrbit = 0.5f;     // radians it turns round the target while it
 
 void setActive(const Ref<GameObject>& object, bool active) {
     if (object && object->activeSelf() != active) object->setActive(active);
+}
+
+// The shot struck a dinosaur or a character and left it dead.
+bool killed(const ShotOutcome& shot) {
+    if (shot.result != ShotResult::Body && shot.result != ShotResult::Head) return false;
+    const GameObject* target = shot.hit.target.get();
+    if (!target) return false;
+    if (const DinoAI* dino = target->getComponent<DinoAI>()) return !dino->IsAlive;
+    if (const CharacterHealth* health = target->getComponent<CharacterHealth>()) return health->isDead();
+    return false;
 }
 
 // A pointer or key went down this frame: the player wants the game back.
@@ -41,11 +54,11 @@ void KillCam::awake() {
     if (!rifle) return;
     rifle->onShot().add(
         [this](const ShotOutcome& shot) {
-            if (shot.result != ShotResult::Body && shot.result != ShotResult::Head) return;
+            if (!killed(shot)) return;
             const Camera* eye = rifle ? rifle->camera() : nullptr;
             from_ = eye ? eye->transform().position() : rifle->transform().position();
             to_ = shot.end;
-            hitAt_ = Time::timeAsDouble();
+            killAt_ = Time::timeAsDouble();
         },
         this);
 }
@@ -68,9 +81,11 @@ void KillCam::ask(std::function<void()> then) {
         return;
     }
     phase_ = Phase::Asked;
+    askedAt_ = Time::timeAsDouble();
 }
 
 void KillCam::begin() {
+    log::info("kill cam: the killing shot again, {:.0f} m from the rifle to the target", glm::length(to_ - from_));
     phase_ = Phase::Flying;
     age_ = 0.0f;
     Time::hold(kTimeHold, kTimeScale);
@@ -138,7 +153,11 @@ void KillCam::place(float seconds) {
 
 void KillCam::lateUpdate() {
     if (phase_ == Phase::Asked) {
-        if (rifle && Time::timeAsDouble() - hitAt_ <= kShotWindow) {
+        // The kill that made the mission ask came in the same frame; its shot is heard after the
+        // hit has done its work, so the choice waits for this late update.
+        // Only over the player's own view: never over the cut scene.
+        const bool playersView = playerCamera && playerCamera->activeInHierarchy();
+        if (rifle && playersView && killAt_ >= askedAt_) {
             begin();
         } else {
             finish();

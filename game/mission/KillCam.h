@@ -3,8 +3,9 @@
 // holds on the target as it falls, the game slowed meanwhile. A tap (or a click or a key) skips
 // it; the settings key "killCam" at 0 turns it off (1 when absent).
 //
-// States: idle -> asked (the mission wants it; it plays on the next frame when the player's
-// last shot hit within kShotWindow, else it is done at once) -> flying -> holding -> idle. When
+// States: idle -> asked (the mission wants it; it plays when a shot of the player's killed in
+// that same frame — the kill that made the mission ask — else it is done at once) -> flying ->
+// holding -> idle. When
 // it is over, its camera gives the view back to the player's and the one waiting call runs
 // (the end menu, for a won mission).
 #pragma once
@@ -29,7 +30,6 @@ class KillCam : public Component {
     static constexpr float kTimeScale = 0.2f;      // the game while it plays
     static constexpr float kFlightSeconds = 1.1f;  // real seconds from the rifle to the target
     static constexpr float kHoldSeconds = 1.3f;    // real seconds on the target
-    static constexpr double kShotWindow = 0.5;     // game seconds from the hit to the ask
 
     // --- Set in the scene
     Ref<SniperRifle> rifle;         // the player's: its shots are the ones followed
@@ -39,7 +39,7 @@ class KillCam : public Component {
     Ref<GameObject> overlay;        // inactive; the caption and the skip line over the view
 
     // The mission wants a kill cam; `then` runs when it is over, or at once when there is none
-    // to play (turned off, or no hit of the player's just before).
+    // to play (turned off, or no kill of the player's in this frame: a win on the pad).
     void ask(std::function<void()> then);
     bool playing() const { return phase_ == Phase::Flying || phase_ == Phase::Holding; }
     void skip();
@@ -60,7 +60,8 @@ class KillCam : public Component {
     Phase phase_ = Phase::Idle;
     std::function<void()> then_;
     glm::vec3 from_{0.0f}, to_{0.0f};
-    double hitAt_ = -1.0e9;
+    double killAt_ = -1.0e9;  // game time of the player's last killing shot
+    double askedAt_ = 0.0;
     float age_ = 0.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "game/mission/ThreatArrows.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,7 +16,8 @@ namespace rg {
 
 std::string ThreatArrow::describe() const {
     if (!target) return "target=none";
-    return "target=" + target->path() + " bites=" + (bites ? "true" : "false");
+    return "target=" + target->path() + " bites=" + (bites ? "true" : "false") +
+           " degrees=" + std::to_string(static_cast<int>(std::lround(transform().localEulerAngles().z)));
 }
 
 bool ThreatArrows::point(GameObject& target, bool bites, const glm::vec4& colour) {
