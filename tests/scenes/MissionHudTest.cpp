@@ -208,21 +208,20 @@ TEST_F(MissionHud, EachHintShowsOncePerSaveAndOnlyInTheFirstMissions) {
     EXPECT_EQ(Settings::instance().getInt("hintDinosaur"), 1);
 
     // The same save plays mission 1 again: the dinosaurs come, the hint does not.
-    ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));
-    run().step(2);
-    readTheBriefing();
-    ASSERT_TRUE(runUntil(20.0, [&] { return !dinosaurs().empty(); }));
-    run().step();
+    const auto playUntilTheFirstDinosaur = [&](const char* mission) {
+        GlobalGameController::Instance().setThisLevel(mission);
+        ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));
+        run().step(2);
+        readTheBriefing();
+        ASSERT_TRUE(runUntil(20.0, [&] { return !dinosaurs().empty(); }));
+        run().step();
+    };
+    playUntilTheFirstDinosaur("1-standard-1");
     EXPECT_FALSE(object(hint).activeSelf());
 
     // Past the first missions, nothing new is hinted.
     Settings::instance().deleteKey("hintDinosaur");
-    GlobalGameController::Instance().setThisLevel("1-standard-4");
-    ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));
-    run().step(2);
-    readTheBriefing();
-    ASSERT_TRUE(runUntil(20.0, [&] { return !dinosaurs().empty(); }));
-    run().step();
+    playUntilTheFirstDinosaur("1-standard-4");
     EXPECT_FALSE(object(hint).activeSelf());
     EXPECT_FALSE(Settings::instance().hasKey("hintDinosaur"));
 }
