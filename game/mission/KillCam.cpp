@@ -21,7 +21,9 @@ namespace {
 
 constexpr float kChase = 1.6f;    // the camera rides this far behind the bullet
 constexpr float kAbove = 0.35f;   // and this far above its line
-constexpr float kStandOff = 5.0f;  // on the target: this far back from the hit
+constexpr float kStandOff = 4.5f;    // on the target: this far back along the shot
+constexpr float kHoldAbove = 1.4f;   // and this far above it
+constexpr float kBodyHeight = 0.6f;  // the camera looks at the body this high over its feet
 constexpr float kOrbit = 0.5f;     // radians it turns round the target while it holds
 
 void setActive(const Ref<GameObject>& object, bool active) {
@@ -58,6 +60,7 @@ void KillCam::awake() {
             const Camera* eye = rifle ? rifle->camera() : nullptr;
             from_ = eye ? eye->transform().position() : rifle->transform().position();
             to_ = shot.end;
+            victim_ = shot.hit.target;
             killAt_ = Time::timeAsDouble();
         },
         this);
@@ -89,6 +92,9 @@ void KillCam::begin() {
     phase_ = Phase::Flying;
     age_ = 0.0f;
     Time::hold(kTimeHold, kTimeScale);
+    if (rifle) rifle->setScoped(false);
+    hidControls_ = controls && controls->activeSelf();
+    if (hidControls_) controls->setActive(false);
     setActive(playerCamera, false);
     if (camera) camera->setTag("MainCamera");
     setActive(camera, true);
@@ -111,6 +117,8 @@ void KillCam::finish() {
         setActive(camera, false);
         if (camera) camera->setTag("Untagged");
         setActive(playerCamera, true);
+        if (hidControls_) setActive(controls, true);
+        hidControls_ = false;
     }
     if (auto then = std::move(then_)) {
         then_ = nullptr;
@@ -140,14 +148,18 @@ void KillCam::place(float seconds) {
         }
         return;
     }
+    // On the body as it falls (the point struck is empty air once it has).
+    const glm::vec3 target = victim_ ? victim_->transform().position() + up * kBodyHeight : to_;
     const float turn = kOrbit * std::min(1.0f, seconds / kHoldSeconds);
-    const glm::vec3 back = -forward;
-    const glm::vec3 side = glm::normalize(glm::cross(up, back) + glm::vec3(1e-4f, 0.0f, 0.0f));
-    const glm::vec3 offset = (back * std::cos(turn) + side * std::sin(turn)) * kStandOff + up * 1.2f;
+    glm::vec3 back = -forward;
+    back.y = 0.0f;
+    back = glm::length(back) > 1e-3f ? glm::normalize(back) : glm::vec3(0.0f, 0.0f, -1.0f);
+    const glm::vec3 side = glm::normalize(glm::cross(up, back));
+    const glm::vec3 offset = (back * std::cos(turn) + side * std::sin(turn)) * kStandOff + up * kHoldAbove;
     setActive(bullet, false);
     if (camera) {
-        camera->transform().setPosition(to_ + offset);
-        camera->transform().lookAt(to_);
+        camera->transform().setPosition(target + offset);
+        camera->transform().lookAt(target);
     }
 }
 

@@ -1,7 +1,8 @@
 // KillCam: a short replay that follows the bullet of a decisive kill — the one that beats the
 // last wave, or downs the last poacher and opens the pad — from the rifle to the target, then
 // holds on the target as it falls, the game slowed meanwhile. A tap (or a click or a key) skips
-// it; the settings key "killCam" at 0 turns it off (1 when absent).
+// it; the settings key "killCam" at 0 turns it off (1 when absent). The rifle comes off the
+// scope for it, and the touch controls are put away until it is over.
 //
 // States: idle -> asked (the mission wants it; it plays when a shot of the player's killed in
 // that same frame — the kill that made the mission ask — else it is done at once) -> flying ->
@@ -37,6 +38,7 @@ class KillCam : public Component {
     Ref<GameObject> playerCamera;   // switched off while playing
     Ref<GameObject> bullet;         // inactive; the bullet in flight
     Ref<GameObject> overlay;        // inactive; the caption and the skip line over the view
+    Ref<GameObject> controls;       // the touch controls, put away while it plays
 
     // The mission wants a kill cam; `then` runs when it is over, or at once when there is none
     // to play (turned off, or no kill of the player's in this frame: a win on the pad).
@@ -60,6 +62,8 @@ class KillCam : public Component {
     Phase phase_ = Phase::Idle;
     std::function<void()> then_;
     glm::vec3 from_{0.0f}, to_{0.0f};
+    Ref<GameObject> victim_;      // followed as it falls
+    bool hidControls_ = false;    // this replay put the controls away and owes them back
     double killAt_ = -1.0e9;  // game time of the player's last killing shot
     double askedAt_ = 0.0;
     float age_ = 0.0f;

@@ -67,6 +67,7 @@ KillCam& buildKillCam(const MissionLook& look, const PlayerRig& player, GameObje
     killCam.playerCamera = player.camera;
     killCam.bullet = bullet;
     killCam.overlay = caption;
+    killCam.controls = game.InputPanal;
     cover.covers.emplace_back(caption);
     game.killCam = killCam;
     return killCam;

@@ -242,6 +242,8 @@ TEST_F(MissionHud, TheLastPoacherDownIsConfirmedAndReplayedUntilATapSkipsIt) {
     EXPECT_EQ(Camera::main(), object("DinoIsland/Kill Cam/Camera").getComponent<Camera>());
     EXPECT_TRUE(object(kCanvas + "Kill Cam").activeSelf());
     EXPECT_FALSE(object(kCanvas + "HUD").activeSelf());
+    EXPECT_FALSE(object(kCanvas + "Controls").activeSelf()) << "nothing to fire with while it plays";
+    EXPECT_FALSE(rifle().scoped());
     EXPECT_LT(Time::timeScale(), 1.0f) << "the game slows while it plays";
 
     tap(kCanvas + "Kill Cam");
@@ -249,7 +251,26 @@ TEST_F(MissionHud, TheLastPoacherDownIsConfirmedAndReplayedUntilATapSkipsIt) {
     EXPECT_FALSE(killCam.playing());
     EXPECT_EQ(Camera::main(), object("DinoIsland/Player Camera").getComponent<Camera>());
     EXPECT_TRUE(object(kCanvas + "HUD").activeSelf());
+    EXPECT_TRUE(object(kCanvas + "Controls").activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(MissionHud, AMissionWonDuringTheKillCamShowsItsMenuWhenTheReplayIsOver) {
+    playMission();
+    readTheBriefing();
+    ASSERT_TRUE(shootThePoacher());
+    run().step(2);
+    const KillCam& killCam = *object("DinoIsland/Kill Cam").getComponent<KillCam>();
+    ASSERT_TRUE(killCam.playing());
+    const int money = GlobalGameController::Instance().getMoney();
+    game().LevelEndEvent(true);
+    EXPECT_GT(GlobalGameController::Instance().getMoney(), money) << "paid at once";
+    run().step();
+    EXPECT_FALSE(object(kCanvas + "Success Menu").activeSelf()) << "the replay first";
+    ASSERT_TRUE(runUntil(4.0, [&] { return !killCam.playing(); })) << "it ends on its own";
+    run().step();
+    EXPECT_TRUE(object(kCanvas + "Success Menu").activeSelf());
+    EXPECT_FALSE(object(kCanvas + "HUD").activeSelf());
 }
 
 TEST_F(MissionHud, TheKillCamIsOffWhenTheSettingSaysSoAndTheWonMissionsMenuStillComes) {
