@@ -49,7 +49,7 @@ void GlobalDataHandler::onSingletonAwake() {
 
 Routine GlobalDataHandler::loadingRoutine() {
     const GameStatePaths paths = statePaths();
-    log::info("1988: {}", paths.livePath.string());
+    log::info("1988: the saved game is {}", printable(paths.livePath.string()));
     gameStateTable = plist::makeTable();
 
     // The template is copied only when there is no last good copy either: a missing save with
