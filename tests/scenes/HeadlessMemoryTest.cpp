@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The process's resident size in megabytes, or -1 once it is gone.
+// The process's resident size in whole megabytes (0 while it starts), or -1 once it is gone.
 long residentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
@@ -35,7 +35,7 @@ TEST(HeadlessMemory, TheMenuRenderedOffscreenKeepsASteadySizeNearAWindowedRun) {
         {"--headless", "--scene", "MainMenu", "--seconds", "8", "--save-dir", (folder / "saves").string()},
         folder / "game.out");
     std::vector<long> samples;
-    for (long rss; game.pid() > 0 && (rss = residentMegabytes(game.pid())) > 0;) {
+    for (long rss; game.pid() > 0 && (rss = residentMegabytes(game.pid())) >= 0;) {
         samples.push_back(rss);
         std::this_thread::sleep_for(100ms);
     }

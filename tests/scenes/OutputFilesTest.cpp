@@ -3,7 +3,6 @@
 // it leaves under the names it was given; and every quoted name printable in its log.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/core/FileSizeLimit.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/scenes/GameProcess.h"
 
@@ -56,27 +56,6 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// While it lives, processes started from here may write no file beyond `bytes`, as on a disk
-// that is nearly full; a write past it fails (EFBIG, its signal ignored) rather than killing.
-class ChildFileSizeLimit {
-  public:
-    explicit ChildFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ChildFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-  private:
-    rlimit before_{};
-    void (*handler_)(int) = nullptr;
-};
 
 class OutputFiles : public ::testing::Test {
   protected:
@@ -146,7 +125,7 @@ TEST_F(OutputFiles, PicturesThatTheDiskCannotHoldAreReportedAndNeverLeftCutOff) 
         testing::GameRun game;
         {
             // Room for the save and the console's lines, not for a 1280x720 picture.
-            const ChildFileSizeLimit nearlyFull(48 * 1024);
+            const testing::FileSizeLimit nearlyFull(48 * 1024);
             game = run(c.options, true, "0.5");
         }
         EXPECT_EQ(game.exitCode, 1) << game.output;

@@ -1,14 +1,13 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/LogFileSink.h"
+#include "tests/engine/core/FileSizeLimit.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {
@@ -65,33 +64,12 @@ TEST(LogTest, UnopenableLogFileIsReportedSkippedAndFailsTheFinish) {
     log::init(std::nullopt);
 }
 
-// The file may hold no more than `bytes` for as long as this lives, as on a nearly full disk: a
-// write past it fails with EFBIG (its signal ignored) instead of taking the process down.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit before_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(LogTest, AFailedWriteStopsTheFileAndTheFinishReportsIt) {
     TempFolder folder;
     auto sink = std::make_shared<LogFileSink>(folder / "railguard.log");
     spdlog::logger logger("file only", sink);
     {
-        const FileSizeLimit nearlyFull(64);
+        const testing::FileSizeLimit nearlyFull(64);
         logger.info(std::string(200, 'x'));
         logger.info("a later line");
     }
