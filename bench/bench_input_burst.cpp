@@ -23,7 +23,11 @@ void BM_TapBurst(benchmark::State& state) {
     state.SetComplexityN(taps);
 }
 
-BENCHMARK(BM_TapBurst)->RangeMultiplier(2)->Range(25'000, 200'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TapBurst)
+    ->RangeMultiplier(2)
+    ->Range(25'000, 200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

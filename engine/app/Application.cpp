@@ -43,7 +43,8 @@ std::string refusedOutput(const AppOptions& options) {
     std::vector<std::pair<std::string, std::string>> problems;  // option, reason
     if (options.record) problems.emplace_back("--record", unusableFileTarget(*options.record));
     if (options.logFile) problems.emplace_back("--log-file", unusableFileTarget(*options.logFile));
-    for (const auto& shot : options.screenshots) problems.emplace_back("--screenshot", unusableFileTarget(shot.file));
+    for (const auto& shot : options.screenshots)
+        problems.emplace_back("--screenshot", unusableFileTarget(shot.file));
     if (options.framesDir) problems.emplace_back("--frames-dir", unusableFolderTarget(*options.framesDir));
     for (const auto& [option, reason] : problems) {
         if (!reason.empty()) return option + " " + reason + "; nothing was run and nothing was written";

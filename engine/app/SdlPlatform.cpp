@@ -242,8 +242,8 @@ void SdlPlatform::present() {
 
 void SdlPlatform::close() {
     for (const auto& shot : capture_.missed()) {
-        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s", printable(shot.file.string()),
-                   shot.at, Time::time());
+        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s",
+                   printable(shot.file.string()), shot.at, Time::time());
         failed_ = true;
     }
     setOpenUrlHandler(nullptr);

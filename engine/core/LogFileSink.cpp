@@ -34,7 +34,9 @@ LogFileSink::~LogFileSink() {
 }
 
 void LogFileSink::fail(const char* what) {
-    if (error_.empty()) error_ = std::string("cannot ") + what + " " + printable(path_.string()) + ": " + std::strerror(errno);
+    if (error_.empty())
+        error_ =
+            std::string("cannot ") + what + " " + printable(path_.string()) + ": " + std::strerror(errno);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }

@@ -27,7 +27,8 @@ std::string kindName(std::filesystem::file_type type) {
     }
 }
 
-std::string unusable(const std::filesystem::path& path, std::filesystem::file_type wanted, const char* wantedName) {
+std::string unusable(const std::filesystem::path& path, std::filesystem::file_type wanted,
+                     const char* wantedName) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     const std::filesystem::file_type type = status.type();

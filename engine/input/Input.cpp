@@ -50,8 +50,8 @@ struct InputState {
     // once per event, so a burst of taps (a script may hold hundreds of thousands at one moment)
     // costs time in proportion to its size, not to its square.
     std::unordered_map<int, std::size_t> touchIndex;
-    std::vector<InputEvent> queue;    // oldest first; a vector keeps its room from frame to frame
-    std::vector<InputEvent> applied;  // by this frame's beginFrame, in order
+    std::vector<InputEvent> queue;          // oldest first; a vector keeps its room from frame to frame
+    std::vector<InputEvent> applied;        // by this frame's beginFrame, in order
     std::unordered_set<long long> waiting;  // sources (sourceOf) with an event held back this frame
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;

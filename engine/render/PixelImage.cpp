@@ -48,10 +48,11 @@ bool writePng(const std::filesystem::path& file, const PixelImage& image, std::s
     // report a failed write or close, and a full disk would leave a cut-off picture in place.
     std::string bytes;
     const auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
     };
-    if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4) ==
-        0) {
+    if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(),
+                               image.width * 4) == 0) {
         error = "cannot encode the PNG for " + printable(file.string());
         return false;
     }

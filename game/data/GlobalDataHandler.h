@@ -154,8 +154,8 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     bool m_saveWasMissing = false;
     bool m_restoredFromBackup = false;
     std::string m_recoveryNote;
-    std::string m_saveError;  // why the last write failed; empty while saves succeed
-    int m_openBatches = 0;    // SaveBatch objects alive
+    std::string m_saveError;     // why the last write failed; empty while saves succeed
+    int m_openBatches = 0;       // SaveBatch objects alive
     bool m_batchedSave = false;  // a save was asked for while a batch was open
 };
 

@@ -38,9 +38,10 @@ struct NodeKind {
 };
 const NodeKind kFifo{"a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
                      fs::file_type::fifo};
-const NodeKind kDevice{"a character device",
-                       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-                       fs::file_type::character};
+const NodeKind kDevice{
+    "a character device",
+    [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+    fs::file_type::character};
 const NodeKind kFolder{"a folder", [](const fs::path& p) { return fs::create_directory(p); },
                        fs::file_type::directory};
 const NodeKind kRegular{"a regular file",
@@ -52,7 +53,8 @@ const NodeKind kRegular{"a regular file",
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -86,7 +88,8 @@ TEST_F(OutputFiles, ATargetOfAnotherKindIsRefusedBeforeAnythingRunsAndLeftAsItIs
         cases.push_back({{"--log-file", target}, kind, "a regular file"});
         cases.push_back({{"--at", "0.5", "--screenshot", target}, kind, "a regular file"});
     }
-    for (const NodeKind* kind : {&kFifo, &kDevice, &kRegular}) cases.push_back({{"--frames-dir", target}, kind, "a folder"});
+    for (const NodeKind* kind : {&kFifo, &kDevice, &kRegular})
+        cases.push_back({{"--frames-dir", target}, kind, "a folder"});
 
     for (const Case& c : cases) {
         const std::string& option = c.option[c.option.size() - 2];
@@ -131,14 +134,15 @@ TEST_F(OutputFiles, PicturesThatTheDiskCannotHoldAreReportedAndNeverLeftCutOff) 
         EXPECT_EQ(game.exitCode, 1) << game.output;
         EXPECT_NE(game.output.find("cannot write PNG " + out.string()), std::string::npos) << game.output;
         EXPECT_NE(game.output.find("File too large"), std::string::npos) << game.output;
-        EXPECT_EQ(namesIn(out), std::vector<std::string>{}) << "a cut-off picture, or its temp file, was left";
+        EXPECT_EQ(namesIn(out), std::vector<std::string>{})
+            << "a cut-off picture, or its temp file, was left";
     }
 }
 
 TEST_F(OutputFiles, TheLogFileHoldsEachLineWhileTheGameStillRuns) {
     const fs::path log = folder / "railguard.log";
-    testing::GameProcess game({"--headless", "--no-render", "--seconds", "100000", "--save-dir", saves.string(),
-                               "--log-file", log.string()},
+    testing::GameProcess game({"--headless", "--no-render", "--seconds", "100000", "--save-dir",
+                               saves.string(), "--log-file", log.string()},
                               folder / "game.out");
     ASSERT_TRUE(game.waitForOutput("the saved game is")) << game.output();
     // The game goes on running; what it has logged is in the file already, with nothing flushed
@@ -149,11 +153,13 @@ TEST_F(OutputFiles, TheLogFileHoldsEachLineWhileTheGameStillRuns) {
         written = TempFolder::read(log);
     }
     EXPECT_NE(written.find("random seed"), std::string::npos) << written;
-    EXPECT_NE(written.find("the saved game is " + (saves / "GameStateData.plist").string()), std::string::npos)
+    EXPECT_NE(written.find("the saved game is " + (saves / "GameStateData.plist").string()),
+              std::string::npos)
         << written;
     game.signal(SIGKILL);
     game.wait();
-    EXPECT_NE(TempFolder::read(log).find("the saved game is"), std::string::npos) << "a killed run keeps its log";
+    EXPECT_NE(TempFolder::read(log).find("the saved game is"), std::string::npos)
+        << "a killed run keeps its log";
 }
 
 // ESC, BEL and CR in every name the game quotes back reach the log as visible escapes: a name
@@ -176,28 +182,44 @@ TEST_F(OutputFiles, EveryQuotedNameReachesTheLogPrintable) {
          {"--save-dir", (folder / "plain").string() + "/" + hostile},
          false,
          "Cannot create the save folder " + (folder / "plain").string() + "/" + shown},
-        {"--save-dir named in the log", {"--save-dir", (folder / hostile).string()}, false,
+        {"--save-dir named in the log",
+         {"--save-dir", (folder / hostile).string()},
+         false,
          "the saved game is " + folder.path().string() + "/" + shown},
-        {"--record", {"--record", missing + "/" + hostile}, false,
+        {"--record",
+         {"--record", missing + "/" + hostile},
+         false,
          "cannot write the input recording: Cannot create a temporary file for " + missing + "/" + shown},
-        {"--log-file", {"--log-file", missing + "/" + hostile}, false, "cannot open " + missing + "/" + shown},
-        {"--screenshot", {"--screenshot", missing + "/" + hostile, "--at", "0.1"}, true,
+        {"--log-file",
+         {"--log-file", missing + "/" + hostile},
+         false,
+         "cannot open " + missing + "/" + shown},
+        {"--screenshot",
+         {"--screenshot", missing + "/" + hostile, "--at", "0.1"},
+         true,
          "cannot write PNG " + missing + "/" + shown},
-        {"--frames-dir", {"--frames-dir", missing + "/" + hostile}, true, "cannot write PNG " + missing + "/" + shown},
-        {"a refused target", {"--record", (folder / hostile).string() + ".fifo"}, false,
+        {"--frames-dir",
+         {"--frames-dir", missing + "/" + hostile},
+         true,
+         "cannot write PNG " + missing + "/" + shown},
+        {"a refused target",
+         {"--record", (folder / hostile).string() + ".fifo"},
+         false,
          "--record " + folder.path().string() + "/" + shown + ".fifo is a FIFO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = {"--headless", "--seconds", "0.3"};
         if (!c.render) args.push_back("--no-render");
-        if (std::string(c.what).rfind("--save-dir", 0) != 0) args.insert(args.end(), {"--save-dir", saves.string()});
+        if (std::string(c.what).rfind("--save-dir", 0) != 0)
+            args.insert(args.end(), {"--save-dir", saves.string()});
         args.insert(args.end(), c.options.begin(), c.options.end());
         const testing::GameRun game = testing::runGame(args, folder / ("run" + std::to_string(++runs)));
         EXPECT_NE(game.output.find(c.expected), std::string::npos) << game.output;
         for (const char raw : {'\x1b', '\x07', '\r'}) {
-            EXPECT_EQ(game.output.find(raw), std::string::npos) << "a raw control byte " << int(raw) << " in\n"
-                                                                  << game.output;
+            EXPECT_EQ(game.output.find(raw), std::string::npos)
+                << "a raw control byte " << int(raw) << " in\n"
+                << game.output;
         }
     }
 }

@@ -96,9 +96,11 @@ TEST_F(AtomicFileWriterTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
         std::filesystem::file_type kind;
     };
     const Case cases[] = {
-        {"a FIFO", [](const auto& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, std::filesystem::file_type::fifo},
+        {"a FIFO", [](const auto& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         std::filesystem::file_type::fifo},
         // A private node of the null device, made in the temp folder, never the machine's own.
-        {"a character device", [](const auto& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+        {"a character device",
+         [](const auto& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
          std::filesystem::file_type::character},
         {"a folder", [](const auto& p) { return std::filesystem::create_directory(p); },
          std::filesystem::file_type::directory},

@@ -42,7 +42,8 @@ TEST(LogTest, EveryLineIsInTheFileAsSoonAsItIsLoggedAndFinishingClosesIt) {
     TempFolder folder;
     log::init(folder / "railguard.log");
     log::info("an ordinary line");  // no flush asked for: a killed run must still leave it
-    EXPECT_NE(TempFolder::read(folder / "railguard.log").find("[info] an ordinary line\n"), std::string::npos);
+    EXPECT_NE(TempFolder::read(folder / "railguard.log").find("[info] an ordinary line\n"),
+              std::string::npos);
     std::string error;
     EXPECT_TRUE(log::finishFile(error)) << error;
     log::info("after the end");
@@ -75,7 +76,8 @@ TEST(LogTest, AFailedWriteStopsTheFileAndTheFinishReportsIt) {
     }
     std::string error;
     EXPECT_FALSE(sink->finish(error));
-    EXPECT_NE(error.find("cannot write to " + (folder / "railguard.log").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot write to " + (folder / "railguard.log").string()), std::string::npos)
+        << error;
     EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(TempFolder::read(folder / "railguard.log").find("a later line"), std::string::npos);
 }

@@ -89,7 +89,16 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
 // price below nothing, a mission that gives energy back when started.
 TEST(DataCheck, RefusesRewardsPricesAndEnergyOutsideTheirRangesNamingTheRecordAndKey) {
     const auto missionOf = [](plist::Table& root) -> plist::Table& {
-        return *root.at("Levels").table()->at("allLevels").list()->at(0).table()->at("standard").list()->at(0).table();
+        return *root.at("Levels")
+                    .table()
+                    ->at("allLevels")
+                    .list()
+                    ->at(0)
+                    .table()
+                    ->at("standard")
+                    .list()
+                    ->at(0)
+                    .table();
     };
     const auto firstOf = [](plist::Table& root, const char* section, const char* list) -> plist::Table& {
         return *root.at(section).table()->at(list).list()->at(0).table();
@@ -107,7 +116,8 @@ TEST(DataCheck, RefusesRewardsPricesAndEnergyOutsideTheirRangesNamingTheRecordAn
         {"a reward at the 32-bit limit",
          [&](plist::Table& r) { missionOf(r).insert_or_assign("levelMoneyReward", "2147483647"); },
          "key \"levelMoneyReward\"", "2147483647 is outside 0..9999999"},
-        {"a negative XP reward", [&](plist::Table& r) { missionOf(r).insert_or_assign("levelXpReward", "-1"); },
+        {"a negative XP reward",
+         [&](plist::Table& r) { missionOf(r).insert_or_assign("levelXpReward", "-1"); },
          "key \"levelXpReward\"", "-1 is outside 0..9999999"},
         {"a negative energy cost", [&](plist::Table& r) { missionOf(r).insert_or_assign("energy", -5); },
          "key \"energy\"", "-5 is outside 0..10"},
@@ -118,13 +128,16 @@ TEST(DataCheck, RefusesRewardsPricesAndEnergyOutsideTheirRangesNamingTheRecordAn
          [&](plist::Table& r) { firstOf(r, "Cars", "allCars").insert_or_assign("price", -1); },
          "Cars/allCars[0] \"sedan\", key \"price\"", "-1 is outside 0..9999999"},
         {"a rifle's gold price beyond the largest",
-         [&](plist::Table& r) { firstOf(r, "Weapons", "allWeapons").insert_or_assign("priceGold", 10'000'000); },
+         [&](plist::Table& r) {
+             firstOf(r, "Weapons", "allWeapons").insert_or_assign("priceGold", 10'000'000);
+         },
          "key \"priceGold\"", "10000000 is outside 0..9999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        TempFolder::write(folder / "GameStateData.plist", plist::testing::writtenText(*testing::gameStateRoot()));
+        TempFolder::write(folder / "GameStateData.plist",
+                          plist::testing::writtenText(*testing::gameStateRoot()));
         plist::TablePtr staticRoot = testing::staticRoot();
         c.spoil(*staticRoot);
         TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));

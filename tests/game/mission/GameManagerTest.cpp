@@ -211,7 +211,8 @@ TEST_F(GameManagerTest, AWinIsSavedWholeOrNotAtAllWhereverTheDiskStops) {
 TEST_F(GameManagerTest, AWinNeverWrapsTheMoneyOrTheXp) {
     constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
     std::filesystem::create_directories(saves);
-    plist::TablePtr save = plist::testing::readTree(TempFolder::read(RAILGUARD_SOURCE_DIR "/content/GameStateData.plist"));
+    plist::TablePtr save =
+        plist::testing::readTree(TempFolder::read(RAILGUARD_SOURCE_DIR "/content/GameStateData.plist"));
     save->insert_or_assign("money", kTop - 100);
     save->insert_or_assign("xp", kTop - 2);
     TempFolder::write(livePath(), plist::testing::writtenText(*save));
