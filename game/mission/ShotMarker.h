@@ -17,7 +17,7 @@ class GameObject;
 class ShotMarker : public Component {
   public:
     static constexpr float kSeconds = 1.5f;
-    static constexpr float kInset = 110.0f;  // reference pixels from the edge, inside the threat arrows
+    static constexpr float kInset = 130.0f;  // reference pixels from the edge, inside the threat arrows
 
     // --- Set in the scene
     Ref<GameManager> game;  // every poacher rifle of its level set-ups is listened to

@@ -33,7 +33,7 @@ class ThreatArrow : public Component {
 
 class ThreatArrows : public Component {
   public:
-    static constexpr float kInset = 70.0f;       // reference pixels from the edge to an arrow's centre
+    static constexpr float kInset = 80.0f;       // reference pixels from the edge to an arrow's centre
     static constexpr float kAimHeight = 1.2f;    // arrows point at this height above a threat's feet
 
     // --- Set in the scene

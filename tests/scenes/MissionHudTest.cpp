@@ -26,10 +26,12 @@
 #include "game/mission/KillCam.h"
 #include "game/mission/Level.h"
 #include "game/mission/MissionHints.h"
+#include "game/mission/ShotMarker.h"
 #include "game/mission/ThreatArrows.h"
 #include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/CharacterMotor.h"
+#include "kits/character/EnemyRifle.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/models/Palette.h"
 #include "tests/scenes/MissionSceneFixture.h"
@@ -195,6 +197,29 @@ TEST_F(MissionHud, AnArrowInTheDangerColourPointsAtARaptorBitingTheTrainOutOfVie
     EXPECT_TRUE(std::abs(std::abs(at.x) - reach.x) < 0.5f || std::abs(std::abs(at.y) - reach.y) < 0.5f) << at.x
                                                                                                          << "," << at.y;
     EXPECT_NEAR(pointing->transform().localEulerAngles().z, glm::degrees(std::atan2(at.y, at.x)), 0.5f);
+}
+
+TEST_F(MissionHud, APoachersShotIsMarkedOnTheEdgeTowardsItForAMoment) {
+    playMission();
+    readTheBriefing();
+    const std::string marker = kHud + "Shot Marker";
+    bool fired = false;
+    poacher().getComponent<EnemyRifle>()->onShot().add([&](const ShotOutcome&) { fired = true; });
+    ASSERT_TRUE(runUntil(30.0, [&] { return fired; })) << "the poacher shoots at the sniper";
+    run().step();
+    ASSERT_TRUE(object(marker).activeSelf());
+    const glm::vec2 at = object(marker).getComponent<RectTransform>()->anchoredPosition();
+    const glm::vec2 reach = object(kCanvas + "HUD").getComponent<RectTransform>()->size() * 0.5f -
+                            glm::vec2(ShotMarker::kInset);
+    EXPECT_TRUE(std::abs(std::abs(at.x) - reach.x) < 0.5f || std::abs(std::abs(at.y) - reach.y) < 0.5f);
+    // Towards the shooter: the same side of the screen's centre as the poacher is of the view.
+    const Camera& eye = *Camera::main();
+    const glm::vec3 seen = eye.worldToScreenPoint(poacher().transform().position(), {1920.0f, 1080.0f});
+    if (seen.z > 0.0f && std::abs(seen.x - 960.0f) > 100.0f) EXPECT_EQ(at.x > 0.0f, seen.x > 960.0f);
+
+    fired = false;
+    ASSERT_TRUE(runUntil(ShotMarker::kSeconds + 0.2, [&] { return !object(marker).activeSelf() || fired; }));
+    if (!fired) EXPECT_FALSE(object(marker).activeSelf()) << "gone after its moment";
 }
 
 TEST_F(MissionHud, EachHintShowsOncePerSaveAndOnlyInTheFirstMissions) {
