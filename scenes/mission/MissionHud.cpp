@@ -201,7 +201,7 @@ void buildThreatArrows(GameObject& hud, GameManager& game) {
     for (int i = 1; i <= kThreatArrows; ++i) {
         // Longer than wide, so which way it points reads at a glance.
         Image& arrow = addShape(layer, "Arrow " + std::to_string(i), glm::vec4(1.0f), ImageShape::Play, {0.0f, 0.0f},
-                                {100.0f, 64.0f});
+                                {112.0f, 50.0f});
         arrow.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
         arrows.arrows.emplace_back(arrow.gameObject().addComponent<ThreatArrow>());
         arrow.gameObject().setActive(false);
@@ -211,7 +211,7 @@ void buildThreatArrows(GameObject& hud, GameManager& game) {
 // Where a poacher's shot came from: an orange chevron on the edge, for a moment.
 void buildShotMarker(GameObject& hud, GameManager& game) {
     Image& marker = addShape(hud, "Shot Marker", palette::accentOrange, ImageShape::Play, {0.0f, 0.0f},
-                             {120.0f, 80.0f});
+                             {132.0f, 60.0f});
     marker.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
     marker.gameObject().setActive(false);
     ShotMarker& shots = hud.addComponent<ShotMarker>();
