@@ -35,6 +35,7 @@ bool ThreatArrows::point(GameObject& target, bool bites, const glm::vec4& colour
     GameObject& object = arrow->gameObject();
     applyEdgeArrow(object, placement);
     if (Image* image = object.getComponent<Image>()) image->setColor(colour);
+    if (arrow->tail) arrow->tail->setColor(colour);
     arrow->target.reset(&target);
     arrow->bites = bites;
     if (!object.activeSelf()) object.setActive(true);

@@ -26,6 +26,7 @@ class ThreatArrow : public Component {
   public:
     Ref<GameObject> target;  // empty while the arrow is idle
     bool bites = false;      // the target is a dinosaur biting the train
+    Ref<Image> tail;         // coloured with the arrow's own Image
 
     // `target=DinoIsland/Raptor(Clone) bites=true`, `target=none`
     std::string describe() const override;

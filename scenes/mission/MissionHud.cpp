@@ -190,6 +190,18 @@ void buildObjective(GameObject& hud, GameManager& game) {
     objective.label = line;
 }
 
+// An arrow pointing along +x from its centre: a triangle head and a short tail behind it, outlined
+// so it reads over sky and grass alike. Its turn is the direction it points.
+GameObject& buildEdgeArrow(GameObject& parent, std::string name, glm::vec4 colour, float scale) {
+    Image& head = addShape(parent, std::move(name), colour, ImageShape::Play, {0.0f, 0.0f},
+                           glm::vec2(60.0f) * scale);
+    head.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
+    Image& tail = addShape(head.gameObject(), "Tail", colour, ImageShape::Rectangle, glm::vec2(-30.0f, 0.0f) * scale,
+                           glm::vec2(30.0f, 14.0f) * scale);
+    tail.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
+    return head.gameObject();
+}
+
 // Arrows on the screen's edge at threats out of view: a fixed pool, idle until needed.
 void buildThreatArrows(GameObject& hud, GameManager& game) {
     GameObject& layer = addStretched(hud, "Threat Arrows");
@@ -199,24 +211,21 @@ void buildThreatArrows(GameObject& hud, GameManager& game) {
     arrows.poacherColour = palette::warningYellow;
     arrows.bitingColour = palette::dangerRed;
     for (int i = 1; i <= kThreatArrows; ++i) {
-        // Longer than wide, so which way it points reads at a glance.
-        Image& arrow = addShape(layer, "Arrow " + std::to_string(i), glm::vec4(1.0f), ImageShape::Play, {0.0f, 0.0f},
-                                {112.0f, 50.0f});
-        arrow.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
-        arrows.arrows.emplace_back(arrow.gameObject().addComponent<ThreatArrow>());
-        arrow.gameObject().setActive(false);
+        GameObject& arrow = buildEdgeArrow(layer, "Arrow " + std::to_string(i), glm::vec4(1.0f), 1.0f);
+        ThreatArrow& slot = arrow.addComponent<ThreatArrow>();
+        slot.tail = arrow.find("Tail")->getComponent<Image>();
+        arrows.arrows.emplace_back(slot);
+        arrow.setActive(false);
     }
 }
 
 // Where a poacher's shot came from: an orange chevron on the edge, for a moment.
 void buildShotMarker(GameObject& hud, GameManager& game) {
-    Image& marker = addShape(hud, "Shot Marker", palette::accentOrange, ImageShape::Play, {0.0f, 0.0f},
-                             {132.0f, 60.0f});
-    marker.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
-    marker.gameObject().setActive(false);
+    GameObject& marker = buildEdgeArrow(hud, "Shot Marker", palette::accentOrange, 1.3f);
+    marker.setActive(false);
     ShotMarker& shots = hud.addComponent<ShotMarker>();
     shots.game = game;
-    shots.marker = marker.gameObject();
+    shots.marker = marker;
 }
 
 // "+kill" or "HEADSHOT" above the crosshair for a moment after each kill.
