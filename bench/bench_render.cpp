@@ -2,8 +2,9 @@
 //   - a clear-only frame and SampleScene, frames per second (the reference the mission is held to);
 //   - a mission-sized scene (the train, 50 walking raptors, two scenery slices of trees and rocks
 //     moving past, a HUD of 200 bars, labels and icons): draw calls of the scene and of the UI, heap
-//     allocations per steady frame in each part of the frame, the renderer's CPU time per frame
-//     (submitting, without waiting for the GPU) and frames per second.
+//     allocations per steady frame in each part of the frame, the vertices and triangles the scene
+//     pass submits, the renderer's CPU time per frame (submitting, without waiting for the GPU)
+//     and frames per second.
 //
 //   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
@@ -292,6 +293,7 @@ struct MissionFigures {
     Counted ownScenePass, ownUiPass;  // with the draw calls skipped
     int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
     std::size_t items = 0, triangles = 0;
+    std::size_t submittedVertices = 0, submittedTriangles = 0;
     FrameRate rate{};
 };
 
@@ -320,6 +322,8 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         into.uiCommands = static_cast<int>(ui->commands.size());
         into.sceneDraws = passes.scene->drawCalls();
         into.itemsDrawn = passes.scene->drawnItems();
+        into.submittedVertices = passes.scene->submittedVertices();
+        into.submittedTriangles = passes.scene->submittedTriangles();
         into.uiDraws = passes.ui->drawCalls();
     };
     // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
@@ -409,6 +413,8 @@ int main(int argc, char** argv) {
                 100.0 * mission.rate.framesPerSecond / sample.framesPerSecond);
     std::printf("    scene              %5d draw calls for %d of %zu meshes in view (%zu triangles in all)\n",
                 mission.sceneDraws, mission.itemsDrawn, mission.items, mission.triangles);
+    std::printf("    submitted          %7zu vertices, %zu triangles per frame (every copy drawn)\n",
+                mission.submittedVertices, mission.submittedTriangles);
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",
