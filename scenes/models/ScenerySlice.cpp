@@ -32,6 +32,9 @@ struct Slice {
     // Drawn once per statement: the compiler orders a call's arguments as it likes, and a seed
     // must lay out the same slice on every machine.
     SceneryRandom& random;
+    // Draws of its own for thinning the props out towards the ends, so the layout's other draws
+    // stay as they are.
+    SceneryRandom& thinning;
 };
 
 // Copies of one prop strewn either side of the line, |x| between nearX and farX, over the
@@ -64,6 +67,8 @@ void strew(const Slice& s, const Strew& p) {
             const float scale = s.random.range(p.minScale, p.maxScale);
             const float turn = s.random.range(0.0f, 360.0f);
             if (p.keepOut && p.keepOut(x, z)) continue;
+            // Fewer and fewer towards the ends, as the next slice's take over.
+            if (s.thinning.next() >= SliceGround::ownLook(z)) break;
             placeProp(s, p.name, p.mesh, {x, s.ground.heightAt(x, z) - 0.08f * scale, z}, turn,
                       glm::vec3(scale))
                 .getComponent<MeshRenderer>()
@@ -230,6 +235,17 @@ const Look& lookOf(SliceKind kind) {
     return looks[static_cast<std::size_t>(kind)];
 }
 
+// The colours every slice's ground fades to at its ends: the mean of every kind's tone, and of
+// every kind's shade.
+std::pair<glm::vec4, glm::vec4> seamColours() {
+    std::pair<glm::vec4, glm::vec4> seam{glm::vec4(0.0f), glm::vec4(0.0f)};
+    for (SliceKind kind : kSliceKinds) {
+        seam.first += lookOf(kind).ground.tone / static_cast<float>(kSliceKinds.size());
+        seam.second += lookOf(kind).ground.shade / static_cast<float>(kSliceKinds.size());
+    }
+    return seam;
+}
+
 }  // namespace
 
 std::string_view sliceName(SliceKind kind) {
@@ -239,7 +255,9 @@ std::string_view sliceName(SliceKind kind) {
 GameObject& buildScenerySlice(SliceKind kind, std::uint32_t seed, Transform* parent) {
     const Look& look = lookOf(kind);
     GameObject& root = createGameObject(std::string(look.name) + " Slice", parent);
-    const SliceGround ground(look.ground, seed);
+    GroundStyle style = look.ground;
+    style.seam = seamColours();
+    const SliceGround ground(style, seed);
     addPart(root, "Ground", ground.mesh());
     // Over the river the bridge carries the rails, so the ballast stops at its ends.
     const bool bridged = kind == SliceKind::RiverBridge;
@@ -248,7 +266,8 @@ GameObject& buildScenerySlice(SliceKind kind, std::uint32_t seed, Transform* par
                     : trackMesh(kSliceLength));
 
     SceneryRandom random(seed * 2654435761u + 17u);
-    look.dress(Slice{root, addGroup(root, "Props"), ground, random});
+    SceneryRandom thinning(seed * 40503u + 101u);
+    look.dress(Slice{root, addGroup(root, "Props"), ground, random, thinning});
 
     struct Marker {
         const char* name;
