@@ -297,7 +297,7 @@ struct MissionFigures {
     Counted ownScenePass, ownUiPass;  // with the draw calls skipped
     int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
     std::size_t items = 0, triangles = 0;
-    std::size_t submittedVertices = 0, submittedTriangles = 0;
+    std::size_t submittedVertices = 0, submittedTriangles = 0;  // over the counted frames
     FrameRate rate{}, scopedRate{};
 };
 
@@ -326,8 +326,10 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         into.uiCommands = static_cast<int>(ui->commands.size());
         into.sceneDraws = passes.scene->drawCalls();
         into.itemsDrawn = passes.scene->drawnItems();
-        into.submittedVertices = passes.scene->submittedVertices();
-        into.submittedTriangles = passes.scene->submittedTriangles();
+        if (counted) {
+            into.submittedVertices += passes.scene->submittedVertices();
+            into.submittedTriangles += passes.scene->submittedTriangles();
+        }
         into.uiDraws = passes.ui->drawCalls();
     };
     // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
@@ -425,7 +427,8 @@ int main(int argc, char** argv) {
     std::printf("    scene              %5d draw calls for %d of %zu meshes in view (%zu triangles in all)\n",
                 mission.sceneDraws, mission.itemsDrawn, mission.items, mission.triangles);
     std::printf("    submitted          %7zu vertices, %zu triangles per frame (every copy drawn)\n",
-                mission.submittedVertices, mission.submittedTriangles);
+                mission.submittedVertices / static_cast<std::size_t>(frames),
+                mission.submittedTriangles / static_cast<std::size_t>(frames));
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",
