@@ -48,6 +48,11 @@ TEST_F(MissionStart, TheStartControlPlaysMissionOneBehindTheLoadingScreen) {
     ASSERT_EQ(game().getSelectedLevel(), "1-standard-1");
     const int energy = game().getCurrentEnergy();
     tap(std::string(kMissions) + "/Body/Start/Start Button");
+    EXPECT_TRUE(shown("MainMenu/Canvas/Loading Screen"));
+    // The loading screen is up for half a second of real time before the build.
+    advance(MainMenuUINavigator::kLoadingScreenSeconds - 0.1);
+    EXPECT_EQ(activeSceneName(), "MainMenu");
+    advance(0.2);
     EXPECT_EQ(activeSceneName(), "DinoIsland");
     EXPECT_EQ(game().getCurrentEnergy(), energy - 1) << "mission 1 costs one point, spent once";
 }
@@ -71,7 +76,7 @@ TEST_F(MissionStart, IntoMissionOneThroughTheRequirementsPopUp) {
     EXPECT_EQ(activeSceneName(), "MainMenu");
     EXPECT_FALSE(shown("MainMenu/Canvas/Top Bar"));
     EXPECT_EQ(game().getCurrentEnergy(), energy - 1);
-    run().step();
+    advance(MainMenuUINavigator::kLoadingScreenSeconds + 0.1);
     EXPECT_EQ(activeSceneName(), "1-standard-1");
     EXPECT_EQ(game().getCurrentEnergy(), energy - 1) << "spent exactly once";
 }
@@ -94,6 +99,7 @@ TEST_F(MissionStart, TooLittleEnergyOpensTheEnergyPromptWhoseRefillLetsTheMissio
     tap("MainMenu/Canvas/Energy Pop-up/Panel/Close");
     EXPECT_FALSE(shown("MainMenu/Canvas/Energy Pop-up"));
     tap(std::string(kMissions) + "/Body/Start/Start Button");
+    advance(MainMenuUINavigator::kLoadingScreenSeconds + 0.1);
     EXPECT_EQ(activeSceneName(), "DinoIsland");
     EXPECT_EQ(game().getCurrentEnergy(), 9);
 }
