@@ -1,9 +1,10 @@
 #include "game/menu/missions/LvlButton.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GlobalDataHandler.h"
@@ -12,14 +13,14 @@
 
 namespace rg {
 
-void LvlButton::InitCell(std::int32_t index) {
+void LvlButton::InitCell(std::int32_t region, std::int32_t index) {
     myIndex = index;
-    missionKey = fmt::format("1-{}-{}", MissionsMenuUI::kMissionType, index);
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
-    model = data.getLevelForKey(missionKey);
+    missionKey = fmt::format("{}-{}-{}", region, MissionsMenuUI::kMissionType, index);
+    model = GlobalDataHandler::Instance().getLevelForKey(missionKey);
     if (Text* caption = levelName.get()) caption->setText(fmt::format("Level {}", index));
-    isLevelUnlocked = data.getMissionTypeLockStatus(1, MissionsMenuUI::kMissionType, index);
+    isLevelUnlocked = MissionsMenuUI::isStandardMissionOpen(region, index);
     if (GameObject* lock = lockSprite.get()) lock->setActive(!isLevelUnlocked);
+    showThumbnail();
 }
 
 void LvlButton::ButtonClicked() {
@@ -27,17 +28,29 @@ void LvlButton::ButtonClicked() {
 }
 
 void LvlButton::onEnable() {
-    if (LevelImage.empty()) return;
-    const int shown = Random::stream("mission thumbnails").range(0, static_cast<int>(LevelImage.size()));
+    showThumbnail();
+}
+
+bool LvlButton::night() const {
+    return model && model->isNightMission;
+}
+
+void LvlButton::showThumbnail() {
+    std::vector<std::size_t> fitting;
     for (std::size_t i = 0; i < LevelImage.size(); ++i) {
-        if (Image* image = LevelImage[i].get()) image->gameObject().setActive(static_cast<int>(i) == shown);
+        if (LevelImage[i].night == night()) fitting.push_back(i);
+    }
+    const std::size_t pick = std::max(myIndex - 1, 0);
+    const std::size_t shown = fitting.empty() ? 0 : fitting[pick % fitting.size()];
+    for (std::size_t i = 0; i < LevelImage.size(); ++i) {
+        if (Image* image = LevelImage[i].image.get()) image->gameObject().setActive(i == shown);
     }
 }
 
 std::string LvlButton::describe() const {
     const GameObject* mark = selectedSprite.get();
-    return fmt::format("key={} unlocked={} selected={}", missionKey, isLevelUnlocked,
-                       mark != nullptr && mark->activeSelf());
+    return fmt::format("key={} unlocked={} selected={} night={}", missionKey, isLevelUnlocked,
+                       mark != nullptr && mark->activeSelf(), night());
 }
 
 }  // namespace rg
