@@ -30,15 +30,16 @@ class MissionStart : public BootFixture {
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
     GlobalGameController& game() { return GlobalGameController::Instance(); }
 
-    // Mission 1 asks for more damage than a new player's rifle has.
-    void missionOneAsksForMoreDamage() {
-        editStaticData([](std::string& xml) {
+    // Mission 1 asks for more damage than a new player's rifle (144) has.
+    void missionOneAsksForMoreDamage(int damage = 200) {
+        editStaticData([damage](std::string& xml) {
             const std::size_t mission = xml.find("<string>First Run</string>");
             ASSERT_NE(mission, std::string::npos);
             const std::string asked = "<key>reqDamage</key>\n\t\t\t\t\t\t<string>100</string>";
             const std::size_t at = xml.find(asked, mission);
             ASSERT_NE(at, std::string::npos);
-            xml.replace(at, asked.size(), "<key>reqDamage</key>\n\t\t\t\t\t\t<string>200</string>");
+            xml.replace(at, asked.size(),
+                        "<key>reqDamage</key>\n\t\t\t\t\t\t<string>" + std::to_string(damage) + "</string>");
         });
     }
 };
@@ -79,6 +80,44 @@ TEST_F(MissionStart, IntoMissionOneThroughTheRequirementsPopUp) {
     advance(MainMenuUINavigator::kLoadingScreenSeconds + 0.1);
     EXPECT_EQ(activeSceneName(), "1-standard-1");
     EXPECT_EQ(game().getCurrentEnergy(), energy - 1) << "spent exactly once";
+}
+
+TEST_F(MissionStart, ThePopUpsUpgradesOpensTheRequirementsPanelWhichTicksAsUpgradesAreBought) {
+    missionOneAsksForMoreDamage(145);
+    reachTheMissionsWindow("1-standard-1");
+    game().setMoney(100000);
+    game().setGold(1000);
+    tap(std::string(kMissions) + "/Body/Start/Start Button");
+    ASSERT_TRUE(shown("MainMenu/Canvas/Requirements Pop-up"));
+    const int energy = game().getCurrentEnergy();
+    tap("MainMenu/Canvas/Requirements Pop-up/Panel/Upgrades");
+    advance(0.5);
+    EXPECT_FALSE(shown("MainMenu/Canvas/Requirements Pop-up"));
+    ASSERT_EQ(MainMenuUINavigator::Instance()->currentWindowName(), "Status Menu - Upgrades");
+    const std::string panel = "MainMenu/Canvas/Status Menu - Upgrades/Requirements";
+    ASSERT_TRUE(shown(panel)) << "the panel of the selected mission";
+    EXPECT_EQ(textAt(panel + "/Damage/Value"), "145");
+    EXPECT_TRUE(shown(panel + "/Damage/Warning"));
+    EXPECT_TRUE(shown(panel + "/Range/Tick"));
+    EXPECT_FALSE(shown(panel + "/Zoom")) << "not asked";
+
+    // Muzzle steps until the rifle hits hard enough: the row turns to a tick and the panel stays.
+    const std::string offers = "MainMenu/Canvas/Status Menu - Upgrades/Actions/";
+    for (int step = 0; step < 3 && !shown(panel + "/Damage/Tick"); ++step) {
+        tap(offers + (shown(offers + "Buy") ? "Buy" : "Buy With Either/Money"));
+        tap("MainMenu/Canvas/Confirm Pop-up/Panel/Yes");
+        advance(0.5);
+        ASSERT_TRUE(shown(panel));
+    }
+    EXPECT_GE(game().equippedWeaponState->currentWeaponStats.damage, 145.0f);
+    EXPECT_TRUE(shown(panel + "/Damage/Tick"));
+    EXPECT_FALSE(shown(panel + "/Damage/Warning"));
+    EXPECT_EQ(game().getCurrentEnergy(), energy) << "nothing spent on the way";
+
+    // Back to the missions window, where the rifle now meets the mission.
+    tap("MainMenu/Canvas/Top Bar/Back");
+    advance(0.5);
+    EXPECT_EQ(MainMenuUINavigator::Instance()->currentWindowName(), "Missions Menu");
 }
 
 TEST_F(MissionStart, TooLittleEnergyOpensTheEnergyPromptWhoseRefillLetsTheMissionStart) {
