@@ -49,7 +49,7 @@ constexpr glm::vec2 kMissionButton{164.0f, 164.0f};
 constexpr float kMissionGap = 12.0f;
 constexpr glm::vec2 kThumbnail{148.0f, 106.0f};
 // The region choice and the page controls share the title line, right of the title.
-constexpr glm::vec2 kRegionButton{230.0f, kButtonHeight};
+constexpr glm::vec2 kRegionButton{250.0f, kButtonHeight};
 constexpr float kPageLabelWidth = 110.0f;
 constexpr float kHeaderTop = 6.0f;
 
@@ -121,10 +121,11 @@ Prefab regionButton(std::shared_ptr<const UIObjectTheme> theme) {
                              {0.0f, -kRegionButton.y * 0.5f + 14.0f}, {kRegionButton.x - 60.0f, 8.0f}, 4.0f)
                         .gameObject();
                 selected.setActive(false);
-                addLabel(root, "Caption", "", {-14.0f, 0.0f}, {kRegionButton.x - 60.0f, kRegionButton.y},
+                // The caption leaves room on the right for the lock.
+                addLabel(root, "Caption", "", {-22.0f, 0.0f}, {kRegionButton.x - 84.0f, kRegionButton.y},
                          typeSize::label, glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
                 GameObject& lock = addShape(root, "Lock", palette::gold, ImageShape::Lock,
-                                            {kRegionButton.x * 0.5f - 34.0f, 0.0f}, glm::vec2(34.0f))
+                                            {kRegionButton.x * 0.5f - 36.0f, 0.0f}, glm::vec2(34.0f))
                                        .gameObject();
                 lock.setActive(false);
             }};
