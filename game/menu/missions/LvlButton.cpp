@@ -36,14 +36,16 @@ bool LvlButton::night() const {
 }
 
 void LvlButton::showThumbnail() {
-    std::vector<std::size_t> fitting;
-    for (std::size_t i = 0; i < LevelImage.size(); ++i) {
-        if (LevelImage[i].night == night()) fitting.push_back(i);
-    }
-    const std::size_t pick = std::max(myIndex - 1, 0);
-    const std::size_t shown = fitting.empty() ? 0 : fitting[pick % fitting.size()];
-    for (std::size_t i = 0; i < LevelImage.size(); ++i) {
-        if (Image* image = LevelImage[i].image.get()) image->gameObject().setActive(i == shown);
+    // The mission number picks among the thumbnails of its time of day, so neighbours differ.
+    std::size_t fitting = 0;
+    for (const LevelThumbnail& t : LevelImage) fitting += t.night == night() ? 1 : 0;
+    const std::size_t pick = fitting == 0 ? 0 : static_cast<std::size_t>(std::max(myIndex - 1, 0)) % fitting;
+    std::size_t seen = 0;
+    bool shownOne = false;
+    for (const LevelThumbnail& t : LevelImage) {
+        const bool show = fitting == 0 ? !shownOne : t.night == night() && seen++ == pick;
+        shownOne = shownOne || show;
+        if (Image* image = t.image.get()) image->gameObject().setActive(show);
     }
 }
 

@@ -45,8 +45,8 @@ class LvlButton : public Component {
     bool unlocked() const { return isLevelUnlocked; }
     std::int32_t index() const { return myIndex; }
 
-    // Shows the thumbnail of the mission's time of day (the mission number picks among several);
-    // a mission without a record shows the first day thumbnail.
+    // Shows a thumbnail of the mission's time of day, the mission number picking among several
+    // (a mission without a record counts as a day mission; with none of its time, the first).
     void onEnable() override;
     std::string describe() const override;  // `key=1-standard-3 unlocked=true selected=false night=false`
 

@@ -44,8 +44,11 @@ std::int32_t standardCount(std::int32_t region) {
     return GlobalDataHandler::Instance().getTotalNumberOfPlistLevels(MissionsMenuUI::kMissionType, region);
 }
 
+// A region the save does not list reads as unlocked with no progress: it is not open.
 bool regionOpen(std::int32_t region) {
-    return !GlobalDataHandler::Instance().getMissionTypeLockStatus(region, MissionsMenuUI::kMissionType);
+    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    return !data.getMissionTypeLockStatus(region, MissionsMenuUI::kMissionType) &&
+           data.getMissionTypeNumber(region, MissionsMenuUI::kMissionType) >= 1;
 }
 
 // The region's current standard mission: the furthest reached, or the first of a locked region.
@@ -119,13 +122,15 @@ void MissionsMenuUI::showRegion(std::int32_t region) {
 }
 
 void MissionsMenuUI::MakeRegionButtons() {
+    // Made once: the regions come from the static data, which does not change while the game runs.
+    const std::int32_t regions = regionCount();
+    if (!regionButtons.empty() && regionButtons.size() == static_cast<std::size_t>(regions)) return;
     for (const Ref<GameObject>& button : regionButtons) {
         if (GameObject* b = button.get()) destroy(*b);
     }
     regionButtons.clear();
     RectTransform* row = regionRow.get();
     // One region offers no choice.
-    const std::int32_t regions = regionCount();
     if (!row || !regionBtnPrefab.build || regions < 2) return;
     for (std::int32_t region = 1; region <= regions; ++region) {
         GameObject& made = instantiate(regionBtnPrefab, row);
