@@ -160,7 +160,8 @@ void buildHeaderControls(GameObject& window, MissionsMenuUI& ui, const MenuBuild
 void buildMissionRow(GameObject& body, MissionsMenuUI& ui, const MenuThemes& themes) {
     GameObject& row = atTopLeft(body, "Missions", 0.0f, 0.0f, {kBodyWidth, kRowHeight});
     ScrollRect& scroll = row.addComponent<ScrollRect>();
-    scroll.movementType = MovementType::Clamped;
+    // A page fills the row: dragging it stretches past an edge and springs back, turning the page.
+    scroll.movementType = MovementType::Elastic;
     GameObject& content = addPlaced(row, "Content", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
                                     {kBodyWidth, kMissionButton.y});
     GridLayout& layout = content.addComponent<GridLayout>();

@@ -1,13 +1,18 @@
 // Starting a mission from the main menu as a player does, tap by tap: into mission 1 from the
 // missions window's start control or through the requirements pop-up, each spending the
-// mission's energy once and handing over to the loading screen; and, with too little energy, the
+// mission's energy once and handing over to the loading screen; the pop-up's way to the upgrades
+// and their requirements panel; turning the missions' pages; and, with too little energy, the
 // energy prompt and its refill. The mission scenes are stand-ins registered for the test.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
+#include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/TapObject.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
 
@@ -118,6 +123,36 @@ TEST_F(MissionStart, ThePopUpsUpgradesOpensTheRequirementsPanelWhichTicksAsUpgra
     tap("MainMenu/Canvas/Top Bar/Back");
     advance(0.5);
     EXPECT_EQ(MainMenuUINavigator::Instance()->currentWindowName(), "Missions Menu");
+}
+
+TEST_F(MissionStart, APageOfMissionsTurnsWithItsControlsAndWithASwipe) {
+    reachTheMainMenu();
+    for (int won = 1; won < 12; ++won)
+        GlobalDataHandler::Instance().setMissionTypeLockStatus("1-standard-" + std::to_string(won));
+    tap("MainMenu/Canvas/Main Menu/Actions/Play");
+    tap("MainMenu/Canvas/Status Menu/Actions/Missions");
+    advance(1.0);
+    const std::string page = std::string(kMissions) + "/Pages/Page";
+    EXPECT_EQ(textAt(page), "2/3") << "mission 12's page";
+    tap(std::string(kMissions) + "/Pages/Next Page");
+    EXPECT_EQ(textAt(page), "3/3");
+    tap(std::string(kMissions) + "/Pages/Previous Page");
+    EXPECT_EQ(textAt(page), "2/3");
+
+    // A finger pulls the row to the left, then to the right.
+    const double at = run().realTime() + 0.2;
+    auto player = InputScriptPlayer::fromText(fmt::format("{:.3f} drag 1300,440 700,440 0.3\n"
+                                                          "{:.3f} drag 700,440 1300,440 0.3\n",
+                                                          at, at + 1.5),
+                                              "swipe.script");
+    player->attach(run().engine());
+    advance(1.2);
+    EXPECT_EQ(textAt(page), "3/3");
+    advance(1.5);
+    EXPECT_EQ(textAt(page), "2/3");
+    EXPECT_TRUE(player->finished());
+    EXPECT_TRUE(player->errors().empty());
+    EXPECT_EQ(game().getSelectedLevel(), "1-standard-12") << "a swipe taps no mission";
 }
 
 TEST_F(MissionStart, TooLittleEnergyOpensTheEnergyPromptWhoseRefillLetsTheMissionStart) {

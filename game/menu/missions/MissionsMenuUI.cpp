@@ -86,6 +86,7 @@ void MissionsMenuUI::onEnable() {
 }
 
 void MissionsMenuUI::start() {
+    if (ScrollRect* row = levelScroll.get()) row->onEndDrag().add([this] { swipeEnded(); }, this);
     currentSelectedLevelKey = GlobalGameController::Instance().getSelectedLevel();
     InitMissionInfo(nullptr);
 }
@@ -286,6 +287,17 @@ void MissionsMenuUI::showPage(std::int32_t pageIndex) {
     page = std::clamp(pageIndex, 0, pageCount() - 1);
     MakeLevelButtons();
     SelectCorrectButton(currentModel.get());
+}
+
+void MissionsMenuUI::swipeEnded() {
+    const ScrollRect* row = levelScroll.get();
+    const RectTransform* content = row ? row->content() : nullptr;
+    if (!content) return;
+    // The page fills the row, so a drag only stretches it past an edge; it springs back as the
+    // page turns.
+    const float pulled = content->anchoredPosition().x;
+    if (pulled <= -kSwipeDistance) nextPage();
+    if (pulled >= kSwipeDistance) previousPage();
 }
 
 void MissionsMenuUI::showPageControls() {

@@ -40,6 +40,8 @@ class MissionsMenuUI : public Component {
     static constexpr int kButtonCount = 9;  // missions on one page: 1 to 9, 10 to 18, ...
     static constexpr const char* kMissionType = "standard";
     static constexpr const char* kMissionScene = "DinoIsland";  // where the start control plays a mission
+    // Reference pixels the row must be pulled sideways, and let go, to turn a page.
+    static constexpr float kSwipeDistance = 60.0f;
 
     // --- Set in the scene
     Ref<Text> missionText, xpRewardText, moneyRewardText, energyRequirement, levelName;
@@ -97,6 +99,8 @@ class MissionsMenuUI : public Component {
     void nextPage() { showPage(page + 1); }
     void previousPage() { showPage(page - 1); }
     std::int32_t pageCount() const;  // at least 1
+    // The row was let go after a drag: pulled far enough left, the next page; right, the previous.
+    void swipeEnded();
     // The mission number of the first button whose mission has this name; one past the page's
     // last mission when none has.
     int GetButtonIndex(const std::string& key) const;
