@@ -53,7 +53,8 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::int32_t getGold() const { return currentGold; }
     std::int32_t getMoney() const { return currentMoney; }
     std::int32_t getCurrentEnergy() const { return currentEnergy; }
-    // Add the amount (negative to spend); no limits, so callers test isEnough... first.
+    // Add the amount (negative to spend) and save. Sums stop at the 32-bit limits instead of
+    // wrapping; spending is not limited, so callers test isEnough... first.
     void setGold(std::int32_t value);
     void setMoney(std::int32_t value);
     bool isEnoughGold(std::int32_t value) const;
@@ -69,7 +70,7 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     // The mission was left at its briefing: what its start took comes back, once. A mission that
     // was not started from the menu (a replay, a scene started on its own) took nothing.
     void refundMissionEnergy();
-    void addToXp(std::int32_t value);          // and recomputes the level
+    void addToXp(std::int32_t value);          // and recomputes the level; stops at the 32-bit limit
     std::int32_t getCurrentLevel() const { return currentLevel; }
     float getLevelProgress() const { return currentLevelLeftOver; }
     // Level and progress from currentXp: level L takes 1 + 2L points to complete.
