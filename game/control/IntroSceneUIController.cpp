@@ -45,8 +45,9 @@ void IntroSceneUIController::trackProgress(const GlobalDataHandler& data) {
     const double now = Time::timeAsDouble();
     if (data.isReady && m_readySince < 0) m_readySince = now;
     if (progress != previousProgressValue) {
-        tween::to(m_shownFill, progress, kBarTweenSeconds, [this](float fill) { showFill(fill); })
-            .setTarget(*this);
+        tween::to(m_shownFill, progress, kBarTweenSeconds, [this](float fill) {
+            showFill(fill);
+        }).setTarget(*this);
         previousProgressValue = progress;
         return;
     }
@@ -73,7 +74,8 @@ void IntroSceneUIController::countDown() {
     if (seconds == m_shownCountdown) return;
     m_shownCountdown = seconds;
     if (Text* status = statusText.get())
-        status->setText(seconds > 0 ? "Ready: the menu opens in " + formatNumber(seconds, 0) + " s" : "Ready");
+        status->setText(seconds > 0 ? "Ready: the menu opens in " + formatNumber(seconds, 0) + " s"
+                                    : "Ready");
 }
 
 void IntroSceneUIController::showLoadState(const GlobalDataHandler& data) {

@@ -65,7 +65,7 @@ class IntroSceneUIController : public ExpiringSingleton<IntroSceneUIController> 
     bool m_showsError = false;
     bool m_showsNotice = false;
     float m_shownFill = 0;
-    double m_readySince = -1;  // game time the tables were complete; -1 before
+    double m_readySince = -1;   // game time the tables were complete; -1 before
     int m_shownCountdown = -1;  // the whole seconds the status shows; -1 while it shows none
 };
 

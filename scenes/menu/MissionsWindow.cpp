@@ -133,12 +133,14 @@ Prefab regionButton(std::shared_ptr<const UIObjectTheme> theme) {
 
 // Right of the title: the region buttons, then the page controls "< 2/3 >".
 void buildHeaderControls(GameObject& window, MissionsMenuUI& ui, const MenuBuild& menu) {
-    GameObject& pages = addPlaced(window, "Pages", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
-                                  {-kPadding, -kHeaderTop}, {2.0f * kButtonHeight + kPageLabelWidth, kButtonHeight});
+    GameObject& pages =
+        addPlaced(window, "Pages", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kPadding, -kHeaderTop},
+                  {2.0f * kButtonHeight + kPageLabelWidth, kButtonHeight});
     const float side = kButtonHeight;
     const float half = (2.0f * side + kPageLabelWidth) * 0.5f;
-    ui.previousPageButton = addMenuButton(pages, "Previous Page", "<", {-half + side * 0.5f, 0.0f},
-                                          glm::vec2(side), menu.themes.secondary, ui, [&ui] { ui.previousPage(); });
+    ui.previousPageButton =
+        addMenuButton(pages, "Previous Page", "<", {-half + side * 0.5f, 0.0f}, glm::vec2(side),
+                      menu.themes.secondary, ui, [&ui] { ui.previousPage(); });
     ui.pageLabel = addLabel(pages, "Page", "", glm::vec2(0.0f), {kPageLabelWidth, side}, typeSize::body,
                             glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
     ui.nextPageButton = addMenuButton(pages, "Next Page", ">", {half - side * 0.5f, 0.0f}, glm::vec2(side),

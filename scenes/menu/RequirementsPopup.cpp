@@ -27,9 +27,8 @@ GameObject& buildRequirementsPopup(const MenuBuild& menu) {
     MissionRequirementsPop& pop = frame.root.addComponent<MissionRequirementsPop>();
     addCloseButton(frame, menu, [&pop] { pop.cancelButtonPressed(); });
     addLabel(frame.panel, "Message",
-             "Your rifle falls short of what this mission asks. Upgrade it, or start anyway.",
-             {0.0f, 150.0f}, {kSize.x - 2.0f * kPadding, 90.0f}, typeSize::body, glm::vec4(1.0f),
-             TextAlignment::MiddleLeft);
+             "Your rifle falls short of what this mission asks. Upgrade it, or start anyway.", {0.0f, 150.0f},
+             {kSize.x - 2.0f * kPadding, 90.0f}, typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleLeft);
     const float width = kSize.x - 2.0f * kPadding;
     pop.requirementsCells = addRequirementCells(frame.panel, {0.0f, -16.0f}, {width, 184.0f},
                                                 {{(width - 2.0f * kGap) / 3.0f, 84.0f}, {kGap, kGap}, 3});

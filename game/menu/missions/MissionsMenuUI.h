@@ -68,8 +68,8 @@ class MissionsMenuUI : public Component {
     std::vector<Ref<GameObject>> regionButtons;      // one per region, region 1 first
 
     // --- Regions (from the static data and the saved progress)
-    static std::int32_t regionCount();        // regions with standard missions, counted from 1
-    static std::int32_t furthestOpenRegion(); // the last region whose standard missions are open
+    static std::int32_t regionCount();         // regions with standard missions, counted from 1
+    static std::int32_t furthestOpenRegion();  // the last region whose standard missions are open
     // Whether standard mission `number` of `region` may be played: the region is open and its
     // progress has reached the mission.
     static bool isStandardMissionOpen(std::int32_t region, std::int32_t number);

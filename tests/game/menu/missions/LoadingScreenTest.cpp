@@ -48,7 +48,8 @@ TEST_F(LoadingScreen, TipsTellHowToPlayThisGame) {
     run.loadScene("MainMenu");
     const auto& tips = handler().recLines;
     // Each subject a new player needs, in the words a tip about it uses.
-    for (const char* subject : {"head-shot", "kneels", "sways", "poachers", "pad", "UPGRADES", "energy", "gold"}) {
+    for (const char* subject :
+         {"head-shot", "kneels", "sways", "poachers", "pad", "UPGRADES", "energy", "gold"}) {
         const bool told = std::any_of(tips.begin(), tips.end(), [subject](const std::string& tip) {
             return tip.find(subject) != std::string::npos;
         });

@@ -81,7 +81,8 @@ class MissionsFixture : public MenuFixture {
     void winRegionOne() {
         GlobalDataHandler& data = GlobalDataHandler::Instance();
         const int total = data.getTotalNumberOfPlistLevels("standard", 1);
-        for (int won = 1; won <= total; ++won) data.setMissionTypeLockStatus("1-standard-" + std::to_string(won));
+        for (int won = 1; won <= total; ++won)
+            data.setMissionTypeLockStatus("1-standard-" + std::to_string(won));
     }
     GameObject& regionButton(int region) {
         return *window().regionButtons.at(static_cast<std::size_t>(region - 1));
@@ -114,8 +115,8 @@ class MissionsFixture : public MenuFixture {
                                                                            &cell);
                                  for (const char* name : {"Day", "Night"}) {
                                      GameObject& picture = createUiObject(name, root);
-                                     cell.LevelImage.push_back(
-                                         {Ref<Image>(picture.addComponent<Image>()), std::string(name) == "Night"});
+                                     cell.LevelImage.push_back({Ref<Image>(picture.addComponent<Image>()),
+                                                                std::string(name) == "Night"});
                                  }
                                  cell.levelName = createUiObject("Caption", root).addComponent<Text>();
                                  cell.lockSprite = createUiObject("Lock", root);

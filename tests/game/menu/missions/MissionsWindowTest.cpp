@@ -101,7 +101,8 @@ TEST_F(MissionsWindow, TheProgressIsTheRegionsFurthestMissionWhicheverIsLookedAt
         const char* label;
         float fill;
     };
-    const std::vector<Case> cases = {{1, "1/22", 1.0f / 22.0f}, {7, "7/22", 7.0f / 22.0f}, {22, "22/22", 1.0f}};
+    const std::vector<Case> cases = {
+        {1, "1/22", 1.0f / 22.0f}, {7, "7/22", 7.0f / 22.0f}, {22, "22/22", 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         MissionsMenuUI& ui = openMissions([this, &c] { unlockStandardUpTo(c.reached); });
@@ -139,7 +140,8 @@ TEST_F(MissionsWindow, OpensOnThePageOfTheFurthestMissionWithItSelected) {
     for (const Case& c : cases) {
         SCOPED_TRACE("reached " + std::to_string(c.reached));
         MissionsMenuUI& ui = openMissions([this, &c] { unlockStandardUpTo(c.reached); });
-        EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), "1-standard-" + std::to_string(c.reached));
+        EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(),
+                  "1-standard-" + std::to_string(c.reached));
         EXPECT_EQ(text(ui.pageLabel), std::to_string(c.page) + "/3");
         ASSERT_EQ(ui.allButtons.size(), static_cast<std::size_t>(c.last - c.first + 1));
         for (std::size_t i = 0; i < ui.allButtons.size(); ++i) {
@@ -168,7 +170,8 @@ TEST_F(MissionsWindow, ThePageControlsTurnPagesAndKeepTheSelectedMission) {
     ui.previousPage();  // nothing before the first page
     EXPECT_EQ(ui.page, 0);
     EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), "1-standard-12") << "still selected";
-    for (int n = 1; n <= 9; ++n) EXPECT_FALSE(button(n).selectedSprite->activeSelf()) << "it is not on this page";
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_FALSE(button(n).selectedSprite->activeSelf()) << "it is not on this page";
 
     ui.nextPageButton->press();
     ui.nextPageButton->press();
