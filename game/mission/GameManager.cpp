@@ -16,6 +16,7 @@
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/KillCam.h"
 #include "game/mission/Level.h"
+#include "game/mission/MissionMenu.h"
 #include "game/mission/Objective.h"
 #include "game/mission/SceneryManager.h"
 #include "kits/ads/AdsService.h"
@@ -107,6 +108,18 @@ void GameManager::CutSceneEnd() {
     startRoutine(briefing());
 }
 
+void GameManager::answerBriefing(bool ok) {
+    GlobalGameController& game = GlobalGameController::Instance();
+    if (ok) {
+        game.keepMissionEnergy();
+        return;
+    }
+    // CANCEL: nothing has been played yet, so the mission is left as if it was never started.
+    log::info("the briefing was cancelled: leaving the mission for the missions window");
+    game.refundMissionEnergy();
+    MissionMenu::leaveForMissionsWindow();
+}
+
 // The record is read when the briefing is due, not when the scene is built: a mission scene
 // started on its own gets its record once the data has loaded, a few seconds in. What the log
 // says here is what the mission then does.
@@ -119,10 +132,10 @@ Routine GameManager::briefing() {
                   game.getSelectedLevel());
         co_return;
     }
+    const std::string text = briefingText(game.getSelectedLevel(), *game.selectedLevel,
+                                          currentObjective(*this).kind, Input::controlDevice());
     if (GamePlayUIManager* ui = GamePlayUIManager::instance())
-        ui->ShowMessage(kBriefingHeading, briefingText(game.getSelectedLevel(), *game.selectedLevel, currentObjective(*this).kind,
-                                                       Input::controlDevice()),
-                        true, {});
+        ui->ShowMessage(kBriefingHeading, text, true, [](bool ok) { answerBriefing(ok); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -59,6 +59,10 @@ void MissionMenu::GunShopPressed() {
 }
 
 void MissionMenu::GoToMainMenu() {
+    leaveForMissionsWindow();
+}
+
+void MissionMenu::leaveForMissionsWindow() {
     restoreGameSpeed();
     GlobalGameController& game = GlobalGameController::Instance();
     game.openToArsenal = false;
