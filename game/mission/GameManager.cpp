@@ -125,11 +125,12 @@ void GameManager::answerBriefing(bool ok) {
 // says here is what the mission then does.
 Routine GameManager::briefing() {
     co_await seconds(kBriefingDelay);
-    const GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance();
     briefingShown_ = true;
     if (!game.selectedLevel) {
         log::warn("GameManager: mission \"{}\" has no record: no briefing, no reward, nothing unlocked",
                   game.getSelectedLevel());
+        game.keepMissionEnergy();  // played on without a briefing to cancel
         co_return;
     }
     const std::string text = briefingText(game.getSelectedLevel(), *game.selectedLevel,
