@@ -14,6 +14,7 @@
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "kits/character/MissionControls.h"
+#include "kits/character/PlayerInput.h"
 #include "kits/character/ScopeOverlay.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/menu/LoadingScreen.h"
@@ -84,6 +85,7 @@ void buildPause(GameObject& hud, GamePlayUIManager& ui) {
         addPlaced(hud, "Pause", kTopRight, kTopRight, kTopRight, {-kMargin, -kMargin}, {120, 120});
     object.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 16.0f);
     addShape(object, "Icon", glm::vec4(1.0f), ImageShape::Pause, {0.0f, 0.0f}, {52.0f, 52.0f});
+    ui.pauseControl = object;
     Ref<GamePlayUIManager> target(&ui);
     object.addComponent<Button>().onClick().add(
         [target] {
@@ -219,6 +221,8 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     GamePlayUIManager& ui = canvas.addComponent<GamePlayUIManager>();
     addScopeOverlay(canvas, player.rifle);
     const MissionControls controls = addMissionControls(canvas, player.motor, player.rifle);
+    // Nothing of the controls reaches the sniper while a menu, a message or an advert is up.
+    controls.input->heldBack = [ui = Ref<GamePlayUIManager>(&ui)] { return ui && ui->menuShown(); };
     GameObject& hud = buildHud(canvas, player, game, ui);
     GameObject& cutScene = buildCutSceneOverlay(canvas, mission);
     buildMissionMenus(canvas, ui, mission.level ? mission.level->levelName : mission.key.levelName);
