@@ -86,9 +86,9 @@ bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
 
 // The mouse moves when its event is applied, not when it is queued, so that a frame reads the
 // position its own events left, whoever queued them and when.
-void moveMouse(glm::vec2 position, bool isMotion) {
+void moveMouse(glm::vec2 position) {
     InputState& s = state();
-    if (isMotion && s.hasMouse) s.mouseDelta += position - s.mouse;
+    if (s.hasMouse) s.mouseDelta += position - s.mouse;
     s.mouse = position;
     s.hasMouse = true;
 }
@@ -124,11 +124,11 @@ bool apply(const InputEvent& e) {
         case InputEventKind::MouseButtonUp: {
             const bool done =
                 e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index) : s.buttons.release(index);
-            if (done) moveMouse(e.position, false);
+            if (done) moveMouse(e.position);
             return done;
         }
         case InputEventKind::MouseMove:
-            moveMouse(e.position, true);
+            moveMouse(e.position);
             return true;
         case InputEventKind::MouseMotion:
             s.mouseDelta += e.position;

@@ -69,7 +69,7 @@ class Input {
     static glm::vec2 mousePosition();  // window pixels
     static bool hasMouse();            // true once a mouse event was applied
     // How far the mouse moved this frame, window pixels, y down: its relative motion and the moves
-    // of its pointer alike (a button press that carries the pointer elsewhere is no motion).
+    // of its pointer alike (a button's event moves the pointer to where it says).
     static glm::vec2 mouseDelta();
 
     // --- Relative mouse mode: asked for by the game, applied by the platform between frames.
