@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/control/MissionOptions.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "kits/character/MissionControls.h"
@@ -223,6 +225,10 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     const MissionControls controls = addMissionControls(canvas, player.motor, player.rifle);
     // Nothing of the controls reaches the sniper while a menu, a message or an advert is up.
     controls.input->heldBack = [ui = Ref<GamePlayUIManager>(&ui)] { return ui && ui->menuShown(); };
+    const MissionOptions options = MissionOptions::read(Settings::instance());
+    controls.input->mouseSensitivity = options.mouseSensitivity;
+    controls.input->touchSensitivity = options.touchSensitivity;
+    controls.input->invertVertical = options.invertVertical;
     GameObject& hud = buildHud(canvas, player, game, ui);
     GameObject& cutScene = buildCutSceneOverlay(canvas, mission);
     buildMissionMenus(canvas, ui, mission.level ? mission.level->levelName : mission.key.levelName);
