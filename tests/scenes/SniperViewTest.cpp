@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/input/InputInjector.h"
 #include "kits/character/CharacterMotor.h"
+#include "kits/character/PlayerInput.h"
 #include "scenes/mission/MissionLayers.h"
 #include "tests/scenes/MissionSceneFixture.h"
 
@@ -95,16 +97,22 @@ TEST_F(SniperView, TheSniperStaysOutOfTheCrosshairsAreaAndTheCameraOutOfTheSnipe
     }
 }
 
-TEST_F(SniperView, ATurnOfHalfACircleInOneFrameNeverPutsTheCameraInTheSniper) {
+TEST_F(SniperView, AFastTurnOfTheMouseKeepsTheSniperFacingTheAimAndTheCameraOutOfIt) {
     playMission();
     readTheBriefing();
     run().step(2);
+    const float degreesPerPixel = object("DinoIsland/Canvas/Controls").getComponent<PlayerInput>()->mouseDegreesPerPixel;
     for (float turn : {180.0f, -135.0f, 90.0f}) {
         SCOPED_TRACE(turn);
-        motor().turnAim(turn, 0.0f);
-        run().step();
+        InputInjector::moveMouseBy({turn / degreesPerPixel, 0.0f});  // in one frame
+        run().step();  // the frame that applies it and draws it
         const Seen seen = look();
         EXPECT_FALSE(seen.cameraInside) << seen.part;
+        const glm::vec3 facing = motor().transform().forward();
+        const glm::vec3 aim = motor().aimForward();
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(aim.x, aim.z))),
+                  0.999f)
+            << "the model faces where the camera looks, in the frame it turned";
     }
 }
 
