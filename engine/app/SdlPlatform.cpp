@@ -139,7 +139,8 @@ void SdlPlatform::applyRelativeMouseMode() {
     if (wanted == relativeMouse_ || window_->offscreen()) return;
     // SDL hides the pointer and keeps reporting motion at the window's edges while it is on.
     if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
-        log::warn("relative mouse mode cannot be {}: {}", wanted ? "turned on" : "turned off", SDL_GetError());
+        log::warn("relative mouse mode cannot be {}: {}", wanted ? "turned on" : "turned off",
+                  SDL_GetError());
     }
     relativeMouse_ = wanted;
 }
@@ -179,7 +180,8 @@ PlatformEvents SdlPlatform::pollEvents() {
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (relativeMouse_) {
-                    Input::mouseMotion({static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
+                    Input::mouseMotion(
+                        {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
                 } else {
                     Input::mouseMove(
                         windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));

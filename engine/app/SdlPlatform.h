@@ -1,6 +1,7 @@
 // SdlPlatform: the desktop and Android platform — an SDL window (or SDL's offscreen driver when
 // headless) with the GLES renderer, touches, mouse and keys fed to input, focus as pause and
-// resume, relative mouse mode when the game asks for it (Input::setRelativeMouseMode), links through SDL_OpenURL, memory figures from SDL, and screenshots. With --no-render, or when
+// resume, relative mouse mode when the game asks for it (Input::setRelativeMouseMode), links
+// through SDL_OpenURL, memory figures from SDL, and screenshots. With --no-render, or when
 // headless and no GL context can be made, it runs fixed frames without any window or drawing.
 #pragma once
 

@@ -177,7 +177,8 @@ std::string parseMouse(LineReader& reader, InputAction& action) {
     }
     const auto point = parsePoint(what);
     if (!point)
-        return "bad mouse point or button " + quote(what) + " (expected x,y, by dx,dy, left, right or middle)";
+        return "bad mouse point or button " + quote(what) +
+               " (expected x,y, by dx,dy, left, right or middle)";
     action.kind = InputActionKind::MouseMove;
     action.to = *point;
     return {};

@@ -100,8 +100,8 @@ void PlayerInput::onDisable() {
 
 std::string PlayerInput::describe() const {
     const glm::vec2 move = motor_ ? motor_->moveInput() : glm::vec2(0.0f);
-    return fmt::format("move={:.2g},{:.2g} captured={} held={} sensitivity={:g},{:g} invert={}", move.x, move.y,
-                       captured_, held_, mouseSensitivity, touchSensitivity, invertVertical);
+    return fmt::format("move={:.2g},{:.2g} captured={} held={} sensitivity={:g},{:g} invert={}", move.x,
+                       move.y, captured_, held_, mouseSensitivity, touchSensitivity, invertVertical);
 }
 
 }  // namespace rg

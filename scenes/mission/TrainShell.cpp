@@ -37,17 +37,17 @@ constexpr std::array<ShellBox, 7> wagon(const char* car, float z) {
 }
 
 constexpr std::array<ShellBox, 11> kLocomotive = {{
-    part("locomotive", kLocoZ, {-1.15f, 1.24f, -3.6f}, {1.15f, 1.6f, 4.1f}),      // frame, beam, buffers
-    part("locomotive", kLocoZ, {-1.0f, 0.54f, 3.75f}, {1.0f, 1.24f, 4.45f}),      // cowcatcher
-    part("locomotive", kLocoZ, {-0.9f, 0.42f, -2.52f}, {0.9f, 1.24f, 3.3f}),      // running gear
-    part("locomotive", kLocoZ, {-1.17f, 1.32f, -1.3f}, {1.17f, 1.68f, 3.3f}),     // running boards
-    part("locomotive", kLocoZ, {-0.86f, 1.56f, -1.3f}, {0.86f, 3.28f, 3.62f}),    // boiler, smokebox
-    part("locomotive", kLocoZ, {-0.42f, 2.76f, 0.78f}, {0.42f, 3.44f, 1.62f}),    // steam dome
-    part("locomotive", kLocoZ, {-0.28f, 3.1f, -0.35f}, {0.28f, 3.45f, 0.35f}),    // sand box
-    part("locomotive", kLocoZ, {-0.3f, 3.1f, 2.55f}, {0.3f, 4.21f, 3.15f}),       // chimney
-    part("locomotive", kLocoZ, {-0.46f, 4.21f, 2.39f}, {0.46f, 4.33f, 3.31f}),    // its brass rim
-    part("locomotive", kLocoZ, {-1.15f, 1.6f, -3.45f}, {1.15f, 3.6f, -1.25f}),    // cab walls
-    part("locomotive", kLocoZ, {-1.3f, 3.6f, -3.65f}, {1.3f, 3.76f, -1.05f}),     // cab roof
+    part("locomotive", kLocoZ, {-1.15f, 1.24f, -3.6f}, {1.15f, 1.6f, 4.1f}),    // frame, beam, buffers
+    part("locomotive", kLocoZ, {-1.0f, 0.54f, 3.75f}, {1.0f, 1.24f, 4.45f}),    // cowcatcher
+    part("locomotive", kLocoZ, {-0.9f, 0.42f, -2.52f}, {0.9f, 1.24f, 3.3f}),    // running gear
+    part("locomotive", kLocoZ, {-1.17f, 1.32f, -1.3f}, {1.17f, 1.68f, 3.3f}),   // running boards
+    part("locomotive", kLocoZ, {-0.86f, 1.56f, -1.3f}, {0.86f, 3.28f, 3.62f}),  // boiler, smokebox
+    part("locomotive", kLocoZ, {-0.42f, 2.76f, 0.78f}, {0.42f, 3.44f, 1.62f}),  // steam dome
+    part("locomotive", kLocoZ, {-0.28f, 3.1f, -0.35f}, {0.28f, 3.45f, 0.35f}),  // sand box
+    part("locomotive", kLocoZ, {-0.3f, 3.1f, 2.55f}, {0.3f, 4.21f, 3.15f}),     // chimney
+    part("locomotive", kLocoZ, {-0.46f, 4.21f, 2.39f}, {0.46f, 4.33f, 3.31f}),  // its brass rim
+    part("locomotive", kLocoZ, {-1.15f, 1.6f, -3.45f}, {1.15f, 3.6f, -1.25f}),  // cab walls
+    part("locomotive", kLocoZ, {-1.3f, 3.6f, -3.65f}, {1.3f, 3.76f, -1.05f}),   // cab roof
 }};
 
 constexpr std::array<ShellBox, kLocomotive.size() + 14> gather() {

@@ -139,7 +139,8 @@ TEST_F(MissionPause, UnderEveryMenuTheMouseIsFreeAndNothingReachesTheSniper) {
         run().step(2);
         EXPECT_TRUE(ui().menuShown());
         EXPECT_FALSE(Input::relativeMouseMode()) << "the pointer is back for the menu's buttons";
-        EXPECT_NE(input().describe().find("captured=false held=true"), std::string::npos) << input().describe();
+        EXPECT_NE(input().describe().find("captured=false held=true"), std::string::npos)
+            << input().describe();
 
         const float yaw = motor().aimYaw(), pitch = motor().aimPitch();
         const int rounds = rifle().feedback().ammoInClip;

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/input/InputInjector.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/PlayerInput.h"
 #include "scenes/mission/MissionLayers.h"
@@ -46,7 +46,8 @@ class SniperView : public MissionSceneFixture {
             const Transform& t = r->transform();
             const glm::vec3 local = t.inverseTransformPoint(at);
             const glm::vec3 room = glm::vec3(kNearRoom) / t.lossyScale();
-            if (glm::all(glm::greaterThan(local, b.min - room)) && glm::all(glm::lessThan(local, b.max + room))) {
+            if (glm::all(glm::greaterThan(local, b.min - room)) &&
+                glm::all(glm::lessThan(local, b.max + room))) {
                 seen.cameraInside = true;
                 seen.part = r->gameObject().path();
             }
@@ -68,9 +69,11 @@ class SniperView : public MissionSceneFixture {
         int train = 0, all = 0;
         for (float y = 0.5f; y < 36.0f; y += 1.0f) {
             for (float x = 0.5f; x < 64.0f; x += 1.0f) {
-                const Ray ray = eye().screenPointToRay({x * kScreen.x / 64.0f, y * kScreen.y / 36.0f}, kScreen);
+                const Ray ray =
+                    eye().screenPointToRay({x * kScreen.x / 64.0f, y * kScreen.y / 36.0f}, kScreen);
                 ++all;
-                if (world.raycast(ray.origin, ray.direction, 80.0f, layerBit(missionLayer::kTrainShell))) ++train;
+                if (world.raycast(ray.origin, ray.direction, 80.0f, layerBit(missionLayer::kTrainShell)))
+                    ++train;
             }
         }
         return static_cast<float>(train) / static_cast<float>(all);
@@ -91,8 +94,8 @@ TEST_F(SniperView, TheSniperStaysOutOfTheCrosshairsAreaAndTheCameraOutOfTheSnipe
             EXPECT_FALSE(seen.cameraInside) << seen.part;
             const bool clear = seen.max.x < centre.x - kClearHalf || seen.min.x > centre.x + kClearHalf ||
                                seen.max.y < centre.y - kClearHalf || seen.min.y > centre.y + kClearHalf;
-            EXPECT_TRUE(clear) << "the sniper covers " << seen.min.x << "," << seen.min.y << " .. " << seen.max.x
-                               << "," << seen.max.y;
+            EXPECT_TRUE(clear) << "the sniper covers " << seen.min.x << "," << seen.min.y << " .. "
+                               << seen.max.x << "," << seen.max.y;
         }
     }
 }
@@ -101,17 +104,19 @@ TEST_F(SniperView, AFastTurnOfTheMouseKeepsTheSniperFacingTheAimAndTheCameraOutO
     playMission();
     readTheBriefing();
     run().step(2);
-    const float degreesPerPixel = object("DinoIsland/Canvas/Controls").getComponent<PlayerInput>()->mouseDegreesPerPixel;
+    const float degreesPerPixel =
+        object("DinoIsland/Canvas/Controls").getComponent<PlayerInput>()->mouseDegreesPerPixel;
     for (float turn : {180.0f, -135.0f, 90.0f}) {
         SCOPED_TRACE(turn);
         InputInjector::moveMouseBy({turn / degreesPerPixel, 0.0f});  // in one frame
-        run().step();  // the frame that applies it and draws it
+        run().step();                                                // the frame that applies it and draws it
         const Seen seen = look();
         EXPECT_FALSE(seen.cameraInside) << seen.part;
         const glm::vec3 facing = motor().transform().forward();
         const glm::vec3 aim = motor().aimForward();
-        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(aim.x, aim.z))),
-                  0.999f)
+        EXPECT_GT(
+            glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(aim.x, aim.z))),
+            0.999f)
             << "the model faces where the camera looks, in the frame it turned";
     }
 }

@@ -103,8 +103,8 @@ TEST_F(TrainShots, TheSniperHitsARaptorBesideTheRearWagonSeenOverTheRoofsEdge) {
     const glm::vec3 from = eye.transform().position();
     const auto hit = castShot(run().engine(), rifle.shotAlong(flank - from));
     ASSERT_TRUE(hit);
-    EXPECT_FALSE(isTrain(hit->object)) << hit->object->path() << " at " << hit->point.x << ","
-                                       << hit->point.y;
+    EXPECT_FALSE(isTrain(hit->object))
+        << hit->object->path() << " at " << hit->point.x << "," << hit->point.y;
     bool onRaptor = false;
     for (const GameObject* o = hit->object; o; o = o->parent()) onRaptor = onRaptor || o == &body;
     EXPECT_TRUE(onRaptor) << hit->object->path();
