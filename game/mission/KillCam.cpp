@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/control/MissionOptions.h"
 #include "game/mission/DinoAI.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/SniperRifle.h"
@@ -79,7 +80,7 @@ void KillCam::ask(std::function<void()> then) {
         return;
     }
     then_ = std::move(then);
-    if (Settings::instance().getInt(kSettingKey, 1) == 0) {
+    if (!MissionOptions::read(Settings::instance()).killCam) {
         finish();
         return;
     }

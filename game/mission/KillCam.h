@@ -1,7 +1,7 @@
 // KillCam: a short replay that follows the bullet of a decisive kill — the one that beats the
 // last wave, or downs the last poacher and opens the pad — from the rifle to the target, then
 // holds on the target as it falls, the game slowed meanwhile. A tap (or a click or a key) skips
-// it; the settings key "killCam" at 0 turns it off (1 when absent). The rifle comes off the
+// it; the option "killCam" (MissionOptions) turns it off. The rifle comes off the
 // scope for it, and the touch controls are put away until it is over.
 //
 // States: idle -> asked (the mission wants it; it plays when a shot of the player's killed in
@@ -26,7 +26,6 @@ class SniperRifle;
 
 class KillCam : public Component {
   public:
-    static constexpr const char* kSettingKey = "killCam";
     static constexpr const char* kTimeHold = "kill cam";
     static constexpr float kTimeScale = 0.2f;      // the game while it plays
     static constexpr float kFlightSeconds = 1.1f;  // real seconds from the rifle to the target

@@ -21,6 +21,7 @@
 #include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
+#include "game/control/MissionOptions.h"
 #include "game/mission/DinoAI.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/KillCam.h"
@@ -300,7 +301,7 @@ TEST_F(MissionHud, AMissionWonDuringTheKillCamShowsItsMenuWhenTheReplayIsOver) {
 
 TEST_F(MissionHud, TheKillCamIsOffWhenTheSettingSaysSoAndTheWonMissionsMenuStillComes) {
     playMission();
-    Settings::instance().setInt(KillCam::kSettingKey, 0);
+    Settings::instance().setInt(MissionOptions::kKillCamKey, 0);
     readTheBriefing();
     ASSERT_TRUE(shootThePoacher());
     run().step(2);
