@@ -79,14 +79,23 @@ void MainMenuUINavigator::onSingletonAwake() {
     }
     if (GameObject* rifles = statusWeapons.get(); rifles && !rifles->getComponent<UpgradeShowcase>())
         rifles->addComponent<UpgradeShowcase>();
-    // The system back key presses the back control, and like a finger it finds nothing to press
-    // while the control is hidden (in "Main Menu", and with the whole bar on the loading screen).
-    backAction().add(
-        [this] {
-            if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy())
-                topBarBackButtonPressed();
-        },
-        this);
+    backAction().add([this] { backKeyPressed(); }, this);
+}
+
+void MainMenuUINavigator::addBackClosablePopup(GameObject& popup, std::function<void()> close) {
+    backClosablePopups.push_back({popup, std::move(close)});
+}
+
+void MainMenuUINavigator::backKeyPressed() {
+    for (auto it = backClosablePopups.rbegin(); it != backClosablePopups.rend(); ++it) {
+        const GameObject* popup = it->popup.get();
+        if (!popup || !popup->activeInHierarchy()) continue;
+        if (it->close) it->close();
+        return;
+    }
+    // Like a finger, the key finds no back control to press while it is hidden (in "Main Menu",
+    // and with the whole bar on the loading screen).
+    if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy()) topBarBackButtonPressed();
 }
 
 void MainMenuUINavigator::start() {

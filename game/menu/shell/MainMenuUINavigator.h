@@ -10,8 +10,10 @@
 // opened from there; never behind "Missions Menu", the arsenal or the garage, which show their own.
 //
 // Back: "Status Menu" and "Vehicles Menu" always lead home to "Main Menu", "Missions Menu" to
-// "Status Menu"; every other window goes back to the one shown before it. The back control (and
-// the system back key) does nothing in "Main Menu", where it is hidden.
+// "Status Menu"; every other window goes back to the one shown before it. The back control does
+// nothing in "Main Menu", where it is hidden. The system back key first closes the topmost
+// pop-up that is open, as its own close or no control would; only with none open does it press
+// the back control.
 #pragma once
 
 #include <array>
@@ -113,6 +115,13 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void updateWindows(GameObject* nextWindow);
     void topBarBackButtonPressed();
 
+    // --- The back key (Escape, the phone's back key)
+    // Makes `popup` one the back key closes with `close` (what its close or no control does).
+    // Pop-ups are added in the order they lie on top of one another, the last on top.
+    void addBackClosablePopup(GameObject& popup, std::function<void()> close);
+    // Closes the topmost shown pop-up, or with none shown presses the back control if it is shown.
+    void backKeyPressed();
+
     // --- Confirmation (the missions, arsenal and upgrades windows call these)
     // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
     // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
@@ -184,6 +193,12 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void focusUpgradeShowcase();
     void showGarageVehicles();  // the garage's own vehicles in place of the stand, at the kept angle
     void loadMission(std::string scene);
+
+    struct ClosablePopup {
+        Ref<GameObject> popup;
+        std::function<void()> close;
+    };
+    std::vector<ClosablePopup> backClosablePopups;  // bottom to top
 
     bool clickedBack = false;  // a back step is being carried out
     Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
