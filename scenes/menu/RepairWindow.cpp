@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,7 +71,7 @@ GameObject& buildRepairWindow(const MenuBuild& menu) {
     repair.noNeedRepairGr = fine;
 
     const ActionSlot button = actionSlot(frame, 0);
-    addMenuButton(frame.actions, "Repair", "REPAIR", button.position, button.size, menu.themes.primary, repair,
+    repair.repairButton = addMenuButton(frame.actions, "Repair", "REPAIR", button.position, button.size, menu.themes.primary, repair,
                   [&repair] { repair.repairButtonPressed(); });
 
     menu.navigator.vehiclesMenuRepair = frame.window;

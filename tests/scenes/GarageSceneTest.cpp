@@ -7,6 +7,7 @@
 
 #include "engine/core/SystemActions.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
@@ -70,6 +71,24 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     EXPECT_EQ(GlobalDataHandler::Instance().getCarHealth("suv"), 100);
     EXPECT_EQ(textAt(repair + "Body/Cost/Price"), "0");
     EXPECT_TRUE(shown(repair + "Body/No Repair Needed"));
+}
+
+TEST_F(GarageScene, RepairsFromTheGarageShowTheVehicleAndOfferARepairOnlyWhenOneIsNeeded) {
+    reachTheMainMenu();
+    const std::string repair = kCanvas + "Vehicles Menu - Repair/";
+    for (const int health : {100, 40}) {
+        SCOPED_TRACE(health);
+        GlobalDataHandler::Instance().saveCarHealth("pickup", health);
+        MainMenuUINavigator::Instance()->updateWindows(MainMenuUINavigator::Instance()->mainMenu.get());
+        press(kCanvas + "Main Menu/Actions/Vehicles");
+        press(kCanvas + "Vehicles Menu/Actions/Garage");
+        press(kGarage + "Actions/Repair");
+        ASSERT_EQ(window(), "Vehicles Menu - Repair");
+        EXPECT_TRUE(shown("MainMenu/Main Camera/Status Vehicles/Pickup")) << "the vehicle being repaired";
+        EXPECT_FALSE(shown("MainMenu/Main Camera/VH_HOLDER"));
+        EXPECT_EQ(object(repair + "Actions/Repair").getComponent<Button>()->interactable(), health < 100);
+        EXPECT_EQ(shown(repair + "Body/No Repair Needed"), health == 100);
+    }
 }
 
 TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPressed) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
@@ -39,6 +40,7 @@ void VehicleRpairMenu::showRepair() {
     // Above full health (only a hand-edited save holds that) the mark is left as it was.
     if (GameObject* mark = noNeedRepairGr.get(); mark && shownHealth_ <= kFullHealth)
         mark->setActive(shownHealth_ == kFullHealth);
+    if (Button* button = repairButton.get()) button->setInteractable(repairCost(shownHealth_) > 0);
 }
 
 void VehicleRpairMenu::repairButtonPressed() {

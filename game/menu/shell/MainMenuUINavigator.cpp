@@ -218,6 +218,13 @@ void MainMenuUINavigator::showGarageVehicles() {
 
 void MainMenuUINavigator::repairButtonPressed() {
     updateWindows(vehiclesMenuRepair.get());
+    // The vehicle being repaired stands behind the window, also when the garage, which shows its
+    // own vehicles instead, opened it.
+    setShown(statusWeapons, false);
+    setShown(statusBackground, true);
+    setShown(statusLight, true);
+    setShown(statusVehicles, true);
+    DeactivateUnused();
 }
 
 void MainMenuUINavigator::track(bool& flag) {

@@ -6,8 +6,9 @@
 // screen.
 // The scene's single instance; every public operation is bound to a control unless a caller is named.
 //
-// The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and the repairs
-// opened from there; never behind "Missions Menu", the arsenal or the garage, which show their own.
+// The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and
+// "Vehicles Menu - Repair" (the vehicle being repaired, wherever the repairs were opened from);
+// never behind "Missions Menu", the arsenal or the garage, which show their own.
 //
 // Back: "Status Menu" and "Vehicles Menu" always lead home to "Main Menu", "Missions Menu" to
 // "Status Menu"; every other window goes back to the one shown before it. The back control does
