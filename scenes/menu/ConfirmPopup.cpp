@@ -16,9 +16,10 @@ namespace rg {
 // then yes does nothing and no closes the pop-up.
 GameObject& buildConfirmPopup(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const MessagePopup popup = buildMessagePopup(menu, "Confirm Pop-up", "Are you sure?");
+    const MessagePopup popup = buildMessagePopup(menu, "Confirm Pop-up", std::string(MainMenuUINavigator::kConfirmTitle));
     popup.frame.root.addComponent<ConfirmWindow>();
     nav.confirmWindowText = popup.message;
+    nav.confirmWindowTitle = popup.frame.panel.find("Title")->getComponent<Text>();
     const float x = kMessageButton.x * 0.5f + menuLayout::kGap;
     nav.noButton = addMenuButton(popup.frame.panel, "No", "NO", {-x, popup.buttonsY}, kMessageButton,
                                  menu.themes.secondary, nav, [&nav] { nav.noButtonAct(); });

@@ -89,6 +89,13 @@ TEST_F(GarageScene, RepairsFromTheGarageShowTheVehicleAndOfferARepairOnlyWhenOne
         EXPECT_EQ(object(repair + "Actions/Repair").getComponent<Button>()->interactable(), health < 100);
         EXPECT_EQ(shown(repair + "Body/No Repair Needed"), health == 100);
     }
+    game().setMoney(500 - game().getMoney());
+    press(repair + "Actions/Repair");
+    EXPECT_EQ(GlobalDataHandler::Instance().getCarHealth("pickup"), 40);
+    EXPECT_TRUE(shown(kCanvas + "Info Pop-up"));
+    EXPECT_EQ(textAt(kCanvas + "Info Pop-up/Panel/Message"),
+              "The repair of the Pickup costs 900 money: you need 400 more money. Win missions to earn money, "
+              "or watch a video for 100 money.");
 }
 
 TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPressed) {

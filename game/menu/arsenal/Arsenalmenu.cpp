@@ -43,12 +43,12 @@ void Arsenalmenu::askToBuy(Currency currency) {
     if (!model) return;
     Offer offer{model->gunKey, currency == Currency::Money ? model->price : model->goldPrice, currency};
     if (offer.price <= 0) return;
-    confirmPurchase([this, offer] { buy(offer); });
+    confirmPurchase(offer.key, offer.currency, offer.price, [this, offer] { buy(offer); });
 }
 
 void Arsenalmenu::buy(const Offer& offer) {
     GlobalGameController& game = GlobalGameController::Instance();
-    if (game.isWeaponOwned(offer.key) || !pay(offer.currency, offer.price)) return;
+    if (game.isWeaponOwned(offer.key) || !pay(offer.currency, offer.price, offer.key)) return;
     game.buyWeapon(offer.key);
     if (ArsenalScrollPanel* list = arsenalScrollPanel.get()) {
         const std::string shownKey = list->currentSelectedCellKey;

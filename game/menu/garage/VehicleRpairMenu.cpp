@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/arsenal/Purchase.h"
 
 namespace rg {
 
@@ -48,8 +49,8 @@ void VehicleRpairMenu::repairButtonPressed() {
     GlobalDataHandler& data = GlobalDataHandler::Instance();
     const std::string key = game.equippedCarKey;
     const std::int32_t amount = repairCost(data.getCarHealth(key));
-    if (game.isEnoughMoneyFor(amount)) {
-        game.setMoney(-amount);
+    const auto car = data.getCarModelForKey(key);
+    if (pay(Currency::Money, amount, "repair of the " + (car ? car->carName : key))) {
         data.saveCarHealth(key, kFullHealth);
     }
     showRepair();

@@ -34,7 +34,8 @@ class VehicleRpairMenu : public Component {
     static std::int32_t repairCost(std::int32_t health);
 
     // Bound to the repair button: pays and restores full health when the money covers it, then
-    // shows the window again; with too little money nothing changes.
+    // shows the window again; with too little money nothing changes and the message pop-up says
+    // what is missing.
     void repairButtonPressed();
 
     void onEnable() override;

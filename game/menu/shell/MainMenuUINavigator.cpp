@@ -385,7 +385,15 @@ void MainMenuUINavigator::SetVehicleRot(GameObject* objToRotate) {
 
 void MainMenuUINavigator::showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
                                            std::function<void()> noButtonAction) {
+    showConfirmPopup(std::string(kConfirmTitle), std::move(popupText), std::move(yesButtonAction),
+                     std::move(noButtonAction));
+}
+
+void MainMenuUINavigator::showConfirmPopup(std::string title, std::string popupText,
+                                           std::function<void()> yesButtonAction,
+                                           std::function<void()> noButtonAction) {
     setShown(confirmWindow, true);
+    if (Text* heading = confirmWindowTitle.get()) heading->setText(std::move(title));
     Button* yes = yesButton.get();
     Button* no = noButton.get();
     if (yes) {

@@ -61,6 +61,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     Ref<GameObject> confirmWindow;
     Ref<Button> yesButton, noButton;
     Ref<Text> confirmWindowText;
+    Ref<Text> confirmWindowTitle;  // optional: the pop-up's title line
+    static constexpr std::string_view kConfirmTitle = "Are you sure?";
 
     // --- The windows (set in the scene)
     Ref<GameObject> mainMenu, statusMenu, statusUpgrades, arsenalMenu, vehiclesMenu, vehiclesMenuRepair,
@@ -127,6 +129,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
     // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
     void showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
+                          std::function<void()> noButtonAction = {});
+    // The same under `title` in place of the pop-up's own "Are you sure?".
+    void showConfirmPopup(std::string title, std::string popupText, std::function<void()> yesButtonAction,
                           std::function<void()> noButtonAction = {});
     void hideConfirmWindow();
     void noButtonAct();
