@@ -490,7 +490,14 @@ bool MainMenuUINavigator::playRewardedVideo() {
 }
 
 void MainMenuUINavigator::trophiesButtonPressed() {
-    openStorePage();
+    const bool opened = openStorePage();
+    if (opened && !linksOpenBesideTheGame()) return;  // the store comes up over the game
+    if (InfoPopUp* info = infoPop.get()) {
+        info->initWithMessage("STORE PAGE",
+                              opened ? "The game's page in the Google Play store is open in your browser."
+                                     : "The game's store page could not be opened on this device.",
+                              {});
+    }
 }
 
 void MainMenuUINavigator::optionsButtonPressed() {

@@ -157,7 +157,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void earnGoldButtonPressed();
 
     // --- The rest
-    void trophiesButtonPressed();  // the game's page in the app store
+    // The game's page in the app store; where it opens beside the game (a desktop's browser) or
+    // cannot be opened, the message pop-up says so.
+    void trophiesButtonPressed();
     void optionsButtonPressed();   // shows or hides the options
     void dailyRewardButtonPressed();
     void showMiniRewardPop(std::int32_t number);  // an index outside the array is ignored
