@@ -39,11 +39,12 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     press(kCanvas + "Main Menu/Actions/Vehicles");
     press(kCanvas + "Vehicles Menu/Actions/Garage");
     ASSERT_EQ(window(), "Vehicles Menu - Garage");
-    EXPECT_TRUE(shown("MainMenu/Main Camera/VH_HOLDER/Sedan"));
+    EXPECT_TRUE(shown("MainMenu/Main Camera/VH_HOLDER/Pickup")) << "it opens on the vehicle in use";
     EXPECT_FALSE(shown("MainMenu/Main Camera/Status Vehicles")) << "the carousel stands in for the stand";
 
-    press(kList + "suv Button");
-    EXPECT_EQ(textAt(kGarage + "Body/Features/Heading/Vehicle Name"), "suv");
+    // Along the list, a neighbour at a time, from the pickup in use to the SUV.
+    for (const char* key : {"limo", "taxi", "coupé", "suv"}) press(kList + key + " Button");
+    EXPECT_EQ(textAt(kGarage + "Body/Features/Heading/Vehicle Name"), "SUV");
     EXPECT_EQ(textAt(kGarage + "Actions/Buy/Price"), "14000");
     press(kGarage + "Actions/Buy");
     EXPECT_EQ(game().getMoney(), 6000);
@@ -58,7 +59,7 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     EXPECT_TRUE(shown("MainMenu/Main Camera/Status Vehicles/SUV"));
     EXPECT_FALSE(shown("MainMenu/Main Camera/Status Vehicles/Pickup"));
     EXPECT_FALSE(shown("MainMenu/Main Camera/VH_HOLDER"));
-    EXPECT_EQ(textAt(kCanvas + "Vehicles Menu/Body/Features/Heading/Vehicle Name"), "suv");
+    EXPECT_EQ(textAt(kCanvas + "Vehicles Menu/Body/Features/Heading/Vehicle Name"), "SUV");
 
     GlobalDataHandler::Instance().saveCarHealth("suv", 40);  // what a driving mission left of it
     press(kCanvas + "Vehicles Menu/Actions/Repair");
@@ -110,7 +111,7 @@ TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPr
         EXPECT_FALSE(shown(kCanvas + "Top Bar"));
         EXPECT_TRUE(shown("MainMenu/Valley/Vehicle Platform/Vehicles/Pickup"));
         EXPECT_FALSE(shown("MainMenu/Valley/Vehicle Platform/Vehicles/SUV"));
-        EXPECT_EQ(textAt(kCanvas + "Vehicle Viewer/Heading/Vehicle Name"), "pickup");
+        EXPECT_EQ(textAt(kCanvas + "Vehicle Viewer/Heading/Vehicle Name"), "Pickup");
         EXPECT_FALSE(object("MainMenu/Main Camera").getComponent<Camera>()->enabled());
         EXPECT_EQ(Camera::main(), nullptr) << "the menu's camera is idle; the viewer's draws";
 

@@ -82,7 +82,7 @@ void VehicleMenuFeaturesPanel::initCarTexts() {
         if (const VehicleCell* cell = vehicleAttributes[static_cast<std::size_t>(attribute)].get())
             show(cell->text, attributeText(attribute, *car));
     }
-    show(vehicleName, currentlySelectedVehicleKey);
+    show(vehicleName, car->carName);
     if (healthNumber) {
         show(healthNumber,
              fmt::format("{}%", GlobalDataHandler::Instance().getCarHealth(currentlySelectedVehicleKey)));

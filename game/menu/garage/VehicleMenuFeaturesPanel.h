@@ -34,7 +34,7 @@ class VehicleMenuFeaturesPanel : public Component {
 
     // --- Set in the scene
     std::array<Ref<VehicleCell>, 4> vehicleAttributes;  // in VehicleAttribute order
-    Ref<Text> vehicleName;                              // shows the vehicle's key
+    Ref<Text> vehicleName;                              // the vehicle's name as the lists write it, "SUV"
     Ref<Text> healthNumber;                             // optional: the vehicle's health, "87%"
 
     std::string currentlySelectedVehicleKey = "coupé";

@@ -25,7 +25,7 @@ class VehicleViewer : public Component {
     Ref<GameObject> vehicles;      // the seven vehicles, named by display name (lowered, the key)
     Ref<LevelOrbitCamera> orbit;
     Ref<Camera> viewerCamera;
-    Ref<Text> vehicleName;         // shows the equipped vehicle's key
+    Ref<Text> vehicleName;         // the equipped vehicle's name as the lists write it
 
     // Shows the equipped vehicle, and the view in place of the menu; the camera starts out from
     // where it was last left and eases to its standard view. Nothing when already open.

@@ -33,7 +33,10 @@ void VehiclesMenuGarageScrollPanelButtons::CreateVehicleStrings() {
 }
 
 void VehiclesMenuGarageScrollPanelButtons::onEnable() {
-    currentSelectedCarKey = kDefaultVehicleKey;
+    // The garage opens on the vehicle in use, the one the player last chose.
+    const std::string& equipped = GlobalGameController::Instance().equippedCarKey;
+    currentSelectedCarKey = equipped.empty() ? std::string(kDefaultVehicleKey) : equipped;
+    if (ScrollRectSnap_CS* list = scrollRectRef.get()) list->jumpTo(currentSelectedCarKey);
     shownCarKey_.clear();
     shownButton_ = -1;
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->gameObject().setActive(true);

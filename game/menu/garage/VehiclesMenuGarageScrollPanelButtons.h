@@ -41,7 +41,8 @@ class VehiclesMenuGarageScrollPanelButtons : public Component {
 
     // --- State
     std::int32_t currentSelectedIndex = 0;             // held for display
-    std::string currentSelectedCarKey = "sedan";       // "sedan" again each time the list is shown
+    // The equipped vehicle each time the list is shown ("sedan" with none), the list centred on it.
+    std::string currentSelectedCarKey = "sedan";
     std::vector<std::string> vehicleTxts;              // the buttons' keys (their labels lowered), in order
 
     // The whole refresh for the vehicle `key` (any case) at list position `buttonNumber`:
