@@ -64,7 +64,7 @@ void GlobalGameController::rateDevice() {
 
 void GlobalGameController::dataLoadedFromFiles() {
     log::debug("1988:data loaded from files");
-    log::info("1988:data loaded from files");
+    log::info("1988: the game's data and the saved game are loaded");
     GlobalDataHandler& state = data();
     currentGold = state.getCurrentGold();
     currentMoney = state.getCurrentMoney();

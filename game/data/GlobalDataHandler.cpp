@@ -49,7 +49,7 @@ void GlobalDataHandler::onSingletonAwake() {
 
 Routine GlobalDataHandler::loadingRoutine() {
     const GameStatePaths paths = statePaths();
-    log::info("1988: {}", paths.livePath.string());
+    log::info("1988: the saved game is {}", paths.livePath.string());
     gameStateTable = plist::makeTable();
 
     // The template is copied only when there is no last good copy either: a missing save with
@@ -336,14 +336,15 @@ int32_t GlobalDataHandler::getMissionTypeNumber(int32_t region, std::string_view
     return orOnFault(0, [&] {
         const auto progress = typeProgress(regionStatus(region), type);
         if (!progress) return 0;
-        log::info("1988: getting mission type number {}   {}{}", region, type,
-                  printable(progress->text("number")));
+        log::debug("1988: getting mission type number {}   {}{}", region, type,
+                   printable(progress->text("number")));
         return progress->textInteger("number");
     });
 }
 
 void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
-    log::info("1988: mission write key -> {}", printable(levelKey));
+    log::debug("1988: mission write key -> {}", printable(levelKey));
+    log::info("1988: recording mission {} as won", printable(levelKey));
     const auto key = Utilities::getMeLevelStruct(levelKey);
     if (!key) {
         log::error("1988: not a level key, so no mission is recorded: {}", printable(levelKey));

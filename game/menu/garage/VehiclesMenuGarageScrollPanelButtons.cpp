@@ -85,7 +85,7 @@ void VehiclesMenuGarageScrollPanelButtons::carButtonPressed(Text& text) {
     // The vehicles a glide passes are clicked as they cross the middle: they leave it on its way.
     if (ScrollRectSnap_CS* list = scrollRectRef.get(); list && !list->glideTo(key)) return;
     currentSelectedCarKey = key;
-    log::info("final car key: {}", key);
+    log::debug("final car key: {}", key);
     Button* button = text.getComponentInParent<Button>();
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->currentB = button;
     if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->theCurrentButton = button;
