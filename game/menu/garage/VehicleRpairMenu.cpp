@@ -50,8 +50,10 @@ void VehicleRpairMenu::repairButtonPressed() {
     const std::string key = game.equippedCarKey;
     const std::int32_t amount = repairCost(data.getCarHealth(key));
     const auto car = data.getCarModelForKey(key);
-    if (pay(Currency::Money, amount, "repair of the " + (car ? car->carName : key))) {
-        data.saveCarHealth(key, kFullHealth);
+    {
+        const GlobalDataHandler::SaveBatch oneSave(data);  // the cost and the health together
+        if (pay(Currency::Money, amount, "repair of the " + (car ? car->carName : key)))
+            data.saveCarHealth(key, kFullHealth);
     }
     showRepair();
 }
