@@ -10,7 +10,7 @@
 
 namespace rg {
 
-std::optional<Bounds> renderedBounds(const GameObject& root) {
+std::optional<Bounds> renderedBounds(const GameObject& root, const glm::mat4& worldToFrame) {
     std::optional<Bounds> box;
     auto add = [&box](glm::vec3 p) {
         if (!box) {
@@ -23,7 +23,7 @@ std::optional<Bounds> renderedBounds(const GameObject& root) {
     for (const MeshRenderer* renderer : root.getComponentsInChildren<MeshRenderer>()) {
         if (!renderer->mesh() || !renderer->enabled()) continue;
         const Bounds local = renderer->mesh()->bounds();
-        const glm::mat4& model = renderer->gameObject().transform().localToWorldMatrix();
+        const glm::mat4 model = worldToFrame * renderer->gameObject().transform().localToWorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 p{(corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
                               (corner & 4) ? local.max.z : local.min.z};

@@ -1,6 +1,7 @@
 // The upgrades window's camera on the real menu: for each type it frames that piece of the rifle
 // whole, large and in the part of the screen the window leaves free, on every screen shape, for
-// the first rifle and for the last.
+// the first rifle, the bullpup (whose magazine sits far back) and the last; and the camera never
+// stands inside the rifle.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderedBounds.h"
+#include "game/menu/arsenal/ArsenalRifles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/control/GlobalGameController.h"
@@ -53,7 +56,7 @@ class UpgradeFraming : public BootFixture {
 TEST_F(UpgradeFraming, EachTypeShowsItsPieceWholeAndLargeBesideTheWindow) {
     reachTheMainMenu();
     GlobalGameController& game = GlobalGameController::Instance();
-    for (const char* rifle : {"M24", "Blaze A80"}) {
+    for (const char* rifle : {"M24", "QBU-88", "Blaze A80"}) {
         SCOPED_TRACE(rifle);
         game.buyWeapon(rifle);
         game.equipThisWeapon(rifle);
@@ -78,6 +81,13 @@ TEST_F(UpgradeFraming, EachTypeShowsItsPieceWholeAndLargeBesideTheWindow) {
                 const float freeWidth = float(screen.width) - window.right();
                 const float freeHeight = float(screen.height) - barBottom;
                 EXPECT_GT(std::max(piece.width / freeWidth, piece.height / freeHeight), 0.2f) << "large";
+                const GameObject& model = *nav().statusWeapons->find(
+                    std::string(rifle) + "/player_weapon/sniper" + std::to_string(arsenalRifleNumber(rifle)));
+                const glm::mat4 toModel = model.transform().worldToLocalMatrix();
+                const Bounds own = renderedBounds(model, toModel).value_or(Bounds{});
+                const glm::vec3 eye = glm::vec3(toModel * glm::vec4(nav().mainCamObj->transform().position(), 1.0f));
+                const bool inside = glm::all(glm::greaterThan(eye, own.min)) && glm::all(glm::lessThan(eye, own.max));
+                EXPECT_FALSE(inside) << "the camera stands outside the rifle";
             }
         }
     }

@@ -7,7 +7,24 @@
 
 namespace rg {
 
-CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCamera, const FramingView& view) {
+namespace {
+
+// How far from `from` along the unit `direction` a ray leaves `box` (0 when `from` is outside).
+float exitDistance(const Bounds& box, glm::vec3 from, glm::vec3 direction) {
+    float exit = 1e9f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return 0.0f;
+        if (std::abs(direction[axis]) < 1e-6f) continue;
+        const float wall = direction[axis] > 0.0f ? box.max[axis] : box.min[axis];
+        exit = std::min(exit, (wall - from[axis]) / direction[axis]);
+    }
+    return exit < 1e9f ? exit : 0.0f;
+}
+
+}  // namespace
+
+CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCamera, const FramingView& view,
+                      const KeepOutside* outside) {
     const glm::vec3 centre = piece.centre();
     const float radius = std::max(0.5f * glm::length(piece.size()), minRadius);
 
@@ -28,8 +45,17 @@ CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCame
     // The piece stands `aside` to the right of the view's axis, in the middle of the free part.
     const float aside = std::atan(freeCentre * tanHalfWidth);
 
+    float along = distance / std::cos(aside);
+    if (outside) {
+        const glm::vec3 from = glm::vec3(outside->worldToFrame * glm::vec4(centre, 1.0f));
+        const glm::vec3 direction = glm::normalize(glm::vec3(outside->worldToFrame * glm::vec4(fromPiece, 0.0f)));
+        // The frame may scale: its distances are turned back into world ones.
+        const float scale = glm::length(glm::vec3(outside->worldToFrame * glm::vec4(fromPiece, 0.0f)));
+        const float exit = exitDistance(outside->box, from, direction) / std::max(scale, 1e-6f);
+        along = std::max(along, exit + kFramingClearance);
+    }
     CameraPose pose;
-    pose.position = centre + fromPiece * (distance / std::cos(aside));
+    pose.position = centre + fromPiece * along;
     const glm::vec3 toPiece = centre - pose.position;
     const glm::quat turnLeft = glm::angleAxis(-aside, glm::vec3(0.0f, 1.0f, 0.0f));
     pose.rotation = Transform::lookRotation(turnLeft * toPiece);

@@ -27,8 +27,18 @@ struct FramingView {
 inline constexpr float kFramingElevation = 15.0f;  // degrees above the piece's level the camera looks from
 inline constexpr float kFramingFill = 0.8f;        // the share of the free height or width the piece spans
 
+// What the camera must stand outside of: a box in the frame `worldToFrame` maps world points to
+// (the whole rifle in its own axes), so it never stands inside the rifle looking at a piece.
+struct KeepOutside {
+    Bounds box;
+    glm::mat4 worldToFrame{1.0f};
+};
+inline constexpr float kFramingClearance = 0.15f;  // the camera's least gap to that box, world units
+
 // The pose that frames `piece` (a world box), showing at least `minRadius` round its centre,
-// seen from the horizontal direction `towardCamera` (from the piece to the camera).
-CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCamera, const FramingView& view);
+// seen from the horizontal direction `towardCamera` (from the piece to the camera), and standing
+// outside `outside` when given.
+CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCamera, const FramingView& view,
+                      const KeepOutside* outside = nullptr);
 
 }  // namespace rg

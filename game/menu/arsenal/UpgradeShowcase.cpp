@@ -288,11 +288,15 @@ std::optional<Bounds> UpgradeShowcase::framedBox() const {
 CameraPose UpgradeShowcase::frameFocusedPiece() const {
     const glm::vec3 at = theObj->transform().position();
     const Bounds box = framedBox().value_or(Bounds{at, at});
-    // The whole rifle's size sets the least that is shown round a small piece.
+    // The whole rifle's size sets the least that is shown round a small piece, and the camera
+    // stands outside the rifle (its box in its own axes hugs it however it is turned).
     float least = 0.0f;
+    std::optional<KeepOutside> outside;
     const std::string key = equippedKey();
     if (const GameObject* rifle =
             gameObject().find(key + "/player_weapon/sniper" + std::to_string(arsenalRifleNumber(key)))) {
+        const glm::mat4 toRifle = rifle->transform().worldToLocalMatrix();
+        if (const std::optional<Bounds> own = renderedBounds(*rifle, toRifle)) outside = KeepOutside{*own, toRifle};
         if (const std::optional<Bounds> whole = renderedBounds(*rifle))
             least = kLeastShareOfRifle * 0.5f * glm::length(whole->size());
     }
@@ -306,7 +310,7 @@ CameraPose UpgradeShowcase::frameFocusedPiece() const {
     if (GameObject* window = nav ? nav->statusUpgrades.get() : nullptr) {
         if (const RectTransform* rect = rectTransformOf(*window)) view.windowShare = rect->windowRect().right() / width;
     }
-    return framePiece(box, least, standardPosition - box.centre(), view);
+    return framePiece(box, least, standardPosition - box.centre(), view, outside ? &*outside : nullptr);
 }
 
 // --- Lookups
