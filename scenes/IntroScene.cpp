@@ -89,9 +89,11 @@ void buildIntroScene(Scene&) {
     fill.setFillOrigin(FillOrigin::Left);
     fill.setFillAmount(0.0f);
     // As wide as a 4:3 screen leaves: a load error names its file, record and key over two lines.
-    Text& status = addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f), glm::vec2(1500.0f, 80.0f),
-                            typeSize::label, palette::skyDayHorizon, TextAlignment::MiddleCenter);
-    rectTransformOf(status.gameObject())->place(bottom, bottom, {0.5f, 0.5f}, {0.0f, 100.0f}, {1500.0f, 80.0f});
+    Text& status =
+        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f), glm::vec2(1500.0f, 80.0f),
+                 typeSize::label, palette::skyDayHorizon, TextAlignment::MiddleCenter);
+    rectTransformOf(status.gameObject())
+        ->place(bottom, bottom, {0.5f, 0.5f}, {0.0f, 100.0f}, {1500.0f, 80.0f});
 
     IntroSceneUIController& progress = canvas.addComponent<IntroSceneUIController>();
     progress.myFillImage = fill;

@@ -25,7 +25,8 @@ std::optional<Bounds> renderedBounds(const GameObject& root, const glm::mat4& wo
         const Bounds local = renderer->mesh()->bounds();
         const glm::mat4 model = worldToFrame * renderer->gameObject().transform().localToWorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 p{(corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
+            const glm::vec3 p{(corner & 1) ? local.max.x : local.min.x,
+                              (corner & 2) ? local.max.y : local.min.y,
                               (corner & 4) ? local.max.z : local.min.z};
             add(glm::vec3(model * glm::vec4(p, 1.0f)));
         }

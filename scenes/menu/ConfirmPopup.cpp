@@ -16,7 +16,8 @@ namespace rg {
 // then yes does nothing and no closes the pop-up.
 GameObject& buildConfirmPopup(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const MessagePopup popup = buildMessagePopup(menu, "Confirm Pop-up", std::string(MainMenuUINavigator::kConfirmTitle));
+    const MessagePopup popup =
+        buildMessagePopup(menu, "Confirm Pop-up", std::string(MainMenuUINavigator::kConfirmTitle));
     popup.frame.root.addComponent<ConfirmWindow>();
     nav.confirmWindowText = popup.message;
     nav.confirmWindowTitle = popup.frame.panel.find("Title")->getComponent<Text>();

@@ -52,8 +52,8 @@ GameObject& buildEnergyPopup(const MenuBuild& menu) {
     // Room for two lines over each button: the captions wrap on the smaller canvases.
     constexpr glm::vec2 kCaption{kButton.x, 64.0f};
     const float captionY = y + kButtonHeight * 0.5f + 8.0f + kCaption.y * 0.5f;
-    addLabel(frame.panel, "Video Caption", "This mission's energy, for a short video", {-x, captionY}, kCaption, 22,
-             kMuted, TextAlignment::MiddleCenter);
+    addLabel(frame.panel, "Video Caption", "This mission's energy, for a short video", {-x, captionY},
+             kCaption, 22, kMuted, TextAlignment::MiddleCenter);
     addLabel(frame.panel, "Refill Caption", "Full energy for 15 gold", {x, captionY}, kCaption, 22, kMuted,
              TextAlignment::MiddleCenter);
     prompt.videoButton = addMenuButton(

@@ -86,7 +86,8 @@ GameObject& buildTopBar(const MenuBuild& menu) {
     nav.topBarDivider1 = divider1;
     nav.topbarDivider2 = divider2;
 
-    GameObject& energy = addCell(bar, "Energy", 0.0f, kEnergyLeft, kBoltStep * GlobalGameController::kMaxEnergy);
+    GameObject& energy =
+        addCell(bar, "Energy", 0.0f, kEnergyLeft, kBoltStep * GlobalGameController::kMaxEnergy);
     addCaption(energy, "ENERGY", 0.0f, kBoltStep * GlobalGameController::kMaxEnergy);
     for (int i = 0; i < GlobalGameController::kMaxEnergy; ++i) {
         const glm::vec2 at{(static_cast<float>(i) - 4.5f) * kBoltStep, 12.0f};

@@ -95,7 +95,8 @@ TEST_F(ArsenalPurchase, BuyingWithTooLittleMoneySaysHowMuchIsMissingAndHowToEarn
           "Status Menu - Arsenal/Body/Rifle List/Weapons/SV-98 Tactical Button",
           "Status Menu - Arsenal/Actions/Buy With Money"});
     EXPECT_EQ(textAt("MainMenu/Canvas/Confirm Pop-up/Panel/Title"), "Are you sure?");
-    EXPECT_EQ(textAt("MainMenu/Canvas/Confirm Pop-up/Panel/Message"), "Buy the SV-98 Tactical for 6,000 money?");
+    EXPECT_EQ(textAt("MainMenu/Canvas/Confirm Pop-up/Panel/Message"),
+              "Buy the SV-98 Tactical for 6,000 money?");
 
     play({"Confirm Pop-up/Panel/Yes"});
     EXPECT_FALSE(object("MainMenu/Canvas/Confirm Pop-up").activeSelf());

@@ -94,9 +94,10 @@ TEST_F(GarageScene, RepairsFromTheGarageShowTheVehicleAndOfferARepairOnlyWhenOne
     press(repair + "Actions/Repair");
     EXPECT_EQ(GlobalDataHandler::Instance().getCarHealth("pickup"), 40);
     EXPECT_TRUE(shown(kCanvas + "Info Pop-up"));
-    EXPECT_EQ(textAt(kCanvas + "Info Pop-up/Panel/Message"),
-              "The repair of the Pickup costs 900 money: you need 400 more money. Win missions to earn money, "
-              "or watch a video for 100 money.");
+    EXPECT_EQ(
+        textAt(kCanvas + "Info Pop-up/Panel/Message"),
+        "The repair of the Pickup costs 900 money: you need 400 more money. Win missions to earn money, "
+        "or watch a video for 100 money.");
 }
 
 TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPressed) {
@@ -115,7 +116,8 @@ TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPr
         EXPECT_FALSE(object("MainMenu/Main Camera").getComponent<Camera>()->enabled());
         EXPECT_EQ(Camera::main(), nullptr) << "the menu's camera is idle; the viewer's draws";
 
-        LevelOrbitCamera& orbit = *object("MainMenu/Valley/Vehicle Platform/Orbit").getComponent<LevelOrbitCamera>();
+        LevelOrbitCamera& orbit =
+            *object("MainMenu/Valley/Vehicle Platform/Orbit").getComponent<LevelOrbitCamera>();
         press(kCanvas + "Vehicle Viewer/Controls/Zoom In");
         EXPECT_FLOAT_EQ(orbit.DesiredCameraZoomDistance, 16.0f - 2.8f);
 

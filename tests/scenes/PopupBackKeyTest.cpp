@@ -31,7 +31,7 @@ TEST_F(PopupBackKey, ClosesTheTopmostPopUpBeforeSteppingBackAWindow) {
     struct Case {
         const char* name;
         std::function<void(MainMenuUINavigator&)> window;  // where the player is
-        std::vector<const char*> popups;                    // opened in this order, the last on top
+        std::vector<const char*> popups;                   // opened in this order, the last on top
         const char* windowAfter;                           // after the pop-ups, one more press
     };
     auto missions = [](MainMenuUINavigator& n) {
@@ -83,13 +83,15 @@ TEST_F(PopupBackKey, AnswersAsTheWayOutOfEachPopUp) {
     nav().playButtonPressed();
     nav().arsenalButtonPressed();
     std::vector<std::string> answers;
-    nav().showConfirmPopup("Buy?", [&] { answers.push_back("yes"); }, [&] {
-        answers.push_back("no");
-        nav().hideConfirmWindow();
-    });
+    nav().showConfirmPopup(
+        "Buy?", [&] { answers.push_back("yes"); },
+        [&] {
+            answers.push_back("no");
+            nav().hideConfirmWindow();
+        });
     press();
-    nav().infoPop->initWithMessage("Two", "answers", [&] { answers.push_back("ok"); },
-                                   [&] { answers.push_back("cancel"); });
+    nav().infoPop->initWithMessage(
+        "Two", "answers", [&] { answers.push_back("ok"); }, [&] { answers.push_back("cancel"); });
     press();
     nav().infoPop->initWithMessage("One", "answer", [&] { answers.push_back("ok"); });
     press();

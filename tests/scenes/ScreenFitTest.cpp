@@ -19,11 +19,11 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/Graphic.h"
 #include "game/control/GlobalGameController.h"
 #include "game/menu/arsenal/Purchase.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
@@ -68,8 +68,8 @@ std::string whyItDoesNotFit(const Text& text, float scale, FontLibrary& fonts, T
     if (text.overflow() == TextOverflow::Wrap) {
         shaper.shape(*font, text.runs(), tall, text.alignment(), TextOverflow::Wrap, shape);
         if (shape.lineCount() > 1 && shape.height > box.height + kSlack)
-            return fmt::format("{} lines, {:.0f} px tall in a box {:.0f} px tall", shape.lineCount(), shape.height,
-                               box.height);
+            return fmt::format("{} lines, {:.0f} px tall in a box {:.0f} px tall", shape.lineCount(),
+                               shape.height, box.height);
         // A word wider than the box would be broken between its letters.
         const std::string plain = text.plainText();
         std::size_t from = 0;
@@ -80,8 +80,8 @@ std::string whyItDoesNotFit(const Text& text, float scale, FontLibrary& fonts, T
                 const std::vector<UiTextRun> word = {{plain.substr(from, to - from), glm::vec4(1.0f)}};
                 shaper.shape(*font, word, tall, text.alignment(), TextOverflow::Overflow, shape);
                 if (shape.width > box.width + kSlack)
-                    return fmt::format("\"{}\" is {:.0f} px wide in a box {:.0f} px wide", word[0].text, shape.width,
-                                       box.width);
+                    return fmt::format("\"{}\" is {:.0f} px wide in a box {:.0f} px wide", word[0].text,
+                                       shape.width, box.width);
             }
             from = to + 1;
         }
@@ -90,8 +90,8 @@ std::string whyItDoesNotFit(const Text& text, float scale, FontLibrary& fonts, T
     shaper.shape(*font, text.runs(), tall, text.alignment(), TextOverflow::Overflow, shape);
     const bool tooTall = text.overflow() == TextOverflow::Truncate && shape.height > box.height + kSlack;
     if (shape.width > box.width + kSlack || tooTall)
-        return fmt::format("{:.0f} x {:.0f} px in a box {:.0f} x {:.0f} px", shape.width, shape.height, box.width,
-                           box.height);
+        return fmt::format("{:.0f} x {:.0f} px in a box {:.0f} x {:.0f} px", shape.width, shape.height,
+                           box.width, box.height);
     return {};
 }
 
@@ -124,7 +124,8 @@ class ScreenFit : public BootFixture {
         for (Text* text : root.getComponentsInChildren<Text>()) {
             if (text->plainText().empty() || !text->gameObject().activeInHierarchy()) continue;
             const std::string why = whyItDoesNotFit(*text, scale, fonts_, shaper_);
-            EXPECT_TRUE(why.empty()) << text->gameObject().path() << " \"" << text->plainText() << "\": " << why;
+            EXPECT_TRUE(why.empty()) << text->gameObject().path() << " \"" << text->plainText()
+                                     << "\": " << why;
         }
     }
 

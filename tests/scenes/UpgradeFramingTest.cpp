@@ -13,10 +13,10 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderedBounds.h"
-#include "game/menu/arsenal/ArsenalRifles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/control/GlobalGameController.h"
+#include "game/menu/arsenal/ArsenalRifles.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "tests/scenes/BootFixture.h"
@@ -70,8 +70,7 @@ TEST_F(UpgradeFraming, EachTypeShowsItsPieceWholeAndLargeBesideTheWindow) {
                 SCOPED_TRACE(type);
                 tap(std::string("MainMenu/Canvas/Status Menu - Upgrades/Buttons panel/") + type + " Button");
                 advance(2.0);
-                const UiRect window =
-                    rectTransformOf(*nav().statusUpgrades)->windowRect();
+                const UiRect window = rectTransformOf(*nav().statusUpgrades)->windowRect();
                 const float barBottom = rectTransformOf(*nav().topBar)->windowRect().bottom();
                 const UiRect piece = pieceOnScreen(screen);
                 EXPECT_GE(piece.x, window.right()) << "beside the window, not behind it";
@@ -85,8 +84,10 @@ TEST_F(UpgradeFraming, EachTypeShowsItsPieceWholeAndLargeBesideTheWindow) {
                     std::string(rifle) + "/player_weapon/sniper" + std::to_string(arsenalRifleNumber(rifle)));
                 const glm::mat4 toModel = model.transform().worldToLocalMatrix();
                 const Bounds own = renderedBounds(model, toModel).value_or(Bounds{});
-                const glm::vec3 eye = glm::vec3(toModel * glm::vec4(nav().mainCamObj->transform().position(), 1.0f));
-                const bool inside = glm::all(glm::greaterThan(eye, own.min)) && glm::all(glm::lessThan(eye, own.max));
+                const glm::vec3 eye =
+                    glm::vec3(toModel * glm::vec4(nav().mainCamObj->transform().position(), 1.0f));
+                const bool inside =
+                    glm::all(glm::greaterThan(eye, own.min)) && glm::all(glm::lessThan(eye, own.max));
                 EXPECT_FALSE(inside) << "the camera stands outside the rifle";
             }
         }

@@ -48,7 +48,8 @@ CameraPose framePiece(const Bounds& piece, float minRadius, glm::vec3 towardCame
     float along = distance / std::cos(aside);
     if (outside) {
         const glm::vec3 from = glm::vec3(outside->worldToFrame * glm::vec4(centre, 1.0f));
-        const glm::vec3 direction = glm::normalize(glm::vec3(outside->worldToFrame * glm::vec4(fromPiece, 0.0f)));
+        const glm::vec3 direction =
+            glm::normalize(glm::vec3(outside->worldToFrame * glm::vec4(fromPiece, 0.0f)));
         // The frame may scale: its distances are turned back into world ones.
         const float scale = glm::length(glm::vec3(outside->worldToFrame * glm::vec4(fromPiece, 0.0f)));
         const float exit = exitDistance(outside->box, from, direction) / std::max(scale, 1e-6f);

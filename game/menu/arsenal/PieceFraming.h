@@ -19,9 +19,10 @@ struct CameraPose {
 };
 
 struct FramingView {
-    float fieldOfView = 30.0f;  // vertical, degrees
+    float fieldOfView = 30.0f;    // vertical, degrees
     float aspect = 16.0f / 9.0f;  // the screen's width over its height
-    float windowShare = 0.0f;   // the share of the screen's width, from the left edge, the window covers (0..0.9)
+    float windowShare =
+        0.0f;  // the share of the screen's width, from the left edge, the window covers (0..0.9)
 };
 
 inline constexpr float kFramingElevation = 15.0f;  // degrees above the piece's level the camera looks from

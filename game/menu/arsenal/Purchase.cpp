@@ -29,7 +29,8 @@ std::string priceText(Currency currency, std::int32_t price) {
     return fmt::format("{} {}", formatNumber(price, 0), currencyName(currency));
 }
 
-void confirmPurchase(std::string_view item, Currency currency, std::int32_t price, std::function<void()> buy) {
+void confirmPurchase(std::string_view item, Currency currency, std::int32_t price,
+                     std::function<void()> buy) {
     MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
     if (!navigator) return;
     navigator->showConfirmPopup(fmt::format("Buy the {} for {}?", item, priceText(currency, price)),
@@ -60,18 +61,21 @@ bool pay(Currency currency, std::int32_t price, std::string_view item) {
 
 void sayNotEnough(Currency currency, std::int32_t price, std::string_view item) {
     const std::int32_t missing = price - balanceOf(currency);
-    log::info("not bought: {} costs {}, {} short", item, priceText(currency, price), priceText(currency, missing));
+    log::info("not bought: {} costs {}, {} short", item, priceText(currency, price),
+              priceText(currency, missing));
     const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
     InfoPopUp* info = navigator ? navigator->infoPop.get() : nullptr;
     if (!info) return;
     const bool money = currency == Currency::Money;
-    const std::string ways = money ? fmt::format("Win missions to earn money, or watch a video for {} money.",
-                                                 MainMenuUINavigator::kRewardedVideoMoney)
-                                   : fmt::format("Every new level you reach brings {} gold.", NewLevelWindow::kGiftGold);
-    info->initWithMessage(money ? "NOT ENOUGH MONEY" : "NOT ENOUGH GOLD",
-                          fmt::format("The {} costs {}: you need {} more {}. {}", item, priceText(currency, price),
-                                      formatNumber(missing, 0), currencyName(currency), ways),
-                          {});
+    const std::string ways =
+        money ? fmt::format("Win missions to earn money, or watch a video for {} money.",
+                            MainMenuUINavigator::kRewardedVideoMoney)
+              : fmt::format("Every new level you reach brings {} gold.", NewLevelWindow::kGiftGold);
+    info->initWithMessage(
+        money ? "NOT ENOUGH MONEY" : "NOT ENOUGH GOLD",
+        fmt::format("The {} costs {}: you need {} more {}. {}", item, priceText(currency, price),
+                    formatNumber(missing, 0), currencyName(currency), ways),
+        {});
 }
 
 void playPurchaseSound() {

@@ -8,16 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderedBounds.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
@@ -280,8 +280,8 @@ std::optional<Bounds> UpgradeShowcase::framedBox() const {
     if (!focused) return std::nullopt;
     // A numbered piece stands for its kind, and only the piece of the level bought is on show.
     const GameObject* kind = focused->parent();
-    const bool numbered = kind && (kind->name() == "scopes" || kind->name() == "muzzle_brakes" ||
-                                   kind->name() == "magazines");
+    const bool numbered =
+        kind && (kind->name() == "scopes" || kind->name() == "muzzle_brakes" || kind->name() == "magazines");
     return renderedBounds(numbered ? *kind : *focused);
 }
 
@@ -296,7 +296,8 @@ CameraPose UpgradeShowcase::frameFocusedPiece() const {
     if (const GameObject* rifle =
             gameObject().find(key + "/player_weapon/sniper" + std::to_string(arsenalRifleNumber(key)))) {
         const glm::mat4 toRifle = rifle->transform().worldToLocalMatrix();
-        if (const std::optional<Bounds> own = renderedBounds(*rifle, toRifle)) outside = KeepOutside{*own, toRifle};
+        if (const std::optional<Bounds> own = renderedBounds(*rifle, toRifle))
+            outside = KeepOutside{*own, toRifle};
         if (const std::optional<Bounds> whole = renderedBounds(*rifle))
             least = kLeastShareOfRifle * 0.5f * glm::length(whole->size());
     }
@@ -308,7 +309,8 @@ CameraPose UpgradeShowcase::frameFocusedPiece() const {
     view.aspect = width / static_cast<float>(std::max(Screen::height(), 1));
     const MainMenuUINavigator* nav = menuInfo.get();
     if (GameObject* window = nav ? nav->statusUpgrades.get() : nullptr) {
-        if (const RectTransform* rect = rectTransformOf(*window)) view.windowShare = rect->windowRect().right() / width;
+        if (const RectTransform* rect = rectTransformOf(*window))
+            view.windowShare = rect->windowRect().right() / width;
     }
     return framePiece(box, least, standardPosition - box.centre(), view, outside ? &*outside : nullptr);
 }

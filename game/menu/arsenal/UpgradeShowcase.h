@@ -26,8 +26,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
-#include "game/menu/arsenal/PieceFraming.h"
 #include "game/control/ExpiringSingleton.h"
+#include "game/menu/arsenal/PieceFraming.h"
 
 namespace rg {
 
@@ -50,7 +50,7 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
 
     float rotationSpeed = 6.0f;    // share of the turn to the look point made per second
     float repositionSpeed = 4.0f;  // share of the glide made per second
-    float blendDuration = 4.0f;                   // share of the glow made per second
+    float blendDuration = 4.0f;    // share of the glow made per second
 
     Ref<Button> _firstButton;  // selected on entry; the upgrades window's Muzzle button unless set
     Ref<GameObject> theObj;    // the focused piece; empty for none
@@ -61,7 +61,7 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
     glm::vec3 standardPosition{0.0f};
     std::int32_t currentUpgSelected = kNoneSelected;  // the type index whose piece is focused
     bool canRotateWeapon = true;  // showcase models may turn by themselves (not in this window)
-    CameraPose framing;  // where the camera is gliding to for the focused piece
+    CameraPose framing;           // where the camera is gliding to for the focused piece
     Ref<UpgradesMenuButtonsPanelUI> upgradeMenu;  // registers itself each time it shows
     Ref<Button> currentB;                         // the selected upgrade button
     bool _alreadySet = false;                     // the holder stands in its status-window place

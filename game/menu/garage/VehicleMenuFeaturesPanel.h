@@ -27,8 +27,8 @@ inline constexpr std::array<VehicleAttribute, 4> kVehicleAttributes = {
 class VehicleMenuFeaturesPanel : public Component {
   public:
     // The bests the bars are drawn against.
-    static constexpr std::int32_t kTopSpeed = 400;            // mph
-    static constexpr std::int32_t kAccelerationScale = 11;    // an acceleration of a shows 11 - a seconds
+    static constexpr std::int32_t kTopSpeed = 400;          // mph
+    static constexpr std::int32_t kAccelerationScale = 11;  // an acceleration of a shows 11 - a seconds
     static constexpr std::int32_t kMaxSteering = 60;
     static constexpr std::int32_t kMaxDurability = 250;
 

@@ -23,7 +23,7 @@ class VehicleRpairMenu : public Component {
     static constexpr std::int32_t kPricePerPoint = 15;
 
     // --- Set in the scene
-    Ref<Text> moneyText;            // the repair's price, "1,500"
+    Ref<Text> moneyText;             // the repair's price, "1,500"
     Ref<GameObject> noNeedRepairGr;  // shown at full health
     Ref<Text> healthText;            // optional: the vehicle's health, "37%"
     Ref<Image> healthBar;            // optional: filled to the health

@@ -59,7 +59,8 @@ void VehicleViewer::close() {
 void VehicleViewer::showEquippedVehicle() {
     shownKey_ = GlobalGameController::Instance().equippedCarKey;
     if (const GameObject* holder = vehicles.get()) {
-        for (GameObject& vehicle : holder->children()) vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
+        for (GameObject& vehicle : holder->children())
+            vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
     }
     const auto car = GlobalDataHandler::Instance().getCarModelForKey(shownKey_);
     const std::string& title = car ? car->carName : shownKey_;

@@ -56,7 +56,8 @@ void VehiclesMenuGarageScrollPanelButtons::lateUpdate() {
     changeSelectedCar(key, middle);
 }
 
-void VehiclesMenuGarageScrollPanelButtons::changeSelectedCar(std::string_view key, std::int32_t buttonNumber) {
+void VehiclesMenuGarageScrollPanelButtons::changeSelectedCar(std::string_view key,
+                                                             std::int32_t buttonNumber) {
     changeSelectedCar(key);
     shownCarKey_ = currentSelectedCarKey;
     shownButton_ = buttonNumber;

@@ -28,7 +28,7 @@ bool isRequired(const WeaponStats& required, RequiredStat stat);
 // "N0", "P1" (stability, a share) or "F2" (reload): the requirements read as the rifle's own
 // statistics do in every window (StatRows' formatStat).
 std::string_view requiredStatFormat(RequiredStat stat);
-std::string_view requiredStatUnit(RequiredStat stat);    // "", "m" (range), "s" (reload) or "x" (zoom)
-std::string_view requiredStatName(RequiredStat stat);    // "Damage", "Range", ... for the cell's caption
+std::string_view requiredStatUnit(RequiredStat stat);  // "", "m" (range), "s" (reload) or "x" (zoom)
+std::string_view requiredStatName(RequiredStat stat);  // "Damage", "Range", ... for the cell's caption
 
 }  // namespace rg

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Culture.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

@@ -160,7 +160,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // The game's page in the app store; where it opens beside the game (a desktop's browser) or
     // cannot be opened, the message pop-up says so.
     void trophiesButtonPressed();
-    void optionsButtonPressed();   // shows or hides the options
+    void optionsButtonPressed();  // shows or hides the options
     void dailyRewardButtonPressed();
     void showMiniRewardPop(std::int32_t number);  // an index outside the array is ignored
     void startButtonPressed();                    // loads "SampleScene"
@@ -208,7 +208,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     };
     std::vector<ClosablePopup> backClosablePopups;  // bottom to top
 
-    bool clickedBack = false;  // a back step is being carried out
+    bool clickedBack = false;          // a back step is being carried out
     Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
     Ref<Camera> mainCamera;
     float defaultFov = 60.0f;  // the main camera's field of view at creation

@@ -67,7 +67,7 @@ class ScrollRectSnap_CS : public Component {
     std::string describe() const override;
 
   private:
-    RoutineHandle glide_;            // the glide under way, if any
+    RoutineHandle glide_;                // the glide under way, if any
     bool clickingWhileGliding_ = false;  // triggerButton is clicking a button a glide carries past
 };
 

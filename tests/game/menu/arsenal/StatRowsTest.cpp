@@ -2,9 +2,9 @@
 // the arsenal's present-against-fully-upgraded form, and the gains of a next level.
 #include <gtest/gtest.h>
 
+#include "engine/core/Culture.h"
 #include "game/data/WeaponStats.h"
 #include "game/menu/arsenal/ArsenalFeaturesPanel.h"
-#include "engine/core/Culture.h"
 #include "game/menu/arsenal/StatRows.h"
 #include "game/menu/missions/MissionRequirement.h"
 

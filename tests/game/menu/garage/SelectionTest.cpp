@@ -39,7 +39,8 @@ TEST_F(Selection, OnlyAChangeOfTheMiddleVehicleRefreshesAndEachChangeStartsOneTu
     runner->step(20);
     EXPECT_EQ(tween::activeCount(), 1) << "still the one";
     runner->advanceSeconds(1.0);
-    EXPECT_NEAR(std::remainder(carouselYaw() - 3.0f * VehicleShowcaseUIRotator::kStepDegrees, 360.0f), 0.0f, 0.01f);
+    EXPECT_NEAR(std::remainder(carouselYaw() - 3.0f * VehicleShowcaseUIRotator::kStepDegrees, 360.0f), 0.0f,
+                0.01f);
     EXPECT_EQ(carousel().GetSetGarageLastVehicleName(), "Taxi");
 }
 
@@ -61,7 +62,8 @@ TEST_F(Selection, ATappedVehicleFarAlongTheListIsWhereTheGlideEndsNotOneItPassed
     runner->advanceSeconds(1.5);
     EXPECT_EQ(snap().minButtonNum, 4);
     EXPECT_EQ(list().currentSelectedCarKey, "limo");
-    EXPECT_EQ(carousel().currentB.get(), object(kGarage + "/List/Vehicles/limo Button").getComponent<Button>());
+    EXPECT_EQ(carousel().currentB.get(),
+              object(kGarage + "/List/Vehicles/limo Button").getComponent<Button>());
 }
 
 TEST_F(Selection, ATapTurnsEveryShowcaseVehicleToItsStandardPoseInTheWorldAMomentLater) {

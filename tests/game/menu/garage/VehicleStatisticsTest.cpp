@@ -31,10 +31,18 @@ TEST(VehicleRows, EachRowWritesItsValueAndFillsItsBarAgainstItsBestClampedToFull
         SCOPED_TRACE(c.text);
         CarModel car;
         switch (c.row) {
-            case VehicleAttribute::Speed: car.speed = c.value; break;
-            case VehicleAttribute::Acceleration: car.acceleration = c.value; break;
-            case VehicleAttribute::Steering: car.steering = c.value; break;
-            case VehicleAttribute::Durability: car.durability = c.value; break;
+            case VehicleAttribute::Speed:
+                car.speed = c.value;
+                break;
+            case VehicleAttribute::Acceleration:
+                car.acceleration = c.value;
+                break;
+            case VehicleAttribute::Steering:
+                car.steering = c.value;
+                break;
+            case VehicleAttribute::Durability:
+                car.durability = c.value;
+                break;
         }
         EXPECT_EQ(VehicleMenuFeaturesPanel::attributeText(c.row, car), c.text);
         EXPECT_FLOAT_EQ(VehicleMenuFeaturesPanel::attributeFill(c.row, car), c.fill);
@@ -45,7 +53,9 @@ class VehicleStatistics : public GarageFixture {
   protected:
     std::string cellText(int i) { return text(kGarage + "/Features/Cell " + std::to_string(i) + "/Text"); }
     float cellFill(int i) {
-        return object(kGarage + "/Features/Cell " + std::to_string(i) + "/Bar").getComponent<Image>()->fillAmount();
+        return object(kGarage + "/Features/Cell " + std::to_string(i) + "/Bar")
+            .getComponent<Image>()
+            ->fillAmount();
     }
 };
 
