@@ -130,6 +130,10 @@ struct PhysicsWorld::Bullet {
 
     explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Moving a collider only updates its box in the tree; the pairs are searched for once, in
+        // the step, tree against tree. Bullet's default searches at every move, which cost about
+        // an eighth of a step with 200 dinosaurs of three colliders each.
+        broadphase.m_deferedcollide = true;
     }
 };
 
