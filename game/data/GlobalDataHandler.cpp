@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Time.h"
@@ -373,14 +375,27 @@ bool GlobalDataHandler::saveGameState() {
         return false;
     }
     std::string error;
-    if (!writeGameState(statePaths(), *gameStateTable, error)) {
-        log::error("1988: the game could not be saved: {}", error);
-        m_saveError = error.empty() ? "the save could not be written" : error;
+    const Ref<GlobalDataHandler> self(this);
+    if (!queueGameStateWrite(gameObject().engine().fileWriter(), statePaths(), *gameStateTable, error,
+                             [self](const BackgroundFileWriter::Result& result) {
+                                 if (self) self->saveEnded(result);
+                             })) {
+        saveEnded({false, error, {}});
         return false;
     }
+    return true;
+}
+
+void GlobalDataHandler::saveEnded(const BackgroundFileWriter::Result& result) {
+    if (!result.written) {
+        log::error("1988: the game could not be saved: {}", result.error);
+        m_saveError = result.error.empty() ? "the save could not be written" : result.error;
+        return;
+    }
+    if (!result.copyError.empty())
+        log::warn("1988: the last good copy of the saved game was not refreshed: {}", result.copyError);
     if (!m_saveError.empty()) log::info("1988: the game is saved again");
     m_saveError.clear();
-    return true;
 }
 
 }  // namespace rg
