@@ -101,6 +101,9 @@ void Engine::frame(float unscaledDeltaSeconds) {
         if (stats) stats->lap(static_cast<std::size_t>(phase));
     };
     if (stats) stats->beginFrame();
+    // A load is built at the end of one frame and its components start in the next: both are its.
+    if (stats && loadedLastFrame_) stats->markLoad();
+    loadedLastFrame_ = false;
     if (fileWriter_) fileWriter_->deliver();
     if (!std::isfinite(unscaledDeltaSeconds) || unscaledDeltaSeconds < 0) unscaledDeltaSeconds = 0;
     ++time_.frameCount;
@@ -155,7 +158,10 @@ void Engine::frame(float unscaledDeltaSeconds) {
     processDestroys();
     runPhase(FramePhase::Destruction);
     lap(FramePhase::Destruction);
-    if (applyPendingLoad() && stats) stats->markLoad();
+    if (applyPendingLoad()) {
+        loadedLastFrame_ = true;
+        if (stats) stats->markLoad();
+    }
     runPhase(FramePhase::SceneLoad);
     compactHookLists();
     lap(FramePhase::SceneLoad);

@@ -2,7 +2,8 @@
 // frame with and without a scene load, where the worst frame's time went, and the peak memory.
 //
 // A frame is timed from the start of Engine::frame to the end of what presents it (the flush of
-// an offscreen frame included). The engine times its phases itself once stats are enabled
+// an offscreen frame included). A scene load spans two frames, the one whose end builds the scene and
+// the next, which starts its components (their start()): both count as load frames. The engine times its phases itself once stats are enabled
 // (Engine::enableFrameStats); the frame's owner, the application's loop, adds the present and
 // closes the frame.
 //
@@ -32,7 +33,7 @@ class FrameStats {
     // --- Timing a frame with the clock
     void beginFrame();               // the frame starts now
     void lap(std::size_t phase);     // the time since the last lap (or the start) went to `phase`
-    void markLoad() { loads_ = true; }  // a scene was loaded in this frame
+    void markLoad() { loads_ = true; }  // this frame is part of a scene load
     void endFrame();                 // the frame is over: its time is the sum of its laps
 
     // --- Adding a frame by hand (what endFrame does with the laps; tests use it directly)
