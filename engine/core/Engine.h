@@ -267,7 +267,7 @@ class Engine {
     std::uint64_t lastHookId_ = 0;
     int phaseDepth_ = 0;         // phases running right now (a hook may run a nested frame step)
     bool hooksRemoved_ = false;  // some hook is marked removed and waits to be dropped
-    HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
+    HookList hookLists_[3];      // fixedUpdate, update, lateUpdate
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;  // held back by an open build
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -12,8 +12,8 @@ namespace rg {
 namespace {
 
 constexpr std::array<std::string_view, FrameStats::kPhaseCount> kPhaseNames = {
-    "Input",    "UiRouting", "ScriptedInput", "Start", "FixedStep",   "Update",    "Routines", "LateUpdate",
-    "Animation", "Tweens",   "Audio",         "Render", "Destruction", "SceneLoad", "Present"};
+    "Input",     "UiRouting", "ScriptedInput", "Start",  "FixedStep",   "Update",    "Routines", "LateUpdate",
+    "Animation", "Tweens",    "Audio",         "Render", "Destruction", "SceneLoad", "Present"};
 static_assert(kPhaseNames.size() == kFramePhaseCount + 1);
 
 constexpr double kBinGrowth = 1.01;

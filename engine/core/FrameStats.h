@@ -3,9 +3,9 @@
 //
 // A frame is timed from the start of Engine::frame to the end of what presents it (the flush of
 // an offscreen frame included). A scene load spans two frames, the one whose end builds the scene and
-// the next, which starts its components (their start()): both count as load frames. The engine times its phases itself once stats are enabled
-// (Engine::enableFrameStats); the frame's owner, the application's loop, adds the present and
-// closes the frame.
+// the next, which starts its components (their start()): both count as load frames. The engine times its
+// phases itself once stats are enabled (Engine::enableFrameStats); the frame's owner, the application's loop,
+// adds the present and closes the frame.
 //
 // Nothing is kept per frame: the times go into a fixed histogram of 1 % wide bins from 1 µs to
 // minutes, so a run of any length costs the same memory and no frame allocates. The median and
@@ -31,10 +31,10 @@ class FrameStats {
     static std::string_view phaseName(std::size_t phase);  // "Input" ... "SceneLoad", "Present"
 
     // --- Timing a frame with the clock
-    void beginFrame();               // the frame starts now
-    void lap(std::size_t phase);     // the time since the last lap (or the start) went to `phase`
+    void beginFrame();                  // the frame starts now
+    void lap(std::size_t phase);        // the time since the last lap (or the start) went to `phase`
     void markLoad() { loads_ = true; }  // this frame is part of a scene load
-    void endFrame();                 // the frame is over: its time is the sum of its laps
+    void endFrame();                    // the frame is over: its time is the sum of its laps
 
     // --- Adding a frame by hand (what endFrame does with the laps; tests use it directly)
     void addPhaseTime(std::size_t phase, double milliseconds);

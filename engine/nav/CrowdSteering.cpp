@@ -31,8 +31,8 @@ void setCrowdAvoidance(dtCrowd& crowd) {
     crowd.setObstacleAvoidanceParams(0, &avoidance);
 }
 
-bool steerCrowdAgent(dtCrowd& crowd, dtNavMeshQuery& query, int index, dtPolyRef polygon,
-                     const float* point, float secondsSincePlan) {
+bool steerCrowdAgent(dtCrowd& crowd, dtNavMeshQuery& query, int index, dtPolyRef polygon, const float* point,
+                     float secondsSincePlan) {
     const dtQueryFilter* filter = crowd.getFilter(0);
     dtCrowdAgent& agent = *crowd.getEditableAgent(index);
     if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && secondsSincePlan < kReplanSeconds &&

@@ -24,7 +24,7 @@ void setCrowdAvoidance(dtCrowd& crowd);
 // Hands agent `index` the destination `point` on polygon `polygon`. Returns true when it had to
 // request a full plan (the caller's seconds since the last plan start again), false when the
 // destination had not moved or the path's end slid there without a search.
-bool steerCrowdAgent(dtCrowd& crowd, dtNavMeshQuery& query, int index, dtPolyRef polygon,
-                     const float* point, float secondsSincePlan);
+bool steerCrowdAgent(dtCrowd& crowd, dtNavMeshQuery& query, int index, dtPolyRef polygon, const float* point,
+                     float secondsSincePlan);
 
 }  // namespace rg

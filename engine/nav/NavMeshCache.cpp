@@ -31,8 +31,9 @@ void NavMeshCache::keep(NavMeshInput input, const Bounds& area, const NavMeshBui
         entries_.push_back(std::move(entry));
         return;
     }
-    *std::min_element(entries_.begin(), entries_.end(),
-                      [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }) = std::move(entry);
+    *std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.lastUse < b.lastUse;
+    }) = std::move(entry);
 }
 
 }  // namespace rg

@@ -77,7 +77,7 @@ class NavWorld final : public Component {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     int capacity_ = 0;
     int placed_ = 0;
-    std::vector<NavMeshAgent*> agents_;  // enabled, packed; NavMeshAgent::slot_ is index + 1
+    std::vector<NavMeshAgent*> agents_;    // enabled, packed; NavMeshAgent::slot_ is index + 1
     mutable ProjectionCache projections_;  // for mesh_; cleared when it changes
     PhaseHookHandle hook_;
 };

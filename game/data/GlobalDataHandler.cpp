@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/data/DataDocument.h"
 #include "game/data/HashTableDB.h"
@@ -375,11 +375,12 @@ bool GlobalDataHandler::saveGameState() {
         return false;
     }
     std::string error;
-    const Ref<GlobalDataHandler> self(this);
+    BackgroundFileWriter::Done done =
+        [self = Ref<GlobalDataHandler>(this)](const BackgroundFileWriter::Result& r) {
+            if (self) self->saveEnded(r);
+        };
     if (!queueGameStateWrite(gameObject().engine().fileWriter(), statePaths(), *gameStateTable, error,
-                             [self](const BackgroundFileWriter::Result& result) {
-                                 if (self) self->saveEnded(result);
-                             })) {
+                             std::move(done))) {
         saveEnded({false, error, {}});
         return false;
     }

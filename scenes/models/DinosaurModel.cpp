@@ -275,8 +275,8 @@ GameObject& buildTriceratops(std::string name, Transform* parent) {
     // As with the raptors: the first of an engine builds the part meshes, the rest share them.
     ModelCache& models = ModelCache::of(trike.engine());
     addPart(trike, "Object06", models.part("triceratops", "body", triceratopsBody), {0, kHips, 0});
-    GameObject& head =
-        addPart(trike, "head", models.part("triceratops", "head", triceratopsHead), {0, kHips + 0.35f, 2.55f});
+    GameObject& head = addPart(trike, "head", models.part("triceratops", "head", triceratopsHead),
+                               {0, kHips + 0.35f, 2.55f});
     addPart(head, "jaw", models.part("triceratops", "jaw", triceratopsJaw), {0, -0.32f, 0.45f});
     addPart(trike, "tail", models.part("triceratops", "tail", triceratopsTail), {0, kHips + 0.3f, -1.95f});
 

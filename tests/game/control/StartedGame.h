@@ -100,8 +100,8 @@ class StartedGame : public ::testing::Test {
     // The shipped data as the build leaves it, sounds included, heard by a simulated device.
     void hearTheBuiltSounds() {
         std::string error;
-        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
-                                       error))
+        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(),
+                                       saves, error))
             << error;
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
     }
