@@ -158,10 +158,7 @@ void Engine::frame(float unscaledDeltaSeconds) {
     processDestroys();
     runPhase(FramePhase::Destruction);
     lap(FramePhase::Destruction);
-    if (applyPendingLoad()) {
-        loadedLastFrame_ = true;
-        if (stats) stats->markLoad();
-    }
+    if (applyPendingLoad() && stats) stats->markLoad();
     runPhase(FramePhase::SceneLoad);
     compactHookLists();
     lap(FramePhase::SceneLoad);
@@ -531,6 +528,7 @@ bool Engine::applyPendingLoad() {
     CurrentScope scope(*this);
     const RegisteredScene scene = registry_[static_cast<std::size_t>(pendingLoad_)];
     pendingLoad_ = -1;
+    loadedLastFrame_ = true;
 
     unloadScene(*active_);
     processDestroys();

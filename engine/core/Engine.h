@@ -278,7 +278,7 @@ class Engine {
     bool quitRequested_ = false;
     bool runFailed_ = false;
     std::unique_ptr<FrameStats> frameStats_;
-    bool loadedLastFrame_ = false;  // the last frame ended with a scene load
+    bool loadedLastFrame_ = false;  // a scene was loaded since the last frame began
     // Last, so it goes first: what is still queued is written while the engine is otherwise whole.
     std::unique_ptr<BackgroundFileWriter> fileWriter_;
 };
