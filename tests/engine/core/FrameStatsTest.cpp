@@ -65,8 +65,8 @@ TEST(FrameStats, TheReportIsOneKeyValueLinePerFigure) {
     }
 }
 
-// Through the engine: every phase is timed, and a load counts for the frame that builds the scene
-// and the one after, which starts its components.
+// Through the engine: a load counts for the frame that builds the scene and the one after, which
+// starts its components; a scene built outside any frame counts for the frame that starts it.
 TEST(FrameStats, TheEngineMarksTheTwoFramesOfALoad) {
     HeadlessRunner run;
     run.registerScene("A", 0, [](Scene&) {});
@@ -78,6 +78,7 @@ TEST(FrameStats, TheEngineMarksTheTwoFramesOfALoad) {
         run.step();
         stats.endFrame();
     };
+    frame();  // starts A's components, A having been built before it
     frame();
     run.engine().requestLoad("B");
     frame();  // builds B at its end
@@ -85,8 +86,8 @@ TEST(FrameStats, TheEngineMarksTheTwoFramesOfALoad) {
     frame();
     std::ostringstream out;
     stats.report(out);
-    EXPECT_EQ(stats.frameCount(), 4u);
-    EXPECT_NE(out.str().find("load_frames=2"), std::string::npos) << out.str();
+    EXPECT_EQ(stats.frameCount(), 5u);
+    EXPECT_NE(out.str().find("load_frames=3"), std::string::npos) << out.str();
 }
 
 }  // namespace
