@@ -7,6 +7,7 @@
 #include "engine/app/SdlSystemInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemActions.h"
 #include "engine/core/Time.h"
@@ -88,6 +89,9 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
         // Touches and the mouse are told apart by us; SDL must not dress one up as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Android's back key reaches the game as a key (SDLK_AC_BACK, our Key::Back) and nothing
+        // else: without this the activity also handles it and closes at the first press.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         std::string error;
         window_ = GlWindow::open(windowOptions, error);
         if (window_) renderer_ = Renderer::create(error);
@@ -224,7 +228,7 @@ void SdlPlatform::renderFrame() {
     for (const auto& file : files) {
         std::string error;
         if (writePng(file, image, error)) {
-            log::info("wrote {} at {:.3f} s", file.string(), Time::time());
+            log::info("wrote {} at {:.3f} s", printable(file.string()), Time::time());
         } else {
             log::error("{}", error);
             failed_ = true;
@@ -238,8 +242,8 @@ void SdlPlatform::present() {
 
 void SdlPlatform::close() {
     for (const auto& shot : capture_.missed()) {
-        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s", shot.file.string(),
-                   shot.at, Time::time());
+        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s",
+                   printable(shot.file.string()), shot.at, Time::time());
         failed_ = true;
     }
     setOpenUrlHandler(nullptr);

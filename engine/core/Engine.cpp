@@ -10,6 +10,7 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/SceneDump.h"
 
 namespace rg {
@@ -506,7 +507,7 @@ bool Engine::hasScene(int buildIndex) const {
 bool Engine::requestLoad(std::string_view name) {
     const RegisteredScene* r = findRegistered(name);
     if (!r) {
-        log::error("cannot load scene \"{}\": no scene of that name is registered", name);
+        log::error("cannot load scene \"{}\": no scene of that name is registered", printable(name));
         return false;
     }
     pendingLoad_ = static_cast<int>(r - registry_.data());

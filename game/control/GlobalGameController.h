@@ -53,7 +53,8 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::int32_t getGold() const { return currentGold; }
     std::int32_t getMoney() const { return currentMoney; }
     std::int32_t getCurrentEnergy() const { return currentEnergy; }
-    // Add the amount (negative to spend); no limits, so callers test isEnough... first.
+    // Add the amount (negative to spend) and save. Sums stop at the 32-bit limits instead of
+    // wrapping; spending is not limited, so callers test isEnough... first.
     void setGold(std::int32_t value);
     void setMoney(std::int32_t value);
     bool isEnoughGold(std::int32_t value) const;
@@ -61,7 +62,15 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     bool isEnoughEnergy(std::int32_t energy) const;
     void changeEnergy(std::int32_t energy);    // adds, clamped to 0..kMaxEnergy
     void forceSetEnergy(std::int32_t energy);  // sets, clamped to 0..kMaxEnergy
-    void addToXp(std::int32_t value);          // and recomputes the level
+    // A mission's start from the menu: takes its energy (as changeEnergy) and remembers what was
+    // taken until the mission is under way, so that leaving it at its briefing gives it back.
+    void spendMissionEnergy(std::int32_t energy);
+    // The mission is under way (its briefing answered OK): nothing is given back any more.
+    void keepMissionEnergy() { energySpentOnMission = 0; }
+    // The mission was left at its briefing: what its start took comes back, once. A mission that
+    // was not started from the menu (a replay, a scene started on its own) took nothing.
+    void refundMissionEnergy();
+    void addToXp(std::int32_t value);          // and recomputes the level; stops at the 32-bit limit
     std::int32_t getCurrentLevel() const { return currentLevel; }
     float getLevelProgress() const { return currentLevelLeftOver; }
     // Level and progress from currentXp: level L takes 1 + 2L points to complete.
@@ -119,6 +128,7 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::int32_t xpRequiredForFirstLevel = 1;  // base XP of a level
     std::int32_t xpPerLevelAdder = 2;          // XP added per level
     std::string selectedLevelKey = "1-standard-1";
+    std::int32_t energySpentOnMission = 0;  // taken by the last start, until it is under way
 };
 
 }  // namespace rg

@@ -37,6 +37,7 @@ void unlessFault(Body&& body) {
     });
 }
 
+constexpr std::string_view kStandardType = "standard";
 constexpr std::string_view kMissionTypeNotFound = "Mission Type not found in game state";
 
 }  // namespace
@@ -51,7 +52,7 @@ void GlobalDataHandler::onSingletonAwake() {
 
 Routine GlobalDataHandler::loadingRoutine() {
     const GameStatePaths paths = statePaths();
-    log::info("1988: {}", paths.livePath.string());
+    log::info("1988: the saved game is {}", printable(paths.livePath.string()));
     gameStateTable = plist::makeTable();
 
     // The template is copied only when there is no last good copy either: a missing save with
@@ -91,7 +92,7 @@ Routine GlobalDataHandler::loadingRoutine() {
 
     co_await nextFrame();
     isReady = true;
-    co_await seconds(5.0f);
+    co_await seconds(kAnnounceDelay);
     loadingBarValue = 1.0f;
     myDelegate.invoke();
 }
@@ -363,13 +364,30 @@ void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
         const int32_t next = key->levelNumber < total ? key->levelNumber + 1 : total;
         progress->tablePtr()->insert_or_assign("number", std::to_string(std::max(stored, next)));
         progress->tablePtr()->insert_or_assign("lock", false);
+        if (key->levelType == kStandardType && total > 0 && key->levelNumber >= total)
+            openStandardMissions(key->regionNumber + 1);
         saveGameState();
     });
+}
+
+void GlobalDataHandler::openStandardMissions(int32_t region) {
+    // The last region of the data, or one the save does not list, has no next region to open.
+    if (getTotalNumberOfPlistLevels(kStandardType, region) <= 0) return;
+    if (static_cast<std::size_t>(region) >= state().list("levelStatus")->size()) return;
+    const auto progress = typeProgress(regionStatus(region), kStandardType);
+    if (!progress || !progress->boolean("lock")) return;
+    progress->tablePtr()->insert_or_assign("lock", false);
+    log::info("region {}'s missions are open: every standard mission of region {} is won", region,
+              region - 1);
 }
 
 // ---- File ----
 
 bool GlobalDataHandler::saveGameState() {
+    if (m_openBatches > 0) {
+        m_batchedSave = true;
+        return true;
+    }
     if (!m_stateLoaded) {
         log::error("1988: the saved game was never loaded, so it is not written over");
         return false;
@@ -397,6 +415,16 @@ void GlobalDataHandler::saveEnded(const BackgroundFileWriter::Result& result) {
         log::warn("1988: the last good copy of the saved game was not refreshed: {}", result.copyError);
     if (!m_saveError.empty()) log::info("1988: the game is saved again");
     m_saveError.clear();
+}
+
+GlobalDataHandler::SaveBatch::SaveBatch(GlobalDataHandler& data) : data_(data) {
+    ++data_.m_openBatches;
+}
+
+GlobalDataHandler::SaveBatch::~SaveBatch() {
+    if (--data_.m_openBatches > 0 || !data_.m_batchedSave) return;
+    data_.m_batchedSave = false;
+    data_.saveGameState();
 }
 
 }  // namespace rg

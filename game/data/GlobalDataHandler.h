@@ -30,6 +30,9 @@ namespace rg {
 // and a write they would have made is not made.
 class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
   public:
+    // Game seconds between the static tables' completion and the loaded notification.
+    static constexpr float kAnnounceDelay = 5.0f;
+
     // --- Loading state ---
     plist::TablePtr gameStateTable = plist::makeTable();  // the saved state, shared with its readers
     bool isReady = false;                                 // the static tables are complete
@@ -108,6 +111,7 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     int32_t getMissionTypeNumber(int32_t region, std::string_view type) const;
     // Records a won mission: the type's number becomes the next mission's (never lower than it
     // was, never above the type's mission count) and the type is unlocked; rewrites the file.
+    // Winning a region's last standard mission also opens the next region's standard missions.
     // "Tutorial" missions are not recorded.
     void setMissionTypeLockStatus(std::string_view levelKey);
 
@@ -115,8 +119,25 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     // Hands the whole saved state to the engine's file writer, which writes it atomically off the
     // frame (and refreshes the last good copy); a failed write shows in savesFailing() from the
     // frame after. False when the state could not be written out, or when no saved state was ever
-    // loaded (an empty table must not replace it).
+    // loaded (an empty table must not replace it). While a SaveBatch is open the save waits for the
+    // batch to close; the answer is then true.
     bool saveGameState();
+
+    // One event, one save. What a single event changes (a win's unlock, XP and pay; a purchase's
+    // price and item; a repair's cost and health) goes through several accessors that each save.
+    // Saved one by one, a kill between two writes keeps the unlock and loses the pay. While a
+    // batch is alive those saves only mark the state changed; when the outermost batch closes the
+    // state is written once, so the file holds all of the event or none of it. Batches nest.
+    class SaveBatch {
+      public:
+        explicit SaveBatch(GlobalDataHandler& data);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+      private:
+        GlobalDataHandler& data_;
+    };
 
   protected:
     void onSingletonAwake() override;
@@ -130,6 +151,8 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     RecordReader state() const;
     RecordReader regionStatus(int32_t region) const;
     std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;
+    // Unlocks the region's standard missions (table only), when the data and the save have them.
+    void openStandardMissions(int32_t region);
     int32_t stateInteger(std::string_view key) const;
     void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
 
@@ -140,7 +163,9 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     bool m_saveWasMissing = false;
     bool m_restoredFromBackup = false;
     std::string m_recoveryNote;
-    std::string m_saveError;  // why the last write failed; empty while saves succeed
+    std::string m_saveError;     // why the last write failed; empty while saves succeed
+    int m_openBatches = 0;       // SaveBatch objects alive
+    bool m_batchedSave = false;  // a save was asked for while a batch was open
 };
 
 }  // namespace rg

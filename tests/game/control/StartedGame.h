@@ -39,6 +39,8 @@ class RewriteCounter {
   public:
     explicit RewriteCounter(const std::filesystem::path& file)
         : name_(file.filename().string()), fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Saves handed to the file writer before the counter was made are not its to count.
+        if (Engine* engine = Engine::currentOrNull()) engine->fileWriter().flush();
         if (fd_ >= 0) inotify_add_watch(fd_, file.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
     ~RewriteCounter() {
