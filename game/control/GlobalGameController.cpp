@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/IntroSceneUIController.h"
+#include "game/control/MissionOptions.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/data/TextNumber.h"
 #include "game/data/Utilities.h"
@@ -56,6 +57,8 @@ void GlobalGameController::start() {
     for (std::string_view key : kOptionKeys) {
         if (!settings.hasKey(key)) settings.setInt(key, 1);
     }
+    // The kill cam is on until the player turns it off.
+    if (!settings.hasKey(MissionOptions::kKillCamKey)) settings.setInt(MissionOptions::kKillCamKey, 1);
     rateDevice();
 }
 
@@ -132,6 +135,19 @@ bool GlobalGameController::isEnoughEnergy(std::int32_t energy) const {
 void GlobalGameController::changeEnergy(std::int32_t energy) {
     currentEnergy = clampEnergy(std::int64_t{currentEnergy} + energy);
     saveEconomy();
+}
+
+void GlobalGameController::spendMissionEnergy(std::int32_t energy) {
+    const std::int32_t before = currentEnergy;
+    changeEnergy(-energy);
+    energySpentOnMission = before - currentEnergy;
+}
+
+void GlobalGameController::refundMissionEnergy() {
+    if (energySpentOnMission == 0) return;
+    log::info("the mission was left at its briefing: its {} energy is given back", energySpentOnMission);
+    changeEnergy(energySpentOnMission);
+    energySpentOnMission = 0;
 }
 
 void GlobalGameController::forceSetEnergy(std::int32_t energy) {

@@ -4,8 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/data/DataDocument.h"
 #include "game/data/HashTableDB.h"
@@ -35,6 +37,7 @@ void unlessFault(Body&& body) {
     });
 }
 
+constexpr std::string_view kStandardType = "standard";
 constexpr std::string_view kMissionTypeNotFound = "Mission Type not found in game state";
 
 }  // namespace
@@ -89,7 +92,7 @@ Routine GlobalDataHandler::loadingRoutine() {
 
     co_await nextFrame();
     isReady = true;
-    co_await seconds(5.0f);
+    co_await seconds(kAnnounceDelay);
     loadingBarValue = 1.0f;
     myDelegate.invoke();
 }
@@ -362,8 +365,21 @@ void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
         const int32_t next = key->levelNumber < total ? key->levelNumber + 1 : total;
         progress->tablePtr()->insert_or_assign("number", std::to_string(std::max(stored, next)));
         progress->tablePtr()->insert_or_assign("lock", false);
+        if (key->levelType == kStandardType && total > 0 && key->levelNumber >= total)
+            openStandardMissions(key->regionNumber + 1);
         saveGameState();
     });
+}
+
+void GlobalDataHandler::openStandardMissions(int32_t region) {
+    // The last region of the data, or one the save does not list, has no next region to open.
+    if (getTotalNumberOfPlistLevels(kStandardType, region) <= 0) return;
+    if (static_cast<std::size_t>(region) >= state().list("levelStatus")->size()) return;
+    const auto progress = typeProgress(regionStatus(region), kStandardType);
+    if (!progress || !progress->boolean("lock")) return;
+    progress->tablePtr()->insert_or_assign("lock", false);
+    log::info("region {}'s missions are open: every standard mission of region {} is won", region,
+              region - 1);
 }
 
 // ---- File ----
@@ -378,14 +394,28 @@ bool GlobalDataHandler::saveGameState() {
         return false;
     }
     std::string error;
-    if (!writeGameState(statePaths(), *gameStateTable, error)) {
-        log::error("1988: the game could not be saved: {}", error);
-        m_saveError = error.empty() ? "the save could not be written" : error;
+    BackgroundFileWriter::Done done =
+        [self = Ref<GlobalDataHandler>(this)](const BackgroundFileWriter::Result& r) {
+            if (self) self->saveEnded(r);
+        };
+    if (!queueGameStateWrite(gameObject().engine().fileWriter(), statePaths(), *gameStateTable, error,
+                             std::move(done))) {
+        saveEnded({false, error, {}});
         return false;
     }
+    return true;
+}
+
+void GlobalDataHandler::saveEnded(const BackgroundFileWriter::Result& result) {
+    if (!result.written) {
+        log::error("1988: the game could not be saved: {}", result.error);
+        m_saveError = result.error.empty() ? "the save could not be written" : result.error;
+        return;
+    }
+    if (!result.copyError.empty())
+        log::warn("1988: the last good copy of the saved game was not refreshed: {}", result.copyError);
     if (!m_saveError.empty()) log::info("1988: the game is saved again");
     m_saveError.clear();
-    return true;
 }
 
 GlobalDataHandler::SaveBatch::SaveBatch(GlobalDataHandler& data) : data_(data) {

@@ -30,6 +30,9 @@ namespace rg {
 // and a write they would have made is not made.
 class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
   public:
+    // Game seconds between the static tables' completion and the loaded notification.
+    static constexpr float kAnnounceDelay = 5.0f;
+
     // --- Loading state ---
     plist::TablePtr gameStateTable = plist::makeTable();  // the saved state, shared with its readers
     bool isReady = false;                                 // the static tables are complete
@@ -108,13 +111,16 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     int32_t getMissionTypeNumber(int32_t region, std::string_view type) const;
     // Records a won mission: the type's number becomes the next mission's (never lower than it
     // was, never above the type's mission count) and the type is unlocked; rewrites the file.
+    // Winning a region's last standard mission also opens the next region's standard missions.
     // "Tutorial" missions are not recorded.
     void setMissionTypeLockStatus(std::string_view levelKey);
 
     // --- File ---
-    // Writes the whole saved state atomically (and refreshes the last good copy). False when the
-    // write failed, or when no saved state was ever loaded (an empty table must not replace it).
-    // While a SaveBatch is open the write waits for the batch to close; the answer is then true.
+    // Hands the whole saved state to the engine's file writer, which writes it atomically off the
+    // frame (and refreshes the last good copy); a failed write shows in savesFailing() from the
+    // frame after. False when the state could not be written out, or when no saved state was ever
+    // loaded (an empty table must not replace it). While a SaveBatch is open the save waits for the
+    // batch to close; the answer is then true.
     bool saveGameState();
 
     // One event, one save. What a single event changes (a win's unlock, XP and pay; a purchase's
@@ -141,9 +147,12 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     // Runs one loading step; a fault of a file is kept as the load error and ends loading.
     bool attempt(const std::function<void()>& step);
     GameStatePaths statePaths() const;
+    void saveEnded(const BackgroundFileWriter::Result& result);
     RecordReader state() const;
     RecordReader regionStatus(int32_t region) const;
     std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;
+    // Unlocks the region's standard missions (table only), when the data and the save have them.
+    void openStandardMissions(int32_t region);
     int32_t stateInteger(std::string_view key) const;
     void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
 
