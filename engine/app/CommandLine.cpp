@@ -162,6 +162,10 @@ void addOptions(CLI::App& app, AppOptions& o) {
     app.add_flag("--autoplay", o.autoplay,
                  "Let the game play itself, through the same taps and drags a player gives: consent, "
                  "missions, aiming and firing, the end menus, round and round");
+    app.add_flag("--stats", o.stats,
+                 "At exit, print the frame count, the median, 99th-percentile and worst frame times, the "
+                 "worst frame with and without a scene load, the worst frame's phases and the peak memory "
+                 "as 'stats:' lines");
     addWindowOptions(app, o);
 }
 }  // namespace
