@@ -62,9 +62,13 @@ Camera* Camera::main() {
     return camera != nullptr && camera->enabled() ? camera : nullptr;
 }
 
+void Camera::setShadowDistance(float distance) {
+    shadowDistance_ = std::max(distance, 1.0f);
+}
+
 std::string Camera::describe() const {
-    return fmt::format("fov={:g} near={:g} far={:g} clear={}", fieldOfView_, near_, far_,
-                       clear_ == CameraClear::Sky ? "sky" : "color");
+    return fmt::format("fov={:g} near={:g} far={:g} clear={} shadowDistance={:g}", fieldOfView_, near_, far_,
+                       clear_ == CameraClear::Sky ? "sky" : "color", shadowDistance_);
 }
 
 }  // namespace rg

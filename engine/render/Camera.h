@@ -44,6 +44,10 @@ class Camera : public Component {
     // Also switches the background to the sky.
     void setSky(glm::vec4 top, glm::vec4 horizon);
 
+    // --- Shadows: how far along its sight the shadow map reaches (kept at least 1)
+    float shadowDistance() const { return shadowDistance_; }
+    void setShadowDistance(float distance);
+
     // --- Projection (aspect = width / height of the screen)
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
@@ -60,6 +64,7 @@ class Camera : public Component {
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
+    float shadowDistance_ = 40.0f;
     CameraClear clear_ = CameraClear::SolidColor;
     glm::vec4 background_{0.19f, 0.30f, 0.47f, 1.0f};
     glm::vec4 skyTop_{0.56f, 0.79f, 0.94f, 1.0f};

@@ -43,6 +43,7 @@ std::string MeshRenderer::describe() const {
                                    material_ ? material_->name : std::string());
     if (detail_.coarse) text += fmt::format(" coarse={}@{:g}", detail_.coarse->triangleCount(), detail_.coarseFrom);
     if (detail_.drawDistance < MeshDetail::kEndless) text += fmt::format(" drawDistance={:g}", detail_.drawDistance);
+    if (!castsShadows_) text += " castsShadows=false";
     return text;
 }
 

@@ -29,6 +29,11 @@ class MeshRenderer : public Component {
     const MaterialPtr& material() const { return material_; }
     void setMaterial(MaterialPtr material) { material_ = std::move(material); }
 
+    // Whether it casts a shadow in the shadow map; on unless set off. Grounds and other flat
+    // surfaces that only receive set it off. See-through meshes never cast.
+    bool castsShadows() const { return castsShadows_; }
+    void setCastsShadows(bool casts) { castsShadows_ = casts; }
+
     // How it is drawn with distance; by default in full at any distance.
     const MeshDetail& detail() const { return detail_; }
     void setDetail(MeshDetail detail) { detail_ = std::move(detail); }
@@ -53,6 +58,7 @@ class MeshRenderer : public Component {
     MeshPtr mesh_;
     MaterialPtr material_;
     MeshDetail detail_;
+    bool castsShadows_ = true;
 };
 
 }  // namespace rg

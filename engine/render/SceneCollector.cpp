@@ -5,7 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -69,7 +71,13 @@ bool collectSceneView(float aspect, SceneView& view) {
         if (renderer->drawnByGrid()) continue;
         const MeshPtr* mesh = renderer->meshSeenBy(lens);
         if (mesh != nullptr)
-            view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix()});
+            view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix(),
+                                   renderer->castsShadows()});
+    }
+    view.shadows = Settings::instance().getInt(kGraphicsSettingKey, 1) != 0 ? ShadowStyle::Map : ShadowStyle::Contact;
+    if (view.shadows == ShadowStyle::Contact) {
+        for (const ContactShadow* shadow : engine.registry<ContactShadow>())
+            view.items.push_back({shadow->mesh(), shadow->material(), shadow->placement(), false});
     }
 
     const auto lights = engine.registry<Light>();
@@ -98,6 +106,7 @@ void setViewCamera(SceneView& view, const Camera& camera, float aspect) {
     view.background = camera.backgroundColor();
     view.skyTop = camera.skyTop();
     view.skyHorizon = camera.skyHorizon();
+    view.shadowDistance = camera.shadowDistance();
 }
 
 void setViewEnvironment(SceneView& view, const Environment* environment) {

@@ -13,12 +13,21 @@
 #include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/ShadowMap.h"
 
 namespace rg {
 
 namespace {
 
 constexpr GLuint kFrameBinding = 0;
+constexpr GLint kShadowTextureUnit = 1;
+// How far a receiving surface is lifted along its normal before the map is read, in its texels.
+constexpr float kShadowLiftTexels = 1.5f;
+// The depth pass's slope-scaled and constant offsets, against faces shading themselves.
+constexpr float kShadowSlopeOffset = 2.0f;
+constexpr float kShadowUnitsOffset = 4.0f;
+// Maps the sun's clip space, -1..1, to the shadow texture's 0..1.
+const glm::mat4 kClipToTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f};
 // lit.vert's per-copy attributes: the model matrix's four columns, the tint, the emission.
 constexpr GLuint kModelLocation = 2;
 constexpr GLuint kTintLocation = 6;
@@ -74,6 +83,15 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     if (!pass->lit_) return nullptr;
     pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
     if (!pass->sky_) return nullptr;
+    pass->shadow_ = ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, error);
+    if (!pass->shadow_) return nullptr;
+    pass->sunViewProjUniform_ = pass->shadow_->uniform("uSunViewProj");
+    pass->shadowMatrixUniform_ = pass->lit_->uniform("uShadowMatrix");
+    pass->shadowUniform_ = pass->lit_->uniform("uShadow");
+    pass->lit_->use();
+    glUniform1i(pass->lit_->uniform("uShadowMap"), kShadowTextureUnit);
+    glUseProgram(0);
+    pass->shadowMap_ = std::make_unique<ShadowMap>();
     pass->lit_->bindBlock("Frame", kFrameBinding);
     pass->sky_->bindBlock("Frame", kFrameBinding);
     glGenVertexArrays(1, &pass->skyVao_);
@@ -177,6 +195,57 @@ void ScenePass::queueVisible(const SceneView& view) {
     });
 }
 
+bool ScenePass::queueCasters(const SceneView& view) {
+    casters_.clear();
+    ShadowBox box;
+    const bool on = view.shadows == ShadowStyle::Map && fitShadowBox(view, ShadowMap::kSize, box);
+    lit_->use();
+    if (!on) {
+        glUniform4f(shadowUniform_, 0.0f, 0.0f, 0.0f, 0.0f);
+        return false;
+    }
+    sunViewProj_ = box.lightViewProj;
+    const float texelWorld = 2.0f * box.radius / static_cast<float>(ShadowMap::kSize);
+    const glm::mat4 shadowMatrix = kClipToTexture * box.lightViewProj;
+    glUniformMatrix4fv(shadowMatrixUniform_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform4f(shadowUniform_, 1.0f, 1.0f / static_cast<float>(ShadowMap::kSize), kShadowLiftTexels * texelWorld, 0.0f);
+    const Frustum sunBox(box.lightViewProj);
+    for (const DrawItem& item : view.items) {
+        if (!item.castsShadow || !item.mesh || item.mesh->vertices.empty()) continue;
+        GpuMesh& gpu = meshFor(item.mesh);
+        const Material& material = item.material ? *item.material : defaultMaterial();
+        if (gpu.seeThrough || material.color.a < 1.0f) continue;
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(gpu.centre, 1.0f));
+        if (!sunBox.containsSphere(centre, gpu.radius * maxAxisScale(item.model))) continue;
+        casters_.push_back({&item, &gpu, 0.0f});
+    }
+    std::sort(casters_.begin(), casters_.end(), [](const Queued& a, const Queued& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.item < b.item;
+    });
+    return true;
+}
+
+void ScenePass::drawShadowMap() {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    shadowMap_->beginDrawing();
+    shadow_->use();
+    glUniformMatrix4fv(sunViewProjUniform_, 1, GL_FALSE, glm::value_ptr(sunViewProj_));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both sides cast: thin parts and open shells shade as well as closed ones.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);
+    DrawCounts counts;
+    drawBatches(casterBatches_, counts);
+    shadowDrawCalls_ = counts.drawCalls;
+    shadowVertices_ = counts.vertices;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 void ScenePass::batch(std::vector<Queued>& queued, std::vector<Batch>& batches) {
     batches.clear();
     for (const Queued& q : queued) {
@@ -223,12 +292,11 @@ void ScenePass::drawSky() {
     sky_->use();
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
-void ScenePass::drawBatches(const std::vector<Batch>& batches) {
+void ScenePass::drawBatches(const std::vector<Batch>& batches, DrawCounts& counts) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const Batch& b : batches) {
         glBindVertexArray(b.mesh->vao);
@@ -244,20 +312,21 @@ void ScenePass::drawBatches(const std::vector<Batch>& batches) {
                               at(offsetof(Instance, emissive)));
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
                                 static_cast<GLsizei>(b.instanceCount));
-        ++drawCalls_;
-        submittedVertices_ += b.mesh->vertexCount * b.instanceCount;
-        submittedTriangles_ += static_cast<std::size_t>(b.mesh->indexCount / 3) * b.instanceCount;
+        ++counts.drawCalls;
+        counts.vertices += b.mesh->vertexCount * b.instanceCount;
+        counts.triangles += static_cast<std::size_t>(b.mesh->indexCount / 3) * b.instanceCount;
     }
 }
 
 void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
-    drawCalls_ = 0;
-    submittedVertices_ = 0;
-    submittedTriangles_ = 0;
+    shadowDrawCalls_ = 0;
+    shadowVertices_ = 0;
     queueVisible(view);
+    const bool shadows = queueCasters(view);
     instances_.clear();
     batch(opaque_, opaqueBatches_);
     batch(seeThrough_, seeThroughBatches_);
+    batch(casters_, casterBatches_);
     // Near opaque batches first, so the depth test spares the fragments they hide.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(),
               [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
@@ -268,6 +337,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
+    if (shadows) drawShadowMap();
 
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);
@@ -275,9 +345,16 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view.skyGradient) drawSky();
+    DrawCounts counts;
+    if (view.skyGradient) {
+        drawSky();
+        ++counts.drawCalls;
+    }
 
     lit_->use();
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -285,14 +362,17 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     // The world is left-handed, so outward faces run clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawBatches(opaqueBatches_);
+    drawBatches(opaqueBatches_, counts);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBatches(seeThroughBatches_);
+    drawBatches(seeThroughBatches_, counts);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+    drawCalls_ = counts.drawCalls;
+    submittedVertices_ = counts.vertices;
+    submittedTriangles_ = counts.triangles;
     drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size());
     releaseUnused();
 }

@@ -7,6 +7,9 @@
 // in its batch. Opaque batches go near to far; see-through copies keep their far-to-near order
 // and share a draw only with the copies next to them in it. Meshes and the frame's instance data
 // reach the GPU before the first draw of a frame, never in the middle of it.
+//
+// A view with the shadow map first draws its casters' depth as the first sun sees them
+// (ShadowMap.h), batched the same way, and the lit program then darkens what they hide from it.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/SceneView.h"
@@ -22,6 +26,7 @@
 namespace rg {
 
 class ShaderProgram;
+class ShadowMap;
 
 class ScenePass {
   public:
@@ -44,6 +49,10 @@ class ScenePass {
     // stage works through.
     std::size_t submittedVertices() const { return submittedVertices_; }
     std::size_t submittedTriangles() const { return submittedTriangles_; }
+    // The shadow map's pass: its draws and the corners they handed the GPU, 0 when the view had
+    // no shadow map. Not counted in the figures above.
+    int shadowDrawCalls() const { return shadowDrawCalls_; }
+    std::size_t shadowVertices() const { return shadowVertices_; }
     // Meshes held on the GPU: one per distinct mesh, however many items show it.
     std::size_t meshCount() const { return meshes_.size(); }
 
@@ -67,31 +76,49 @@ class ScenePass {
         glm::vec4 emissive;  // rgb; a = 1 when unlit
     };
 
+    struct DrawCounts {
+        int drawCalls = 0;
+        std::size_t vertices = 0;
+        std::size_t triangles = 0;
+    };
+
     ScenePass() = default;
     GpuMesh& meshFor(const MeshPtr& mesh);
     void uploadPending();
     void queueVisible(const SceneView& view);
+    // Queues the casters inside the sun's box and sets the lit program's shadow uniforms; false,
+    // with the shadows off, when the view asks for no map or has no sun.
+    bool queueCasters(const SceneView& view);
+    void drawShadowMap();
     void batch(std::vector<Queued>& queued, std::vector<Batch>& batches);
     void writeFrameUniforms(const SceneView& view);
     void drawSky();
-    void drawBatches(const std::vector<Batch>& batches);
+    void drawBatches(const std::vector<Batch>& batches, DrawCounts& counts);
     void releaseUnused();
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> sky_;
+    std::unique_ptr<ShaderProgram> shadow_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    int sunViewProjUniform_ = -1;  // shadow_'s
+    int shadowMatrixUniform_ = -1;  // lit_'s
+    int shadowUniform_ = -1;        // lit_'s
     unsigned int skyVao_ = 0;
     unsigned int frameBuffer_ = 0;     // the Frame uniform block
     unsigned int instanceBuffer_ = 0;  // every Instance of the frame, batch after batch
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<GpuMesh*> pendingUploads_;
     // Per-frame working lists, kept so that a steady frame allocates nothing.
-    std::vector<Queued> opaque_, seeThrough_;
-    std::vector<Batch> opaqueBatches_, seeThroughBatches_;
+    std::vector<Queued> opaque_, seeThrough_, casters_;
+    std::vector<Batch> opaqueBatches_, seeThroughBatches_, casterBatches_;
+    glm::mat4 sunViewProj_{1.0f};
     std::vector<Instance> instances_;
     int drawnItems_ = 0;
     int drawCalls_ = 0;
     std::size_t submittedVertices_ = 0;
     std::size_t submittedTriangles_ = 0;
+    int shadowDrawCalls_ = 0;
+    std::size_t shadowVertices_ = 0;
 };
 
 }  // namespace rg

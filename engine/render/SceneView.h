@@ -21,6 +21,14 @@ struct DrawItem {
     MeshPtr mesh;
     MaterialPtr material;  // null draws the vertex colours as they are
     glm::mat4 model{1.0f};
+    bool castsShadow = true;  // drawn into the shadow map when the view has one
+};
+
+// How the scene's objects darken the ground under them.
+enum class ShadowStyle {
+    None,     // not at all
+    Map,      // the first sun's shadow map, over the near part of the view
+    Contact,  // a round soft shadow under each ContactShadow, and nothing else
 };
 
 struct SceneView {
@@ -42,6 +50,9 @@ struct SceneView {
     glm::vec3 fogColor{0.8f};
     float fogStart = 50.0f;
     float fogEnd = 200.0f;
+    // Shadows. The map covers the view from the eye out to shadowDistance along its sight.
+    ShadowStyle shadows = ShadowStyle::None;
+    float shadowDistance = 40.0f;
 
     std::vector<DrawItem> items;
 };

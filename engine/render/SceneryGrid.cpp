@@ -88,7 +88,8 @@ void SceneryGrid::collect(const Frustum& frustum, const DetailLens& lens, std::v
             if (!renderer->enabled()) continue;
             const MeshPtr* mesh = renderer->meshSeenBy(lens);
             if (mesh == nullptr) continue;
-            items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix()});
+            items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix(),
+                                   renderer->castsShadows()});
         }
     }
 }

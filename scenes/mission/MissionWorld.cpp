@@ -51,7 +51,7 @@ MeshPtr baseGroundMesh() {
 void buildStillGround() {
     GameObject& base = createGameObject("Base Ground");
     const MeshPtr mesh = baseGroundMesh();
-    base.addComponent<MeshRenderer>(mesh);
+    base.addComponent<MeshRenderer>(mesh).setCastsShadows(false);
     base.addComponent<MeshCollider>(mesh).setLayer(missionLayer::kScenery);
 
     // The plate the mesh is baked from: flat at the rails' foot, drawn by nothing. The train on it

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/ModelCache.h"
 #include "scenes/models/DinoFallDust.h"
 #include "scenes/models/DinoGait.h"
@@ -22,13 +23,15 @@ void spike(MeshBuilder& b, glm::vec3 base, glm::vec2 directionYZ, float radius, 
     b.cone(radius, length, 6, color, Place{base + glm::vec3(0, d.x, d.y) * (length * 0.5f), {pitch, 0, 0}});
 }
 
-GameObject& finishDino(GameObject& root, const DinoGait::Shape& shape) {
+// `footprint`: the radius of the contact shadow the low graphics setting lays under it.
+GameObject& finishDino(GameObject& root, const DinoGait::Shape& shape, float footprint) {
     DinoGait& gait = root.addComponent<DinoGait>();
     gait.setShape(shape);
     gait.setStrideRate(shape.walkStrideRate);
     root.addComponent<DinoHide>();
     // After the hide: the dust keeps its own colour, it is no limb to wear the skin.
     root.addComponent<DinoFallDust>();
+    root.addComponent<ContactShadow>(footprint);
     return root;
 }
 
@@ -271,7 +274,7 @@ GameObject& buildRaptor(std::string name, Transform* parent) {
                                .jawOpenDegrees = 35.0f,
                                .fallDrop = kRaptorHips - 0.5f,
                                .rearDegrees = 22.0f,
-                               .fallSlide = 1.4f});
+                               .fallSlide = 1.4f}, 0.9f);
 }
 
 GameObject& buildTriceratops(std::string name, Transform* parent) {
@@ -298,7 +301,7 @@ GameObject& buildTriceratops(std::string name, Transform* parent) {
                               .jawOpenDegrees = 18.0f,
                               .fallDrop = kHips - 1.15f,
                               .rearDegrees = -8.0f,
-                              .fallSlide = 0.6f});
+                              .fallSlide = 0.6f}, 1.9f);
 }
 
 GameObject& buildRex(std::string name, Transform* parent) {
@@ -320,7 +323,7 @@ GameObject& buildRex(std::string name, Transform* parent) {
                             .jawOpenDegrees = 40.0f,
                             .fallDrop = kHips - 0.95f,
                             .rearDegrees = 10.0f,
-                            .fallSlide = 1.0f});
+                            .fallSlide = 1.0f}, 2.3f);
 }
 
 }  // namespace rg

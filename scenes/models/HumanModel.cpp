@@ -5,6 +5,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/models/HumanPose.h"
 #include "scenes/models/ModelKit.h"
@@ -164,6 +165,7 @@ GameObject& buildPerson(std::string name, Transform* parent, const Outfit& outfi
         addPart(leg, "shin", shin, {0, -kKnee, 0});
     }
     person.addComponent<HumanPose>();
+    person.addComponent<ContactShadow>(0.45f);
     return person;
 }
 

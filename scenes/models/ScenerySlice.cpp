@@ -258,12 +258,13 @@ GameObject& buildScenerySlice(SliceKind kind, std::uint32_t seed, Transform* par
     GroundStyle style = look.ground;
     style.seam = seamColours();
     const SliceGround ground(style, seed);
-    addPart(root, "Ground", ground.mesh());
+    // The ground and the track only receive shadows.
+    addPart(root, "Ground", ground.mesh()).getComponent<MeshRenderer>()->setCastsShadows(false);
     // Over the river the bridge carries the rails, so the ballast stops at its ends.
     const bool bridged = kind == SliceKind::RiverBridge;
     addPart(root, "Track",
             bridged ? trackMesh(kSliceLength, kMid - kBridgeLength * 0.5f, kMid + kBridgeLength * 0.5f)
-                    : trackMesh(kSliceLength));
+                    : trackMesh(kSliceLength)).getComponent<MeshRenderer>()->setCastsShadows(false);
 
     SceneryRandom random(seed * 2654435761u + 17u);
     SceneryRandom thinning(seed * 40503u + 101u);

@@ -40,7 +40,7 @@ MeshPtr trackMesh(float length, float bedGapFrom, float bedGapTo) {
 
 GameObject& buildTrack(std::string name, float length, Transform* parent) {
     GameObject& track = createGameObject(std::move(name), parent);
-    track.addComponent<MeshRenderer>(trackMesh(length));
+    track.addComponent<MeshRenderer>(trackMesh(length)).setCastsShadows(false);  // it only receives
     return track;
 }
 

@@ -75,7 +75,7 @@ void buildDaylight() {
 
 void buildValley(const Clearing& clearing, const Clearing& alsoClear) {
     GameObject& valley = createGameObject("Valley");
-    valley.addComponent<MeshRenderer>(groundMesh(420.0f, 70, 4.0f, 7u));
+    valley.addComponent<MeshRenderer>(groundMesh(420.0f, 70, 4.0f, 7u)).setCastsShadows(false);
     buildTrack("Track", 300.0f, &valley.transform()).transform().setLocalPosition({0, 0, -150.0f});
 
     MeshBuilder trees, rocks, hills;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/ContactShadow.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
@@ -428,6 +429,9 @@ GameObject* buildVehicle(std::string_view key, Transform* parent) {
     addPart(root, "windows", windows);
     addLamps(root, s);
     addWheels(root, s, wheel);
+    // The low graphics setting's shadow: a disc between the axles, reaching past the wheels.
+    addGroup(root, "contact shadow", {0, 0, (s.frontAxle + s.rearAxle) * 0.5f})
+        .addComponent<ContactShadow>((s.frontAxle - s.rearAxle) * 0.5f + s.wheelRadius);
     return &root;
 }
 
