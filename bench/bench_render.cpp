@@ -4,7 +4,10 @@
 //     moving past, a HUD of 200 bars, labels and icons): draw calls of the scene and of the UI, heap
 //     allocations per steady frame in each part of the frame, the vertices and triangles the scene
 //     pass submits, the renderer's CPU time per frame (submitting, without waiting for the GPU)
-//     and frames per second, without and with the scope's overlay up.
+//     and frames per second, without and with the scope's overlay up;
+//   - the same mission frame with the shadow map (the high graphics setting, as in the figures
+//     above), with the contact shadows of the low setting, and with no shadows at all, taking turns,
+//     and the shadow map pass's draw calls and vertices.
 //
 //   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
@@ -23,6 +26,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -298,7 +302,9 @@ struct MissionFigures {
     int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
     std::size_t items = 0, triangles = 0;
     std::size_t submittedVertices = 0, submittedTriangles = 0;  // over the counted frames
-    FrameRate rate{}, scopedRate{};
+    int shadowDraws = 0;
+    std::size_t shadowVertices = 0;
+    FrameRate rate{}, scopedRate{}, highRate{}, lowRate{}, unshadowedRate{};
 };
 
 MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
@@ -309,6 +315,7 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     MissionFigures f;
     rg::SceneView view;
+    bool unshadowed = false;  // the frame drawn with no shadows at all
     const auto frame = [&](bool counted, Counted& scenePass, Counted& uiPass) {
         MissionFigures& into = f;
         Counted ignored;
@@ -316,6 +323,7 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         bench::countAllocationsOnThisThread(counted);
         count(counted ? into.step : ignored, [&] { run.step(); });
         count(counted ? into.collect : ignored, [&] { rg::collectSceneView(aspect, view); });
+        if (unshadowed) view.shadows = rg::ShadowStyle::None;
         count(counted ? into.uiBuild : ignored, [&] { ui = &rg::buildUiDrawList(); });
         count(counted ? scenePass : ignored, [&] { passes.scene->draw(view, size); });
         count(counted ? uiPass : ignored, [&] { passes.ui->draw(*ui, size); });
@@ -331,6 +339,10 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
             into.submittedTriangles += passes.scene->submittedTriangles();
         }
         into.uiDraws = passes.ui->drawCalls();
+        if (view.shadows == rg::ShadowStyle::Map) {
+            into.shadowDraws = passes.scene->shadowDrawCalls();
+            into.shadowVertices = passes.scene->shadowVertices();
+        }
     };
     // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
     Counted unused;
@@ -344,6 +356,25 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     rifle.setScoped(true);
     f.scopedRate = measure(frames, window, [&] { frame(false, unused, unused); });
     rifle.setScoped(false);
+    // The three kinds of shadow take turns in short runs, so that a change in the machine's load
+    // weighs on each alike; the high setting's figure is measured again this way.
+    constexpr int kRounds = 10;
+    const int roundFrames = std::max(frames / kRounds, 1);
+    double highTime = 0.0, lowTime = 0.0, unshadowedTime = 0.0;
+    const auto timed = [&] { return roundFrames / measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond; };
+    for (int round = 0; round < kRounds; ++round) {
+        highTime += timed();
+        rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 0);
+        lowTime += timed();
+        rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 1);
+        unshadowed = true;
+        unshadowedTime += timed();
+        unshadowed = false;
+    }
+    const double measured = static_cast<double>(roundFrames * kRounds);
+    f.highRate = {measured / highTime, 0.0};
+    f.lowRate = {measured / lowTime, 0.0};
+    f.unshadowedRate = {measured / unshadowedTime, 0.0};
     MissionFigures counted = f;
     {
         SkippedDraws skipped;
@@ -429,6 +460,14 @@ int main(int argc, char** argv) {
     std::printf("    submitted          %7zu vertices, %zu triangles per frame (every copy drawn)\n",
                 mission.submittedVertices / static_cast<std::size_t>(frames),
                 mission.submittedTriangles / static_cast<std::size_t>(frames));
+    std::printf("    shadow map pass    %5d draw calls, %zu vertices per frame (the high graphics setting)\n",
+                mission.shadowDraws, mission.shadowVertices);
+    const double unshadowedMs = 1000.0 / mission.unshadowedRate.framesPerSecond;
+    std::printf("  shadows: high (map) %6.2f ms/frame, low (contact) %6.2f, none %6.2f: high costs %.2fx none, "
+                "low %.2fx\n",
+                1000.0 / mission.highRate.framesPerSecond, 1000.0 / mission.lowRate.framesPerSecond, unshadowedMs,
+                mission.unshadowedRate.framesPerSecond / mission.highRate.framesPerSecond,
+                mission.unshadowedRate.framesPerSecond / mission.lowRate.framesPerSecond);
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",

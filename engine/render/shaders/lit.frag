@@ -14,12 +14,12 @@ uniform vec4 uShadow;        // x: on (0 or 1), y: one texel of the map, z: the 
 float sunLight(vec3 n) {
     if (uShadow.x < 0.5) return 1.0;
     vec3 p = (uShadowMatrix * vec4(vWorld + n * uShadow.z, 1.0)).xyz;
-    if (p.z >= 1.0) return 1.0;
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    float inside = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
+    if (inside <= 0.0 || p.z >= 1.0) return 1.0;
     float t = uShadow.y;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z))
               + texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
-    vec2 edge = min(p.xy, 1.0 - p.xy);
-    float inside = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
     return mix(1.0, lit * 0.25, inside);
 }
 void main() {

@@ -10,7 +10,9 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -173,6 +175,89 @@ TEST_F(RenderTest, SharedCornersStillShadeEachFaceByItsOwnNormal) {
                 EXPECT_NEAR(px[k], want[k], 2.0f) << "face " << n.x << "," << n.y << "," << n.z << " at " << x << "," << y;
         }
     }
+}
+
+// The shadows' fixture: a camera looking down at grey ground that only receives, the sun
+// shining along (1, -1, 0), so a box hovering 2 up throws its shadow 2 along +x. One box is near
+// the camera, inside what the map covers (15 along the sight); a second, otherwise the same, is
+// 40 further on, in view but beyond it. A figure with a contact shadow, and no mesh of its own, stands on open ground.
+class ShadowsTest : public RenderTest {
+  protected:
+    static constexpr glm::vec3 kNearShadow{0, 0, 0};
+    static constexpr glm::vec3 kFarShadow{0, 0, 40};
+    static constexpr glm::vec3 kFeet{-4, 0, 3};
+    static constexpr glm::vec3 kOpenGround{4, 0, 3};
+    static constexpr glm::vec3 kLookAt{0, 0, 8};
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped()) return;
+        run_.registerScene("Shadows", 0, [](Scene& scene) {
+            Camera& camera = addMainCamera(scene, 50.0f, {0, 8, -10});
+            camera.transform().lookAt(kLookAt);
+            camera.setShadowDistance(15.0f);
+            GameObject& sun = scene.createGameObject("Sun");
+            sun.addComponent<Light>().setColor(glm::vec4(1.0f));
+            sun.transform().lookAt({1, -1, 0});
+            scene.createGameObject("Ground")
+                .addComponent<MeshRenderer>(MeshBuilder().plane({200, 200}, glm::vec4(0.6f, 0.6f, 0.6f, 1)).share())
+                .setCastsShadows(false);
+            const MeshPtr box = MeshBuilder().box({1.5f, 1.5f, 1.5f}, glm::vec4(0.8f, 0.3f, 0.3f, 1)).share();
+            for (const glm::vec3 shadow : {kNearShadow, kFarShadow}) {
+                GameObject& caster = scene.createGameObject("Caster");
+                caster.addComponent<MeshRenderer>(box);
+                caster.transform().setPosition(shadow + glm::vec3(-2, 2, 0));
+            }
+            GameObject& figure = scene.createGameObject("Figure");
+            figure.addComponent<ContactShadow>(1.0f);
+            figure.transform().setPosition(kFeet);
+        });
+        run_.loadScene("Shadows");
+        run_.step();
+    }
+    // The red of the ground's pixel at `world`.
+    int redAt(const PixelImage& image, glm::vec3 world) {
+        const glm::vec3 p = Camera::main()->worldToScreenPoint(world, glm::vec2(size()));
+        return image.at(static_cast<int>(p.x), static_cast<int>(p.y)).r;
+    }
+    HeadlessRunner run_;
+};
+
+// How much darker than open ground a shaded spot is; the sun gives this ground about 100 of its red.
+constexpr int kShaded = 40;
+
+TEST_F(ShadowsTest, TheGraphicsSettingChoosesTheMapOrTheContactShadows) {
+    struct Case {
+        int graphics;
+        ShadowStyle style;
+        bool boxShadowNear, contactShadow;
+    };
+    for (const Case c : {Case{1, ShadowStyle::Map, true, false}, Case{0, ShadowStyle::Contact, false, true}}) {
+        SCOPED_TRACE(c.graphics);
+        Settings::instance().setInt(kGraphicsSettingKey, c.graphics);
+        SceneView view;
+        const PixelImage image = drawScene(view);
+        EXPECT_EQ(view.shadows, c.style);
+        const int open = redAt(image, kOpenGround);
+        EXPECT_EQ(redAt(image, kNearShadow) < open - kShaded, c.boxShadowNear);
+        EXPECT_EQ(redAt(image, kFeet) < open - kShaded, c.contactShadow);
+        // Beyond the shadow distance a caster throws nothing, whichever the setting.
+        EXPECT_NEAR(redAt(image, kFarShadow), open, 4);
+        const int shadowDraws = renderer_->scenePass().shadowDrawCalls();
+        EXPECT_EQ(shadowDraws > 0, c.style == ShadowStyle::Map);
+    }
+}
+
+// The map goes with the camera: turned to look at the far box from as close, the map covers it
+// and no longer the near one.
+TEST_F(ShadowsTest, TheCoveredAreaFollowsTheCamera) {
+    Settings::instance().setInt(kGraphicsSettingKey, 1);
+    Camera::main()->transform().setPosition(kFarShadow + glm::vec3(0, 8, -10));
+    Camera::main()->transform().lookAt(kFarShadow + kLookAt);
+    SceneView view;
+    const PixelImage image = drawScene(view);
+    EXPECT_LT(redAt(image, kFarShadow), redAt(image, kFarShadow + kOpenGround) - kShaded);
+
 }
 
 TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
