@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/SoundPaths.h"
 #include "game/mission/DinoAI.h"
@@ -48,18 +49,21 @@ GameObject& buildModel(DinoKind kind, Transform* parent) {
 }
 
 // The models build a root of their own; a template fills the root it is given, so the model's
-// parts move up into it and its gait and hide are made again there. The emptied model object is
+// parts move up into it and its gait, hide and contact shadow are made again there. The emptied model object is
 // never woken.
 void buildModelInto(GameObject& root, DinoKind kind) {
     GameObject& model = buildModel(kind, &root.transform());
     model.setActive(false);
     const DinoGait* gait = model.getComponent<DinoGait>();
     const DinoGait::Shape shape = gait ? gait->shape() : DinoGait::Shape{};
+    const ContactShadow* footprint = model.getComponent<ContactShadow>();
+    const float footprintRadius = footprint ? footprint->radius() : ContactShadow().radius();
     while (model.childCount() > 0) model.child(0).transform().setParent(&root.transform(), false);
     DinoGait& moved = root.addComponent<DinoGait>();
     moved.setShape(shape);
     moved.setStrideRate(shape.walkStrideRate);
     root.addComponent<DinoHide>();
+    root.addComponent<ContactShadow>(footprintRadius);
     destroy(model);
 }
 
