@@ -18,6 +18,8 @@ class GamePlayUIManager : public Component {
     // Settings-store keys: mission scenes started so far, and present once the player chose to rate.
     static constexpr const char* kRateCountKey = "RateFreq";
     static constexpr const char* kRatedKey = "HasRated";
+    // The local day (days since 1970) the request to rate last came up.
+    static constexpr const char* kRateAskedDayKey = "RateAskedDay";
 
     // --- Set in the scene
     Ref<GameObject> missionSuccessMenu;  // carries a MissionMenu
@@ -34,16 +36,21 @@ class GamePlayUIManager : public Component {
     // `ret` hears OK (true) or Cancel (false); it may be empty.
     void ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
                      std::function<void(bool)> ret);
-    // The mission ended: the success or failure menu with its figures, and every second mission
-    // the request to rate the game until the player has rated it.
+    // The mission ended: the success or failure menu with its figures, and the request to rate the
+    // game: only after a success, from the second mission on, at most once a local day, and never
+    // again once the player has rated it.
     void ShowGameEndUI(bool isSuccess);
     // The HUD's pause control and the pause menu's resume: the menu follows the pause state.
     void TogglePauseMenuPressed();
 
     // Counts one more mission scene started.
     void awake() override;
-    // `RateFreq=2 rated=false`
+    // `RateFreq=2 rated=false askedToday=false`
     std::string describe() const override;
+
+  private:
+    static int today();
+    static bool rateRequestDue(bool isSuccess);
 };
 
 }  // namespace rg
