@@ -8,6 +8,11 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/autoplay/HudReading.h"
 #include "game/autoplay/HumanAim.h"
 #include "game/autoplay/HumanEyes.h"
@@ -42,6 +47,54 @@ TEST(HudObjective, ReadsEachFormOfTheLineAndNothingElse) {
         EXPECT_EQ(objective.total, c.total);
         EXPECT_EQ(objective.percent, c.percent);
     }
+}
+
+// The HUD's pointers as its contract lays them out: arrows on the screen's edge, shown only while
+// they point at a threat, danger red for one at the train; the shot marker turned towards the shot.
+TEST_F(ThumbsRig, TheHudsPointersAndObjectiveAreReadAsThePlayerSeesThem) {
+    const Scene& scene = SceneManager::activeScene();
+    EXPECT_EQ(HudReading::objective(scene).kind, Objective::Kind::Absent) << "no HUD line: nothing read";
+    EXPECT_FALSE(HudReading::arrow(scene));
+    EXPECT_FALSE(HudReading::shotMarker(scene));
+
+    GameObject& hud = createUiObject("HUD", *run.find("Canvas"));
+    GameObject& line = createUiObject("Objective", hud);
+    createUiObject("Text", line).addComponent<Text>("Stand on the pad 40%");
+    GameObject& arrows = createUiObject("Threat Arrows", hud);
+    const auto arrow = [&](const char* name, glm::vec2 at, glm::vec4 colour, bool shown) {
+        GameObject& a = createUiObject(name, arrows);
+        rectTransformOf(a)->setAnchoredPosition(at);
+        a.addComponent<Image>(colour);
+        a.setActive(shown);
+        return &a;
+    };
+    const glm::vec4 white(1.0f), red(0.878f, 0.278f, 0.227f, 1.0f);
+    arrow("Arrow 1", {0.0f, 500.0f}, red, false);
+    arrow("Arrow 2", {-900.0f, 0.0f}, white, true);
+    GameObject* biting = arrow("Arrow 3", {600.0f, -400.0f}, red, true);
+    GameObject& marker = createUiObject("Shot Marker", hud);
+    marker.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    run.step();
+
+    const Objective objective = HudReading::objective(scene);
+    EXPECT_EQ(objective.kind, Objective::Kind::StandOnThePad);
+    EXPECT_EQ(objective.percent, 40);
+    auto pointer = HudReading::arrow(scene);
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(pointer->danger) << "the one at the train goes first";
+    EXPECT_NEAR(pointer->direction.x, 0.832f, 1e-3f);
+    EXPECT_NEAR(pointer->direction.y, -0.555f, 1e-3f);
+    biting->setActive(false);
+    pointer = HudReading::arrow(scene);
+    ASSERT_TRUE(pointer);
+    EXPECT_FALSE(pointer->danger);
+    EXPECT_NEAR(pointer->direction.x, -1.0f, 1e-4f) << "the hidden red one does not count";
+    const auto shot = HudReading::shotMarker(scene);
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->direction.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(shot->direction.y, 1.0f, 1e-4f) << "turned a quarter round: up the screen";
+    marker.setActive(false);
+    EXPECT_FALSE(HudReading::shotMarker(scene)) << "gone once the marker fades";
 }
 
 class HumanPlayerTest : public TargetsRig {
