@@ -26,7 +26,7 @@ std::optional<int> number(std::string_view& text) {
 }
 
 // "N/M" and nothing after.
-bool fraction(std::string_view text, Objective& objective) {
+bool fraction(std::string_view text, HudObjective& objective) {
     const auto done = number(text);
     if (!done || !text.starts_with('/')) return false;
     text.remove_prefix(1);
@@ -64,49 +64,49 @@ std::optional<HudPointer> pointerOf(const GameObject& object) {
 
 }  // namespace
 
-Objective parseObjective(std::string_view line) {
-    Objective objective;
-    objective.kind = Objective::Kind::Unknown;
+HudObjective parseObjective(std::string_view line) {
+    HudObjective objective;
+    objective.kind = HudObjective::Kind::Unknown;
     const auto after = [&](std::string_view head) -> std::optional<std::string_view> {
         if (!line.starts_with(head)) return std::nullopt;
         return line.substr(head.size());
     };
     if (const auto rest = after("Down the poachers ")) {
-        if (fraction(*rest, objective)) objective.kind = Objective::Kind::DownThePoachers;
+        if (fraction(*rest, objective)) objective.kind = HudObjective::Kind::DownThePoachers;
     } else if (const auto waves = after("Outlast the waves ")) {
-        if (fraction(*waves, objective)) objective.kind = Objective::Kind::OutlastTheWaves;
+        if (fraction(*waves, objective)) objective.kind = HudObjective::Kind::OutlastTheWaves;
     } else if (line == "Stand on the pad") {
-        objective.kind = Objective::Kind::StandOnThePad;
+        objective.kind = HudObjective::Kind::StandOnThePad;
     } else if (auto fill = after("Stand on the pad ")) {
         const auto percent = number(*fill);
         if (percent && *fill == "%") {
-            objective.kind = Objective::Kind::StandOnThePad;
+            objective.kind = HudObjective::Kind::StandOnThePad;
             objective.percent = *percent;
         }
     }
     return objective;
 }
 
-const char* objectiveName(Objective::Kind kind) {
+const char* objectiveName(HudObjective::Kind kind) {
     switch (kind) {
-        case Objective::Kind::Absent:
+        case HudObjective::Kind::Absent:
             return "no objective line";
-        case Objective::Kind::DownThePoachers:
+        case HudObjective::Kind::DownThePoachers:
             return "down the poachers";
-        case Objective::Kind::StandOnThePad:
+        case HudObjective::Kind::StandOnThePad:
             return "stand on the pad";
-        case Objective::Kind::OutlastTheWaves:
+        case HudObjective::Kind::OutlastTheWaves:
             return "outlast the waves";
-        case Objective::Kind::Unknown:
+        case HudObjective::Kind::Unknown:
             return "an objective it cannot read";
     }
     return "?";
 }
 
-Objective HudReading::objective(const Scene& scene) {
+HudObjective HudReading::objective(const Scene& scene) {
     const GameObject* line = scene.find(kObjectivePath);
     const Text* text = line && line->activeInHierarchy() ? line->getComponent<Text>() : nullptr;
-    return text ? parseObjective(text->text()) : Objective{};
+    return text ? parseObjective(text->text()) : HudObjective{};
 }
 
 std::optional<HudPointer> HudReading::arrow(const Scene& scene) {

@@ -16,7 +16,7 @@ namespace rg {
 
 class Scene;
 
-struct Objective {
+struct HudObjective {
     enum class Kind { Absent, DownThePoachers, StandOnThePad, OutlastTheWaves, Unknown };
     Kind kind = Kind::Absent;
     int done = 0;      // N of "N/M"
@@ -25,8 +25,8 @@ struct Objective {
 };
 
 // The objective a line states; Unknown for a line of another form.
-Objective parseObjective(std::string_view line);
-const char* objectiveName(Objective::Kind kind);  // "down the poachers", ...
+HudObjective parseObjective(std::string_view line);
+const char* objectiveName(HudObjective::Kind kind);  // "down the poachers", ...
 
 // A way to turn that the HUD points: a unit vector on the screen, x to the right and y up.
 struct HudPointer {
@@ -40,7 +40,7 @@ class HudReading {
     static constexpr std::string_view kArrowsPath = "Canvas/HUD/Threat Arrows";
     static constexpr std::string_view kShotMarkerPath = "Canvas/HUD/Shot Marker";
 
-    static Objective objective(const Scene& scene);
+    static HudObjective objective(const Scene& scene);
     // The arrow to follow: the first danger-red one, else the first shown; nothing when none shows.
     static std::optional<HudPointer> arrow(const Scene& scene);
     // Where the last poacher's shot came from, while its marker shows.

@@ -15,6 +15,7 @@ namespace {
 constexpr float kSearchPitch = -5.0f;  // degrees: a little below the horizon, where threats run
 constexpr float kPointerPitch = 30.0f;  // the furthest up or down it turns after a pointer
 constexpr float kLookDistance = 50.0f;  // world units to the point it turns to
+constexpr float kStraightDown = 0.95f;  // of a pointer's way: it points down the screen
 constexpr double kLongestFrame = 0.1;   // real seconds a frame's turn may count
 }  // namespace
 
@@ -61,7 +62,12 @@ void HumanAim::shotFired(RandomStream& luck) {
 void HumanAim::turnTowards(glm::vec2 pointer, const glm::vec3& eye, HeldFinger& finger, double now) {
     target_ = nullptr;
     if (glm::length(pointer) <= 0.0f) return;
-    glm::vec2 meant = aim_.aimYawPitch() + glm::normalize(pointer) * kPointerTurn;
+    const glm::vec2 way = glm::normalize(pointer);
+    const glm::vec2 aim = aim_.aimYawPitch();
+    glm::vec2 meant = aim + way * kPointerTurn;
+    // An arrow straight down means below the view, or right behind: looking down as far as it
+    // goes and still pointed down, a person turns round.
+    if (way.y < -kStraightDown && aim.y <= -kPointerPitch + 1.0f) meant = {aim.x + kPointerTurn, aim.y};
     meant.y = std::clamp(meant.y, -kPointerPitch, kPointerPitch);
     aim_.aimAt(eye + directionOf(meant) * kLookDistance, finger, false, turnThisFrame(now, kTurnRate));
 }

@@ -295,8 +295,8 @@ bool MissionPlay::padOpen(const GameManager& game) const {
     const Level* level = game.currentLevel.get();
     if (!level || !level->endPoint) return false;
     if (skill_ == AutoplaySkill::Bot) return level->AreAllEnemiesDead();
-    const Objective objective = HudReading::objective(SceneManager::activeScene());
-    if (objective.kind != Objective::Kind::Absent) return objective.kind == Objective::Kind::StandOnThePad;
+    const HudObjective objective = HudReading::objective(SceneManager::activeScene());
+    if (objective.kind != HudObjective::Kind::Absent) return objective.kind == HudObjective::Kind::StandOnThePad;
     const ActionPoint* pad = level->endPoint->gameObject().getComponent<ActionPoint>();
     return pad && pad->attentionImage && pad->attentionImage->activeInHierarchy();
 }
@@ -415,7 +415,7 @@ std::string MissionPlay::describe() const {
                                    phaseName(phase()), targetName(), distance_, rifle_ && rifle_->scoped(), shots_,
                                    misses_, walking_);
     if (skill_ == AutoplaySkill::Human) {
-        const Objective objective = HudReading::objective(SceneManager::activeScene());
+        const HudObjective objective = HudReading::objective(SceneManager::activeScene());
         text += fmt::format(" objective=\"{}\" searching=\"{}\"", objectiveName(objective.kind),
                             searching_ ? searching_ : "no");
     }

@@ -23,7 +23,7 @@ namespace rg::testing {
 namespace {
 
 TEST(HudObjective, ReadsEachFormOfTheLineAndNothingElse) {
-    using Kind = Objective::Kind;
+    using Kind = HudObjective::Kind;
     struct Case {
         const char* line;
         Kind kind;
@@ -40,7 +40,7 @@ TEST(HudObjective, ReadsEachFormOfTheLineAndNothingElse) {
                           Case{"Outlast the waves 2/5 now", Kind::Unknown, 0, 0, -1},
                           Case{"", Kind::Unknown, 0, 0, -1}}) {
         SCOPED_TRACE(c.line);
-        const Objective objective = parseObjective(c.line);
+        const HudObjective objective = parseObjective(c.line);
         EXPECT_EQ(objective.kind, c.kind);
         if (c.kind == Kind::Unknown) continue;
         EXPECT_EQ(objective.done, c.done);
@@ -53,7 +53,7 @@ TEST(HudObjective, ReadsEachFormOfTheLineAndNothingElse) {
 // they point at a threat, danger red for one at the train; the shot marker turned towards the shot.
 TEST_F(ThumbsRig, TheHudsPointersAndObjectiveAreReadAsThePlayerSeesThem) {
     const Scene& scene = SceneManager::activeScene();
-    EXPECT_EQ(HudReading::objective(scene).kind, Objective::Kind::Absent) << "no HUD line: nothing read";
+    EXPECT_EQ(HudReading::objective(scene).kind, HudObjective::Kind::Absent) << "no HUD line: nothing read";
     EXPECT_FALSE(HudReading::arrow(scene));
     EXPECT_FALSE(HudReading::shotMarker(scene));
 
@@ -76,8 +76,8 @@ TEST_F(ThumbsRig, TheHudsPointersAndObjectiveAreReadAsThePlayerSeesThem) {
     marker.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     run.step();
 
-    const Objective objective = HudReading::objective(scene);
-    EXPECT_EQ(objective.kind, Objective::Kind::StandOnThePad);
+    const HudObjective objective = HudReading::objective(scene);
+    EXPECT_EQ(objective.kind, HudObjective::Kind::StandOnThePad);
     EXPECT_EQ(objective.percent, 40);
     auto pointer = HudReading::arrow(scene);
     ASSERT_TRUE(pointer);
