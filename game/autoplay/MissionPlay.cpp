@@ -287,8 +287,6 @@ void MissionPlay::search(AutoplayTurn& turn, const glm::vec3& eye) {
     turn.decide("nothing in sight: turn {}", how);
 }
 
-// Once the level's gathered enemies are down the end point opens: the player walks there and
-// stands in it until it completes, shooting the dinosaurs that still come meanwhile.
 // Whether the end point is open to the player. The bot knows the level's enemies are down; a
 // person reads the HUD's objective line, or with none sees the pad's pointer come up.
 bool MissionPlay::padOpen(const GameManager& game) const {
@@ -301,9 +299,11 @@ bool MissionPlay::padOpen(const GameManager& game) const {
     return pad && pad->attentionImage && pad->attentionImage->activeInHierarchy();
 }
 
+// Once the end point opens the player walks there and stands in it until it completes, shooting
+// the dinosaurs that still come meanwhile.
 bool MissionPlay::walkToTheEnd(AutoplayTurn& turn, GameManager& game) {
-    const Level* level = game.currentLevel.get();
     if (!padOpen(game) || !walk_.ready()) return false;
+    const Level& level = *game.currentLevel;
     if (!walking_) {
         walking_ = true;
         atTheEnd_ = false;
@@ -313,7 +313,7 @@ bool MissionPlay::walkToTheEnd(AutoplayTurn& turn, GameManager& game) {
             turn.decide("the pad is open: walk to the end point");
         }
     }
-    const bool there = walk_.walkTo(level->endPoint->position(), kEndPointReach, turn.hands.stickFinger);
+    const bool there = walk_.walkTo(level.endPoint->position(), kEndPointReach, turn.hands.stickFinger);
     if (there && !atTheEnd_) turn.decide("at the end point; waiting for it to fill");
     atTheEnd_ = there;
     return !there;
