@@ -92,14 +92,25 @@ GameObject* HumanEyes::choose(const RifleSight& sight, const Camera& camera, glm
         }
         if (!nearest || distance(s) < distance(*nearest)) nearest = &s;
     }
-    const Seen* current = target_ ? find(*target_) : nullptr;
+    Seen* aimedAt = target_ ? find(*target_) : nullptr;
+    // One that keeps ducking out of sight before a shot can be taken is left for another.
+    if (aimedAt && inSight_ && !showing(*aimedAt) && ++aimedAt->hid >= kHidesBeforeLeaving) {
+        aimedAt->hid = 0;
+        blockCurrent(now);
+        aimedAt = nullptr;
+    }
+    const Seen* current = aimedAt;
     if (current && (now - current->lastSeen > kKeepAiming || blocked(*current->object, now))) current = nullptr;
-    if (!current || (nearest && nearest != current && (!showing(*current) || distance(*nearest) < kSwitchCloser * distance(*current))))
-        current = nearest;
+    // A person stays with a target a moment before another can draw the eye away.
+    const bool settled = now - takenAt_ >= kStayAtLeast;
+    const bool better = current && nearest && nearest != current &&
+                        (!showing(*current) || distance(*nearest) < kSwitchCloser * distance(*current));
+    if (!current || (settled && better)) current = nearest;
     if (!current) {
         forget();
         return nullptr;
     }
+    if (current->object != target_) takenAt_ = now;
     target_ = current->object;
     part_ = current->part;
     point_ = current->lastPoint;
@@ -120,6 +131,10 @@ float HumanEyes::partRadius() const {
 double HumanEyes::seenSince() const {
     const Seen* seen = target_ ? find(*target_) : nullptr;
     return seen ? seen->firstSeen : 0.0;
+}
+
+void HumanEyes::firedAt() {
+    if (Seen* seen = target_ ? find(*target_) : nullptr) seen->hid = 0;
 }
 
 void HumanEyes::blockCurrent(double now) {

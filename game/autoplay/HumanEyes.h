@@ -7,7 +7,7 @@
 //
 // Of the targets taken in and in sight it shoots the nearest, and stays on it while it lives and
 // shows (for a moment out of sight it keeps aiming where it last showed), unless another in sight
-// comes much closer.
+// comes much closer (and not before it has stayed on it a moment). One that ducks out of sight again and again before a shot is left for a while.
 #pragma once
 
 #include <string>
@@ -35,6 +35,8 @@ class HumanEyes {
     static constexpr double kForgetAfter = 1.5;      // out of sight this long: forgotten
     static constexpr double kBlockedFor = 4.0;       // a target the shots cannot reach is left this long
     static constexpr float kSwitchCloser = 0.5f;     // another must be this much nearer to switch
+    static constexpr double kStayAtLeast = 0.8;      // real seconds on a target before switching
+    static constexpr int kHidesBeforeLeaving = 3;    // times it went out of sight without a shot at it
 
     HumanEyes();
 
@@ -55,6 +57,9 @@ class HumanEyes {
     // When the current target was first seen this time (real seconds).
     double seenSince() const;
 
+    // A shot went at the current target.
+    void firedAt();
+    // Leaves the current target alone for kBlockedFor.
     void blockCurrent(double now);
     void forget();
     std::string currentName() const;
@@ -71,6 +76,7 @@ class HumanEyes {
         double firstSeen = 0.0;
         double lastSeen = 0.0;
         double takenInAt = 0.0;
+        int hid = 0;  // went out of sight while aimed at, since the last shot at it
     };
     struct Blocked {
         Ref<GameObject> object;
@@ -89,6 +95,7 @@ class HumanEyes {
     glm::vec3 point_{0.0f};
     bool inSight_ = false;
     bool noticing_ = false;
+    double takenAt_ = 0.0;  // when the current target was taken
     double lastLook_ = -1.0;
     double nextLook_ = 0.0;
 };

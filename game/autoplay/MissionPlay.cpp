@@ -265,7 +265,9 @@ void MissionPlay::playAsAPerson(AutoplayTurn& turn, bool walking) {
     zoomFor(turn, distance_, walking);
     const int shotsBefore = shots_;
     shoot(turn, *target, eyes_.inSight(), point, eyes_.partRadius());
-    if (shots_ != shotsBefore) hand_.shotFired(chance);
+    if (shots_ == shotsBefore) return;
+    hand_.shotFired(chance);
+    eyes_.firedAt();
 }
 
 // Nothing in sight: turn the way the HUD points (where a poacher's shot came from, then a threat

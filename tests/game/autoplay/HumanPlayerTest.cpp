@@ -163,6 +163,22 @@ TEST_F(HumanPlayerTest, ATargetIsTakenInAboutAReactionTimeAfterItShowsAndAgainAf
     }
 }
 
+TEST_F(HumanPlayerTest, StaysAMomentOnItsTargetBeforeAMuchNearerOneDrawsItAway) {
+    DinoAI& far = dinosaur("Far", {0.0f, 0.0f, 60.0f});
+    ASSERT_GE(takenInWithin(1.0), 0.0);
+    const double taken = now();
+    DinoAI& near = dinosaur("Near", {3.0f, 0.0f, 12.0f});
+    while (now() - taken < HumanEyes::kStayAtLeast - 0.05) {
+        EXPECT_EQ(look(), &far.gameObject()) << now() - taken << " s on it";
+        run.step();
+    }
+    run.advanceSeconds(0.1, TimeBase::Real);
+    EXPECT_EQ(look(), &near.gameObject());
+    near.Die();
+    run.advanceSeconds(HumanEyes::kLookEvery, TimeBase::Real);
+    EXPECT_EQ(look(), &far.gameObject()) << "back at once when the one taken is gone";
+}
+
 TEST_F(HumanPlayerTest, TheHandTurnsNoFasterThanAHandAndItsAimSettlesWhileItHolds) {
     HumanAim hand(aim);
     DinoAI& dino = dinosaur("Raptor", {0.0f, 0.0f, 0.0f});
