@@ -1,6 +1,10 @@
 // railguard: the game's executable.
 #include <iostream>
 
+// On Android this renames main to SDL_main, which SDL's activity calls on its own thread; on the
+// desktop it changes nothing.
+#include <SDL2/SDL_main.h>
+
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Folders.h"

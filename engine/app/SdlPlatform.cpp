@@ -88,6 +88,9 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
         // Touches and the mouse are told apart by us; SDL must not dress one up as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Android's back key reaches the game as a key (SDLK_AC_BACK, our Key::Back) and nothing
+        // else: without this the activity also handles it and closes at the first press.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         std::string error;
         window_ = GlWindow::open(windowOptions, error);
         if (window_) renderer_ = Renderer::create(error);

@@ -6,6 +6,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#ifdef __ANDROID__
+#include <SDL2/SDL_system.h>
+#endif
+
 namespace rg {
 namespace {
 
@@ -30,7 +34,7 @@ std::filesystem::path homeDir() {
     return {};
 }
 
-std::filesystem::path executableFolder(const char* argv0) {
+[[maybe_unused]] std::filesystem::path executableFolder(const char* argv0) {
     std::error_code ec;
     const std::string_view given = argv0 ? argv0 : "";
     if (given.find('/') != std::string_view::npos) {
@@ -64,13 +68,23 @@ const std::filesystem::path& Folders::persistentDataPath() {
     return configured().save;
 }
 
-std::filesystem::path Folders::defaultDataDir(const char* argv0) {
+std::filesystem::path Folders::defaultDataDir([[maybe_unused]] const char* argv0) {
+#ifdef __ANDROID__
+    // The shipped data is the package's assets/ folder; the file reader takes what follows
+    // "!/assets/" to SDL, which reads it out of the APK.
+    return "jar:file://!/assets";
+#else
     const auto beside = executableFolder(argv0) / "content";
     if (isDirectory(beside)) return beside;
     return std::filesystem::path(RAILGUARD_SOURCE_DIR) / "content";
+#endif
 }
 
 std::filesystem::path Folders::defaultSaveDir() {
+#ifdef __ANDROID__
+    // The app's private files/ folder: kept across updates, removed with the app.
+    if (const char* internal = SDL_AndroidGetInternalStoragePath()) return internal;
+#endif
     // Relative values are to be ignored: they would move the save with the working folder.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "railguard";

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include <spdlog/sinks/basic_file_sink.h>
+#ifdef __ANDROID__
+#include <spdlog/sinks/android_sink.h>
+#else
 #include <spdlog/sinks/stdout_color_sinks.h>
+#endif
 
 namespace rg::log {
 namespace {
@@ -27,9 +31,13 @@ struct State {
     }
 
     // The console and file keep their own level so a capture that listens to debug lines does not
-    // flood them.
+    // flood them. On Android the console is logcat: an app's standard error goes nowhere.
     static spdlog::sink_ptr consoleSink(spdlog::level::level_enum level = spdlog::level::info) {
+#ifdef __ANDROID__
+        auto console = std::make_shared<spdlog::sinks::android_sink_mt>("railguard");
+#else
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+#endif
         console->set_pattern(kPattern);
         console->set_level(level);
         return console;

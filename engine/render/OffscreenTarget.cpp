@@ -1,6 +1,6 @@
 #include "engine/render/OffscreenTarget.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace rg {
 
