@@ -52,6 +52,10 @@ SCENE_REGIONS = 5
 SCENE_MISSIONS_PER_TYPE = 40
 
 INT32 = (-(2**31), 2**31 - 1)
+# The largest reward (money, XP, head-shot money) or price (money or gold) a record may hold: far
+# above what the game pays or sells, far below the balances' 32-bit limit. The game refuses the
+# same amounts when it loads the data.
+LARGEST_AMOUNT = 9_999_999
 TEXT_DECIMAL = re.compile(r"-?\d+(\.\d+)?")
 TEXT_INTEGER = re.compile(r"-?\d+")
 STEP_NAME = re.compile(r"(bu|au|su|pu|sc|cu)([1-9]\d*)")
@@ -108,6 +112,13 @@ def read_record(report, where, record, layout):
             continue
         values[key] = record[key]
     return values
+
+
+def check_amounts(report, at, values, keys):
+    """Rewards and prices: whole amounts from 0 to LARGEST_AMOUNT (text integers read as numbers)."""
+    for key in keys:
+        if key in values and not 0 <= int(values[key]) <= LARGEST_AMOUNT:
+            report.error(at, f'"{key}" {values[key]} is outside 0..{LARGEST_AMOUNT}')
 
 
 def decimal(text):
@@ -185,9 +196,7 @@ def check_cars(report, section):
         for stat, (low, high) in CAR_RANGES.items():
             if stat in values and not low <= values[stat] <= high:
                 report.error(at, f'"{stat}" {values[stat]} is outside {low}..{high}')
-        for price in ("price", "priceGold"):
-            if values.get(price, 0) < 0:
-                report.error(at, f'"{price}" cannot be negative')
+        check_amounts(report, at, values, ["price", "priceGold"])
         if "carKey" in values:
             keys[values["carKey"]] = values
     return keys
@@ -206,8 +215,6 @@ STEP_LAYOUT = {
     "name": ("text", True), "uniqueName": ("text", True), "price": ("text decimal", True),
     "priceGold": ("integer", False), "stats": ("table", True),
 }
-# Upgrade prices are read back from the window's label as whole numbers.
-LARGEST_PRICE = 9_999_999
 
 
 def zero_stats():
@@ -225,11 +232,11 @@ def check_step(report, at, code, step):
             f'"uniqueName" {values["uniqueName"]!r} should be "{code}" followed by its step number')
         return None
     price = decimal(values["price"])
-    if price != int(price) or not 0 < price <= LARGEST_PRICE:
-        report.error(at, f'"price" {values["price"]} should be a whole amount from 1 to {LARGEST_PRICE}')
+    # Upgrade prices are read back from the window's label as whole numbers.
+    if price != int(price) or not 0 < price <= LARGEST_AMOUNT:
+        report.error(at, f'"price" {values["price"]} should be a whole amount from 1 to {LARGEST_AMOUNT}')
+    check_amounts(report, at, values, ["priceGold"])
     gold = values.get("priceGold", 0)
-    if gold < 0:
-        report.error(at, '"priceGold" cannot be negative')
     gains = zero_stats()
     shown = UPGRADE_TYPES[code][2]
     for stat, text in values["stats"].items():
@@ -323,9 +330,7 @@ def check_weapons(report, section):
         at = f"{where}/allWeapons[{index}]"
         values = read_record(report, at, rifle, RIFLE_LAYOUT)
         at = f"{at} ({values.get('gunKey', '?')})"
-        for price in ("price", "priceGold"):
-            if values.get(price, 0) < 0:
-                report.error(at, f'"{price}" cannot be negative')
+        check_amounts(report, at, values, ["price", "priceGold"])
         steps = check_upgrades(report, f"{at}/Upgrades", values.get("Upgrades", {}))
         base = rifle_stats(values)
         best = add_steps(base, steps, {code: len(gains) for code, gains in steps.items()})
@@ -375,8 +380,11 @@ def check_mission(report, at, mission_type, mission, rifles):
     for text in ("levelName", "levelMessage"):
         if values.get(text) == "":
             report.error(at, f'"{text}" is empty')
-    if "energy" in values and not 0 <= values["energy"] <= MAX_ENERGY:
+    if "energy" in values and values["energy"] < 0:
+        report.error(at, f'"energy" {values["energy"]} is outside 0..{MAX_ENERGY}: starting would give energy')
+    if "energy" in values and values["energy"] > MAX_ENERGY:
         report.error(at, f'"energy" {values["energy"]} can never be paid: energy tops out at {MAX_ENERGY}')
+    check_amounts(report, at, values, ["levelMoneyReward", "levelXpReward", "headShotReward"])
     if isinstance(mission, dict) and mission.get("isCarLevel", True) is not True:
         report.error(at,
             '"isCarLevel" marks a driving mission by being there at all; remove it or set it true')

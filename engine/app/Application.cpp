@@ -12,6 +12,8 @@
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputTarget.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneDump.h"
 #include "engine/input/InputRecorder.h"
@@ -35,12 +37,31 @@ std::string recordingHeader(const AppOptions& options, Engine& engine, const std
     return "railguard input recording: seed " + std::to_string(Random::seed(engine)) + ", start scene \"" +
            startScene + "\"\nreplay: " + replay;
 }
+// Why one of the files or folders the run is told to write cannot take it, or empty. Looked at
+// before anything runs: a device, FIFO or folder in a file's place is never replaced or opened.
+std::string refusedOutput(const AppOptions& options) {
+    std::vector<std::pair<std::string, std::string>> problems;  // option, reason
+    if (options.record) problems.emplace_back("--record", unusableFileTarget(*options.record));
+    if (options.logFile) problems.emplace_back("--log-file", unusableFileTarget(*options.logFile));
+    for (const auto& shot : options.screenshots)
+        problems.emplace_back("--screenshot", unusableFileTarget(shot.file));
+    if (options.framesDir) problems.emplace_back("--frames-dir", unusableFolderTarget(*options.framesDir));
+    for (const auto& [option, reason] : problems) {
+        if (!reason.empty()) return option + " " + reason + "; nothing was run and nothing was written";
+    }
+    return "";
+}
 }  // namespace
 
 Application::Application(AppOptions options, std::string argv0, std::unique_ptr<Platform> platform)
     : options_(std::move(options)),
       argv0_(std::move(argv0)),
       platform_(platform ? std::move(platform) : makePlatform(options_)) {
+    refusal_ = refusedOutput(options_);
+    if (!refusal_.empty()) {
+        log::init(std::nullopt);
+        return;
+    }
     log::init(options_.logFile);
     if (options_.seed) Random::setSeed(engine_, *options_.seed);
     log::info("random seed {} ({}; --seed {} replays it)", Random::seed(engine_),
@@ -50,7 +71,7 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
     const std::filesystem::path saveDir = options_.saveDir.value_or(Folders::defaultSaveDir());
     // Saving there would write the player's progress over the shipped template of the same name.
     if (!isUrl(dataDir) && isSameFolder(dataDir, saveDir)) {
-        refusal_ = "the save folder " + saveDir.string() +
+        refusal_ = "the save folder " + printable(saveDir.string()) +
                    " is the shipped-data folder; give the game a folder of its own with --save-dir";
         return;
     }
@@ -61,7 +82,7 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
         return;
     }
     for (const auto& leftover : removeStaleTempFiles(Folders::persistentDataPath())) {
-        log::info("removed {}, left by a save that was interrupted", leftover.filename().string());
+        log::info("removed {}, left by a save that was interrupted", printable(leftover.filename().string()));
     }
 }
 
@@ -102,15 +123,15 @@ int Application::run(std::ostream& out) {
     const std::string startScene = engine_.activeScene().name();
     auto nextCheckpoint = std::chrono::steady_clock::now() + kRecordingCheckpoint;
     std::size_t checkpointed = 0;
-    const auto writeRecording = [&]() -> bool {
+    bool recordingFailed = false;  // any write of it, checkpoints included
+    const auto writeRecording = [&] {
         checkpointed = recorder->actionCount();
         std::string error;
-        if (writeFileAtomically(*options_.record,
-                                recorder->script(recordingHeader(options_, engine_, startScene)), error)) {
-            return true;
+        if (!writeFileAtomically(*options_.record,
+                                 recorder->script(recordingHeader(options_, engine_, startScene)), error)) {
+            log::error("cannot write the input recording: {}", error);
+            recordingFailed = true;
         }
-        log::error("cannot write the input recording: {}", error);
-        return false;
     };
 
     std::vector<double> dumps = options_.dumpSceneAt;
@@ -151,17 +172,21 @@ int Application::run(std::ostream& out) {
     if (!paused) engine_.broadcastApplicationPause(true);
     audio::closeDevice(engine_);
     platform_->close();
-    const bool recorded = !recorder || writeRecording();
+    if (recorder) writeRecording();
+    int code = platform_->failed() || recordingFailed ? 1 : 0;
     if (script && script->failed()) {
         log::error("the input script had {} problem(s); exiting with failure", script->errors().size());
-        return 1;
-    }
-    if (engine_.runFailed()) {
+        code = 1;
+    } else if (engine_.runFailed()) {
         log::error("the game could not run as it should (see the errors above); exiting with failure");
-        return 1;
+        code = 1;
     }
-    if (!recorded) return 1;
-    return platform_->failed() ? 1 : 0;
+    std::string logError;
+    if (!log::finishFile(logError)) {
+        log::error("the log file is incomplete: {}", logError);
+        code = 1;
+    }
+    return code;
 }
 
 }  // namespace rg

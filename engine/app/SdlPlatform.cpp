@@ -7,6 +7,7 @@
 #include "engine/app/SdlSystemInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemActions.h"
 #include "engine/core/Time.h"
@@ -227,7 +228,7 @@ void SdlPlatform::renderFrame() {
     for (const auto& file : files) {
         std::string error;
         if (writePng(file, image, error)) {
-            log::info("wrote {} at {:.3f} s", file.string(), Time::time());
+            log::info("wrote {} at {:.3f} s", printable(file.string()), Time::time());
         } else {
             log::error("{}", error);
             failed_ = true;
@@ -241,8 +242,8 @@ void SdlPlatform::present() {
 
 void SdlPlatform::close() {
     for (const auto& shot : capture_.missed()) {
-        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s", shot.file.string(),
-                   shot.at, Time::time());
+        log::error("screenshot {} at {} s was not taken: the run ended at {:.3f} s",
+                   printable(shot.file.string()), shot.at, Time::time());
         failed_ = true;
     }
     setOpenUrlHandler(nullptr);

@@ -11,6 +11,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "engine/core/OutputTarget.h"
+#include "engine/core/PrintableText.h"
+
 namespace rg {
 namespace {
 
@@ -81,7 +84,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 bool report(std::string& error, const std::string& what, const std::filesystem::path& path) {
-    error = "Cannot " + what + " " + path.string() + ": " + std::strerror(errno);
+    error = "Cannot " + what + " " + printable(path.string()) + ": " + std::strerror(errno);
     return false;
 }
 
@@ -90,6 +93,11 @@ bool report(std::string& error, const std::string& what, const std::filesystem::
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     const std::filesystem::path temp = tempPathFor(path);
+    // The rename would put a regular file in the place of a device, a FIFO or a folder.
+    if (std::string unusable = unusableFileTarget(path); !unusable.empty()) {
+        error = "Cannot write " + unusable;
+        return false;
+    }
 
     int fd = -1;
     if (!step(AtomicWriteStep::CreateTemp, [&] {

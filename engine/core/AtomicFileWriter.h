@@ -14,7 +14,8 @@ namespace rg {
 // one, never a mix. On failure returns false with a message naming the path and the system's
 // reason in `error`; the old file is untouched and no temp file is left behind (except when only
 // the final folder sync fails: the new file is then in place but its durability is not assured,
-// and that is reported too).
+// and that is reported too). A target that exists and is no regular file (a device, a FIFO, a
+// folder) is never replaced: the write fails before anything is written.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // Removes the temp files that writes of processes no longer running left in `folder` (a process

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/SceneDump.h"
 
 namespace rg {
@@ -471,7 +472,7 @@ bool Engine::hasScene(int buildIndex) const {
 bool Engine::requestLoad(std::string_view name) {
     const RegisteredScene* r = findRegistered(name);
     if (!r) {
-        log::error("cannot load scene \"{}\": no scene of that name is registered", name);
+        log::error("cannot load scene \"{}\": no scene of that name is registered", printable(name));
         return false;
     }
     pendingLoad_ = static_cast<int>(r - registry_.data());

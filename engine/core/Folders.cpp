@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/PrintableText.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -53,7 +55,7 @@ bool Folders::configure(std::string dataDir, std::filesystem::path saveDir, std:
     std::error_code ec;
     std::filesystem::create_directories(configured().save, ec);
     if (ec || !isDirectory(configured().save)) {
-        error = "Cannot create the save folder " + configured().save.string() + ": " +
+        error = "Cannot create the save folder " + printable(configured().save.string()) + ": " +
                 (ec ? ec.message() : std::string("a file of that name is in the way"));
         return false;
     }

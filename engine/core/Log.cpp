@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/basic_file_sink.h>
 #ifdef __ANDROID__
 #include <spdlog/sinks/android_sink.h>
 #else
 #include <spdlog/sinks/stdout_color_sinks.h>
 #endif
+
+#include "engine/core/LogFileSink.h"
 
 namespace rg::log {
 namespace {
@@ -21,12 +22,12 @@ struct State {
     spdlog::logger logger{"railguard"};
     std::vector<spdlog::sink_ptr> ownSinks;    // console and file, replaced by init
     std::vector<spdlog::sink_ptr> extraSinks;  // added by others, kept by init
+    std::shared_ptr<LogFileSink> file;         // --log-file's, while it is open
+    std::string fileProblem;                   // why --log-file's could not be opened
 
     State() {
         ownSinks.push_back(consoleSink());
         logger.set_level(spdlog::level::info);
-        // Warnings and errors reach the file at once; a crash must not swallow the last lines.
-        logger.flush_on(spdlog::level::warn);
         rebuild();
     }
 
@@ -64,22 +65,34 @@ void init(std::optional<std::filesystem::path> logFile, bool verbose) {
     State& s = state();
     const auto level = verbose ? spdlog::level::debug : spdlog::level::info;
     s.ownSinks = {State::consoleSink(level)};
-    std::string fileProblem;
+    s.file.reset();
+    s.fileProblem.clear();
     if (logFile) {
-        try {
-            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(logFile->string(), false);
+        auto file = std::make_shared<LogFileSink>(*logFile);
+        s.fileProblem = file->error();
+        if (s.fileProblem.empty()) {
             file->set_pattern(kPattern);
             file->set_level(level);
-            s.ownSinks.push_back(std::move(file));
-        } catch (const spdlog::spdlog_ex& e) {
-            fileProblem = e.what();
+            s.ownSinks.push_back(file);
+            s.file = std::move(file);
         }
     }
     s.logger.set_level(level);
     s.rebuild();
-    if (!fileProblem.empty()) {
-        s.logger.error("Cannot open the log file {}: {}", logFile->string(), fileProblem);
+    if (!s.fileProblem.empty()) s.logger.error("the log file is not written: {}", s.fileProblem);
+}
+
+bool finishFile(std::string& error) {
+    State& s = state();
+    if (!s.file) {
+        error = s.fileProblem;
+        return s.fileProblem.empty();
     }
+    const bool written = s.file->finish(error);
+    s.ownSinks.erase(std::remove(s.ownSinks.begin(), s.ownSinks.end(), s.file), s.ownSinks.end());
+    s.file.reset();
+    s.rebuild();
+    return written;
 }
 
 void addSink(spdlog::sink_ptr sink) {

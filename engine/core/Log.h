@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <spdlog/logger.h>
@@ -11,9 +12,14 @@
 namespace rg::log {
 
 // Set up the sinks: the console always, plus the file when given (appended to; a file that cannot
-// be opened is reported on the console and skipped). Verbose also shows debug lines.
-// Safe to call again; before the first call lines go to the console.
+// be opened is reported on the console and skipped). Each line reaches the file as it is logged
+// (LogFileSink.h). Verbose also shows debug lines. Safe to call again; before the first call lines
+// go to the console.
 void init(std::optional<std::filesystem::path> logFile, bool verbose = false);
+// Syncs and closes the log file; later lines go to the console only. False, with the reason in
+// `error`, when the file could not be opened or any write, the sync or the close failed. True
+// when there is no log file.
+bool finishFile(std::string& error);
 
 // The one logger all lines go through.
 spdlog::logger& logger();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -44,9 +46,13 @@ struct ButtonStates {
 
 struct InputState {
     std::vector<Touch> touches;
-    std::vector<InputEvent> queue;    // oldest first; a vector keeps its room from frame to frame
-    std::vector<InputEvent> applied;  // by this frame's beginFrame, in order
-    std::vector<long long> waiting;   // sources (sourceOf) with an event held back this frame
+    // Where each finger's touch is in `touches`, and which sources wait this frame: looked up
+    // once per event, so a burst of taps (a script may hold hundreds of thousands at one moment)
+    // costs time in proportion to its size, not to its square.
+    std::unordered_map<int, std::size_t> touchIndex;
+    std::vector<InputEvent> queue;          // oldest first; a vector keeps its room from frame to frame
+    std::vector<InputEvent> applied;        // by this frame's beginFrame, in order
+    std::unordered_set<long long> waiting;  // sources (sourceOf) with an event held back this frame
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
@@ -58,10 +64,9 @@ InputState& state() {
 }
 
 Touch* touchById(int fingerId) {
-    auto& touches = state().touches;
-    auto it =
-        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
-    return it == touches.end() ? nullptr : &*it;
+    auto& s = state();
+    const auto it = s.touchIndex.find(fingerId);
+    return it == s.touchIndex.end() ? nullptr : &s.touches[it->second];
 }
 
 void moveTouch(Touch& touch, glm::vec2 position) {
@@ -98,6 +103,7 @@ bool apply(const InputEvent& e) {
             if (Touch* touch = touchById(e.id)) {
                 return !(touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled);
             }
+            s.touchIndex[e.id] = s.touches.size();
             s.touches.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
             return true;
         }
@@ -234,6 +240,8 @@ void Input::beginFrame(float unscaledDeltaTime) {
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
+    s.touchIndex.clear();
+    for (std::size_t i = 0; i < s.touches.size(); ++i) s.touchIndex[s.touches[i].fingerId] = i;
     for (Touch& touch : s.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
@@ -248,12 +256,12 @@ void Input::beginFrame(float unscaledDeltaTime) {
     std::size_t kept = 0;
     for (const InputEvent& e : s.queue) {
         const long long source = sourceOf(e);
-        const bool held = std::find(s.waiting.begin(), s.waiting.end(), source) != s.waiting.end();
+        const bool held = s.waiting.contains(source);
         if (!held && apply(e)) {
             s.applied.push_back(e);
             continue;
         }
-        if (!held) s.waiting.push_back(source);
+        if (!held) s.waiting.insert(source);
         s.queue[kept++] = e;
     }
     s.queue.resize(kept);

@@ -183,17 +183,17 @@ bool InputInjector::busy() {
 }
 
 void InputInjector::advance(float unscaledDeltaTime) {
+    // Kept in place, in order, in one pass: erasing each lifted finger or released button on its
+    // own would cost the square of a burst's size.
     auto& fingers = state().fingers;
-    for (std::size_t i = 0; i < fingers.size();) {
-        if (advanceFinger(fingers[i], unscaledDeltaTime)) {
-            fingers.erase(fingers.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
+    std::size_t keptFingers = 0;
+    for (InjectedFinger& f : fingers) {
+        if (!advanceFinger(f, unscaledDeltaTime)) fingers[keptFingers++] = f;
     }
+    fingers.resize(keptFingers);
     auto& held = state().held;
-    for (std::size_t i = 0; i < held.size();) {
-        HeldButton& h = held[i];
+    std::size_t keptHeld = 0;
+    for (HeldButton& h : held) {
         if (h.fresh) {
             h.fresh = false;
         } else if ((h.elapsed += unscaledDeltaTime) >= h.seconds) {
@@ -202,11 +202,11 @@ void InputInjector::advance(float unscaledDeltaTime) {
             } else {
                 Input::keyUp(h.key);
             }
-            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        ++i;
+        held[keptHeld++] = h;
     }
+    held.resize(keptHeld);
 }
 
 }  // namespace rg

@@ -1,6 +1,7 @@
 #include "engine/plist/PlistWriter.h"
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/PrintableText.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/XmlText.h"
 
@@ -151,7 +152,7 @@ bool writeFile(const std::filesystem::path& path, const Table& root, std::string
     std::string fault;
     const std::optional<std::string> document = writeDocument(root, fault);
     if (!document) {
-        error = "cannot save " + path.string() + ": " + fault;
+        error = "cannot save " + printable(path.string()) + ": " + fault;
         return false;
     }
     return writeFileAtomically(path, *document, error);

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/render/GlApi.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define RAILGUARD_LEAK_CHECKED 1
 #elif defined(__has_feature)
@@ -100,6 +102,7 @@ GlWindow::GlWindow(SDL_Window* window, void* context, bool offscreen)
     : window_(window), context_(context), offscreen_(offscreen) {}
 
 GlWindow::~GlWindow() {
+    if (frameInFlight_) glDeleteSync(static_cast<GLsync>(frameInFlight_));
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -112,6 +115,23 @@ glm::ivec2 GlWindow::drawableSize() const {
 }
 
 void GlWindow::present() {
+    if (offscreen_) {
+        // SDL's offscreen driver presents through an EGL pbuffer, where a swap neither flushes
+        // nor waits: a software GL (llvmpipe) then queues frame after frame, and a headless run
+        // grows to gigabytes within seconds and stalls for seconds at a time. So each frame is
+        // flushed, and the frame before it must be finished before this one goes on: never more
+        // than one frame in flight, as a real swap chain would keep it.
+        const GLsync thisFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (frameInFlight_) {
+            const auto previous = static_cast<GLsync>(frameInFlight_);
+            constexpr GLuint64 kSecond = 1'000'000'000;
+            while (glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+            }
+            glDeleteSync(previous);
+        }
+        frameInFlight_ = thisFrame;
+    }
     SDL_GL_SwapWindow(window_);
 }
 

@@ -27,7 +27,9 @@ class GlWindow {
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // Drawing: the size of the default framebuffer, and showing the finished frame.
+    // Drawing: the size of the default framebuffer, and showing the finished frame. Offscreen,
+    // showing also flushes the frame and waits until the one before it is drawn, so frames never
+    // pile up inside the GL (nothing else would ever wait for them).
     glm::ivec2 drawableSize() const;
     void present();
 
@@ -40,6 +42,7 @@ class GlWindow {
     SDL_Window* window_;
     void* context_;  // SDL_GLContext
     bool offscreen_;
+    void* frameInFlight_ = nullptr;  // GLsync of the last offscreen frame presented; null before the first
 };
 
 }  // namespace rg

@@ -1,9 +1,12 @@
 #include "engine/render/PixelImage.h"
 
-#include <system_error>
+#include <string>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+
+#include "engine/core/AtomicFileWriter.h"
+#include "engine/core/PrintableText.h"
 
 namespace rg {
 
@@ -38,14 +41,24 @@ PixelImage shrink(const PixelImage& image, int factor) {
 
 bool writePng(const std::filesystem::path& file, const PixelImage& image, std::string& error) {
     if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        error = "no picture to write to " + file.string();
+        error = "no picture to write to " + printable(file.string());
         return false;
     }
-    if (stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
-                       image.width * 4) == 0) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        error = "cannot write PNG " + file.string();
+    // Encoded in memory and written through the atomic writer: stb's own file writing does not
+    // report a failed write or close, and a full disk would leave a cut-off picture in place.
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(),
+                               image.width * 4) == 0) {
+        error = "cannot encode the PNG for " + printable(file.string());
+        return false;
+    }
+    std::string why;
+    if (!writeFileAtomically(file, bytes, why)) {
+        error = "cannot write PNG " + printable(file.string()) + ": " + why;
         return false;
     }
     return true;

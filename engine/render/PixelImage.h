@@ -25,8 +25,9 @@ struct PixelImage {
 // dropped; a factor below 2 returns the picture as it is.
 PixelImage shrink(const PixelImage& image, int factor);
 
-// Writes `image` as a PNG. False with `error` naming the file when the image is empty or the
-// file cannot be written; a failed write removes the partial file.
+// Writes `image` as a PNG, atomically (AtomicFileWriter.h): the file is the whole picture or is
+// left as it was. False with `error` naming the file when the image is empty or the file cannot
+// be written, a device, FIFO or folder in its place included.
 bool writePng(const std::filesystem::path& file, const PixelImage& image, std::string& error);
 
 }  // namespace rg

@@ -184,8 +184,10 @@ void PointerRouter::process() {
             s.pointers.erase(it);
         }
     }
+    // Sorted once, so that dropping the pointers of vanished touches stays n log n for a burst.
+    std::sort(seen.begin(), seen.end());
     std::erase_if(s.pointers, [&](const auto& entry) {
-        return std::find(seen.begin(), seen.end(), entry.first) == seen.end();
+        return !std::binary_search(seen.begin(), seen.end(), entry.first);
     });
     updateHover();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,14 @@ GlobalDataHandler& data() {
     return GlobalDataHandler::Instance();
 }
 
+// Balances are kept as the save's 32-bit integers: a sum beyond them stops at the limit, so
+// nothing earned ever turns a balance negative (or a spending positive).
+std::int32_t saturatingAdd(std::int32_t balance, std::int32_t amount) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{balance} + amount,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 void GlobalGameController::onSingletonAwake() {
@@ -66,6 +75,8 @@ void GlobalGameController::dataLoadedFromFiles() {
     log::debug("1988:data loaded from files");
     log::info("1988:data loaded from files");
     GlobalDataHandler& state = data();
+    // Equipping both items and crediting the time away is one change of the save.
+    const GlobalDataHandler::SaveBatch oneSave(state);
     currentGold = state.getCurrentGold();
     currentMoney = state.getCurrentMoney();
     currentEnergy = state.getCurrentEnergy();
@@ -97,12 +108,12 @@ void GlobalGameController::saveEconomy() {
 }
 
 void GlobalGameController::setGold(std::int32_t value) {
-    currentGold += value;
+    currentGold = saturatingAdd(currentGold, value);
     saveEconomy();
 }
 
 void GlobalGameController::setMoney(std::int32_t value) {
-    currentMoney += value;
+    currentMoney = saturatingAdd(currentMoney, value);
     saveEconomy();
 }
 
@@ -129,7 +140,7 @@ void GlobalGameController::forceSetEnergy(std::int32_t energy) {
 }
 
 void GlobalGameController::addToXp(std::int32_t value) {
-    currentXp += value;
+    currentXp = saturatingAdd(currentXp, value);
     setLevels();
     saveEconomy();
 }
@@ -160,7 +171,7 @@ std::int32_t* GlobalGameController::powerUpCount(std::string_view pName) {
 void GlobalGameController::incrementPowerup(std::string_view pName, std::int32_t value) {
     std::int32_t* count = powerUpCount(pName);
     if (!count) return;
-    *count += value;
+    *count = saturatingAdd(*count, value);
     data().setPowerupValue(std::string(pName), *count);
 }
 
@@ -185,11 +196,13 @@ bool GlobalGameController::isCarOwned(std::string_view key) const {
 
 void GlobalGameController::buyWeapon(const std::string& weaponKey) {
     if (isWeaponOwned(weaponKey)) return;
+    const GlobalDataHandler::SaveBatch oneSave(data());
     data().buyThisWeapon(weaponKey);
     data().saveGameState();
 }
 
 void GlobalGameController::buyCar(const std::string& key) {
+    const GlobalDataHandler::SaveBatch oneSave(data());
     data().buyThisCar(key);
     data().saveGameState();
 }

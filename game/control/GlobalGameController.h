@@ -53,7 +53,8 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::int32_t getGold() const { return currentGold; }
     std::int32_t getMoney() const { return currentMoney; }
     std::int32_t getCurrentEnergy() const { return currentEnergy; }
-    // Add the amount (negative to spend); no limits, so callers test isEnough... first.
+    // Add the amount (negative to spend) and save. Sums stop at the 32-bit limits instead of
+    // wrapping; spending is not limited, so callers test isEnough... first.
     void setGold(std::int32_t value);
     void setMoney(std::int32_t value);
     bool isEnoughGold(std::int32_t value) const;
@@ -61,7 +62,7 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     bool isEnoughEnergy(std::int32_t energy) const;
     void changeEnergy(std::int32_t energy);    // adds, clamped to 0..kMaxEnergy
     void forceSetEnergy(std::int32_t energy);  // sets, clamped to 0..kMaxEnergy
-    void addToXp(std::int32_t value);          // and recomputes the level
+    void addToXp(std::int32_t value);          // and recomputes the level; stops at the 32-bit limit
     std::int32_t getCurrentLevel() const { return currentLevel; }
     float getLevelProgress() const { return currentLevelLeftOver; }
     // Level and progress from currentXp: level L takes 1 + 2L points to complete.

@@ -1,12 +1,14 @@
 #include "game/data/CarModel.h"
 
+#include "game/data/AmountRange.h"
+
 namespace rg {
 
 void CarModel::initWithDic(const RecordReader& dic) {
     carName = dic.text("name");
     carKey = dic.text("carKey");
-    price = dic.integer("price");
-    goldPrice = dic.optionalInteger("priceGold", 0);
+    price = amountWithin(dic, "price", dic.integer("price"), 0, kLargestAmount);
+    goldPrice = amountWithin(dic, "priceGold", dic.optionalInteger("priceGold", 0), 0, kLargestAmount);
     durability = dic.integer("durability");
     speed = dic.integer("speed");
     steering = dic.integer("steering");

@@ -1,5 +1,7 @@
 #include "game/data/GenericUpgradeModel.h"
 
+#include "game/data/AmountRange.h"
+
 #include "engine/core/Log.h"
 
 namespace rg {
@@ -20,8 +22,8 @@ int32_t truncatedWhole(const RecordReader& stats, const plist::Value& value, std
 void GenericUpgradeModel::initWithHashTable(const RecordReader& dic) {
     myName = dic.text("name");
     key = dic.text("uniqueName");
-    price = dic.textDecimal("price");
-    goldPrice = dic.optionalInteger("priceGold", 0);
+    price = amountWithin(dic, "price", dic.textDecimal("price"), 0, kLargestAmount);
+    goldPrice = amountWithin(dic, "priceGold", dic.optionalInteger("priceGold", 0), 0, kLargestAmount);
     parseStatsHashTable(dic.nested(dic.table("stats"), "stats"));
 }
 

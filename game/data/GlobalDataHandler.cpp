@@ -49,7 +49,7 @@ void GlobalDataHandler::onSingletonAwake() {
 
 Routine GlobalDataHandler::loadingRoutine() {
     const GameStatePaths paths = statePaths();
-    log::info("1988: {}", paths.livePath.string());
+    log::info("1988: the saved game is {}", printable(paths.livePath.string()));
     gameStateTable = plist::makeTable();
 
     // The template is copied only when there is no last good copy either: a missing save with
@@ -368,6 +368,10 @@ void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
 // ---- File ----
 
 bool GlobalDataHandler::saveGameState() {
+    if (m_openBatches > 0) {
+        m_batchedSave = true;
+        return true;
+    }
     if (!m_stateLoaded) {
         log::error("1988: the saved game was never loaded, so it is not written over");
         return false;
@@ -381,6 +385,16 @@ bool GlobalDataHandler::saveGameState() {
     if (!m_saveError.empty()) log::info("1988: the game is saved again");
     m_saveError.clear();
     return true;
+}
+
+GlobalDataHandler::SaveBatch::SaveBatch(GlobalDataHandler& data) : data_(data) {
+    ++data_.m_openBatches;
+}
+
+GlobalDataHandler::SaveBatch::~SaveBatch() {
+    if (--data_.m_openBatches > 0 || !data_.m_batchedSave) return;
+    data_.m_batchedSave = false;
+    data_.saveGameState();
 }
 
 }  // namespace rg

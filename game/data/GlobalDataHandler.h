@@ -114,7 +114,24 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     // --- File ---
     // Writes the whole saved state atomically (and refreshes the last good copy). False when the
     // write failed, or when no saved state was ever loaded (an empty table must not replace it).
+    // While a SaveBatch is open the write waits for the batch to close; the answer is then true.
     bool saveGameState();
+
+    // One event, one save. What a single event changes (a win's unlock, XP and pay; a purchase's
+    // price and item; a repair's cost and health) goes through several accessors that each save.
+    // Saved one by one, a kill between two writes keeps the unlock and loses the pay. While a
+    // batch is alive those saves only mark the state changed; when the outermost batch closes the
+    // state is written once, so the file holds all of the event or none of it. Batches nest.
+    class SaveBatch {
+      public:
+        explicit SaveBatch(GlobalDataHandler& data);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+      private:
+        GlobalDataHandler& data_;
+    };
 
   protected:
     void onSingletonAwake() override;
@@ -137,7 +154,9 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     bool m_saveWasMissing = false;
     bool m_restoredFromBackup = false;
     std::string m_recoveryNote;
-    std::string m_saveError;  // why the last write failed; empty while saves succeed
+    std::string m_saveError;     // why the last write failed; empty while saves succeed
+    int m_openBatches = 0;       // SaveBatch objects alive
+    bool m_batchedSave = false;  // a save was asked for while a batch was open
 };
 
 }  // namespace rg

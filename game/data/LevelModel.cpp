@@ -1,5 +1,8 @@
 #include "game/data/LevelModel.h"
 
+#include "game/data/AmountRange.h"
+#include "game/data/GameStateLayout.h"
+
 namespace rg {
 
 void LevelModel::initWithDic(const RecordReader& dic) {
@@ -8,12 +11,13 @@ void LevelModel::initWithDic(const RecordReader& dic) {
     levelToOpen = dic.text("levelToOpen");
     mayorMessage = dic.text("mayorMessage");
     levelMessage = dic.text("levelMessage");
-    energyRequired = dic.integer("energy");
-    levelMoneyReward = dic.textInteger("levelMoneyReward");
-    levelXpReward = dic.textInteger("levelXpReward");
+    energyRequired = amountWithin(dic, "energy", dic.integer("energy"), 0, kMaxStoredEnergy);
+    levelMoneyReward =
+        amountWithin(dic, "levelMoneyReward", dic.textInteger("levelMoneyReward"), 0, kLargestAmount);
+    levelXpReward = amountWithin(dic, "levelXpReward", dic.textInteger("levelXpReward"), 0, kLargestAmount);
     criminalHp = dic.optionalInteger("criminalHp", 10);
     zombiesToKill = dic.optionalTextInteger("zombiesToKill", 20);
-    headShotReward = dic.integer("headShotReward");
+    headShotReward = amountWithin(dic, "headShotReward", dic.integer("headShotReward"), 0, kLargestAmount);
     windNumber = dic.optionalInteger("wind", 1);
     distance = dic.optionalInteger("distance", 1);
     isCarLevel = dic.presence("isCarLevel");

@@ -1,5 +1,7 @@
 #include "game/data/WeaponModel.h"
 
+#include "game/data/AmountRange.h"
+
 #include <array>
 
 #include "engine/core/Log.h"
@@ -29,8 +31,8 @@ void WeaponModel::initWithDic(const RecordReader& dic) {
     modelWeaponStats.stability = dic.textDecimal("stability");
     modelWeaponStats.range = dic.textDecimal("range");
     modelWeaponStats.zoomValue = dic.integer("maxZoom");
-    price = dic.optionalInteger("price", 0);
-    goldPrice = dic.optionalInteger("priceGold", 0);
+    price = amountWithin(dic, "price", dic.optionalInteger("price", 0), 0, kLargestAmount);
+    goldPrice = amountWithin(dic, "priceGold", dic.optionalInteger("priceGold", 0), 0, kLargestAmount);
     const RecordReader upgrades = dic.nested(dic.table("Upgrades"), "Upgrades");
     for (const auto listKey : kUpgradeLists) parseUpgradeList(upgrades, listKey);
 }

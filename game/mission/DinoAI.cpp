@@ -6,6 +6,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -37,6 +38,7 @@ void DinoAI::start() {
     }
     animator_.reset(getComponent<Animator>());
     agent_.reset(getComponent<NavMeshAgent>());
+    if (PackSpread > 0.0f) packSide_ = PackSpread * (2.0f * Random::stream("pack").value() - 1.0f);
     if (agent_) {
         agent_->setSpeed(movementType == MovementType::Run ? RunSpeed : WalkSpeed);
         agent_->setStoppingDistance(StopDistence);
@@ -69,8 +71,23 @@ void DinoAI::lateUpdate() {
             IsRun = running;
             IsWalk = !running;
         }
-        faceTarget(there);
-        if (agent_) agent_->setDestination(there);
+        // Far off, each of a pack runs at its own point beside the target, so they come on
+        // abreast rather than in a line; the point is fixed, the agent plans it once.
+        // The point beside the target may lie where the mesh ends (by the train's side): once the
+        // agent gets as near it as the mesh allows, it closes in all the same, and for good.
+        if (dist <= kPackCloseIn || (packAcross_ != glm::vec3(0.0f) && agent_ && agent_->reached())) {
+            packSide_ = 0.0f;
+        }
+        glm::vec3 goal = there;
+        if (packSide_ != 0.0f) {
+            if (packAcross_ == glm::vec3(0.0f)) {
+                const glm::vec3 across = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), there - transform().position());
+                if (glm::length(across) > 1e-3f) packAcross_ = glm::normalize(across);
+            }
+            goal += packAcross_ * packSide_;
+        }
+        faceTarget(goal);
+        if (agent_) agent_->setDestination(goal);
         return;
     }
     if (running ? IsRun : IsWalk) {
@@ -122,8 +139,10 @@ void DinoAI::StopAttacking() {
 
 std::string DinoAI::describe() const {
     const char* state = !IsAlive ? "dead" : !target ? "idle" : attacking_ ? "attacking" : "chasing";
-    return std::string("state=") + state + " health=" + formatReal(Health) +
-           " walk=" + (IsWalk ? "true" : "false") + " run=" + (IsRun ? "true" : "false");
+    std::string text = std::string("state=") + state + " health=" + formatReal(Health) +
+                       " walk=" + (IsWalk ? "true" : "false") + " run=" + (IsRun ? "true" : "false");
+    if (packSide_ != 0.0f) text += " pack=" + formatReal(packSide_);
+    return text;
 }
 
 }  // namespace rg

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "kits/character/HitRecord.h"
@@ -37,6 +39,11 @@ class DinoAI : public Component {
     float WalkSpeed = 3;
     float StopDistence = 5;  // attack distance, also the agent's stopping distance
     Ref<Transform> target;   // what it chases
+    // Raptors hunt in loose packs: while farther than kPackCloseIn from its target, each runs at
+    // a point up to PackSpread metres to the side of it (its own, drawn at start from the "pack"
+    // stream), and closes straight in once near the target or that point. 0 chases in single file.
+    float PackSpread = 0;
+    static constexpr float kPackCloseIn = 12.0f;
 
     // --- State
     bool IsAlive = true;
@@ -57,7 +64,7 @@ class DinoAI : public Component {
     // A DinoBodyPart on every object of its active colliders; takes the animator and the agent.
     void start() override;
     void lateUpdate() override;  // chase or attack
-    // `state=chasing health=60 walk=false run=true`
+    // `state=chasing health=60 walk=false run=true` (and `pack=-1.8` while it runs abreast of its pack)
     std::string describe() const override;
 
   private:
@@ -68,6 +75,8 @@ class DinoAI : public Component {
     Ref<NavMeshAgent> agent_;
     bool started_ = false;
     bool attacking_ = false;
+    float packSide_ = 0.0f;  // metres to the target's side while far off; -PackSpread..PackSpread
+    glm::vec3 packAcross_{0.0f};  // the side, fixed when the chase begins; zero until then
 };
 
 }  // namespace rg

@@ -161,6 +161,8 @@ void GameManager::LevelEndEvent(bool isSuccess) {
     totalKills = kills();
 
     GlobalGameController& game = GlobalGameController::Instance();
+    // The unlock, the XP and the pay reach the save together or not at all.
+    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
     totalMissionReward = 0;
     if (isSuccess && game.selectedLevel) {
         totalMissionReward = game.selectedLevel->levelMoneyReward;

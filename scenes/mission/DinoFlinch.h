@@ -1,6 +1,7 @@
-// DinoFlinch: a dinosaur flinches when a shot strikes it — its hide flashes pale for a moment and
-// its whole body shrinks back and recovers, whichever of its colliders was struck. It listens on
-// the dinosaur's root, where the hits of all its parts arrive.
+// DinoFlinch: a dinosaur flinches where a shot strikes it — its hide flashes pale for a moment, and
+// its gait snaps the head up and back for a head shot or rolls the body away from the side struck
+// for a body shot, recovering over the flinch. It listens on the dinosaur's root, where the hits of
+// all its parts arrive.
 #pragma once
 
 #include <string>
@@ -11,24 +12,29 @@
 
 namespace rg {
 
+class DinoGait;
 class MeshRenderer;
 
 class DinoFlinch : public HealthListener {
   public:
-    static constexpr float kSeconds = 0.18f;
-    static constexpr float kShrink = 0.06f;  // of its size, at the start of a flinch
+    static constexpr float kSeconds = 0.3f;
 
-    void awake() override;  // the hide, "Object06"
+    void awake() override;  // the hide, "Object06", and the gait
     void OnTakenHit(const HitRecord& hit) override;
     void update() override;
-    // `flinching=true`
+    // `flinching=true where=head`
     std::string describe() const override;
 
   private:
+    void pose() const;
+
     Ref<MeshRenderer> hide_;
+    Ref<DinoGait> gait_;
     MaterialPtr flash_;
     MaterialPtr worn_;  // the hide's own material, while it flashes
     float left_ = 0.0f;
+    bool head_ = false;  // the last hit struck the head
+    float side_ = 0.0f;  // -1..1: the side the last hit struck, the animal's right positive
 };
 
 }  // namespace rg

@@ -27,9 +27,9 @@ namespace rg {
 namespace {
 
 constexpr std::array<DinoKindStats, 3> kStats = {{
-    {"Raptor", true, 10.0f, 100.0f, 3.2f, 1.8f, 1, 0.7f, 2.5f, 20.0f, 360.0f},
-    {"Triceratops", false, 3.5f, 320.0f, 5.2f, 2.6f, 2, 1.3f, 3.6f, 8.0f, 120.0f},
-    {"Rex", true, 7.0f, 1000.0f, 5.6f, 2.2f, 2, 1.4f, 4.6f, 10.0f, 180.0f},
+    {"Raptor", true, 10.0f, 100.0f, 3.2f, 1.8f, 1, 0.7f, 2.5f, 20.0f, 360.0f, 4.0f},
+    {"Triceratops", false, 3.5f, 320.0f, 5.2f, 2.6f, 2, 1.3f, 3.6f, 8.0f, 120.0f, 0.0f},
+    {"Rex", true, 7.0f, 1000.0f, 5.6f, 2.2f, 2, 1.4f, 4.6f, 10.0f, 180.0f, 0.0f},
 }};
 
 // The jaws reach this far past the dinosaur's target, which lies inside the train's damage volume.
@@ -126,6 +126,7 @@ void buildDinosaur(GameObject& root, DinoKind kind) {
     ai.WalkSpeed = stats.runs ? ai.WalkSpeed : stats.speed;
     ai.Health = stats.health;
     ai.StopDistence = stats.attackDistance;
+    ai.PackSpread = stats.packSpread;
 
     root.addComponent<AudioSource>();
     DinoAttack& attack = root.addComponent<DinoAttack>();

@@ -29,6 +29,7 @@ struct DinoKindStats {
     float biteInterval;
     int jaws;  // colliders that open on each bite
     float agentRadius, agentHeight, acceleration, angularSpeed;
+    float packSpread;  // DinoAI.PackSpread: raptors come on abreast, the heavy ones alone
 };
 const DinoKindStats& statsOf(DinoKind kind);
 

@@ -16,7 +16,15 @@ namespace {
 
 constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSnapsPerSecond = 2.0f;
-constexpr float kAttackLeanDegrees = 5.0f;
+constexpr float kHeadFlinchDegrees = 30.0f;  // nose up
+constexpr float kHeadFlinchPull = 0.18f;      // back towards the body
+constexpr float kBodyFlinchDegrees = 14.0f;   // rolled away from the shot
+constexpr float kBodyFlinchShift = 0.12f;
+
+// The slide of a falling body: quick at first, done as it comes to rest.
+float slideShare(float fall) {
+    return 1.0f - (1.0f - fall) * (1.0f - fall);
+}
 
 }  // namespace
 
@@ -30,6 +38,15 @@ void DinoGait::setAttackWeight(float weight) {
 
 void DinoGait::setFallWeight(float weight) {
     fall_ = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void DinoGait::setHeadFlinch(float weight) {
+    headFlinch_ = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void DinoGait::setBodyFlinch(float weight, float side) {
+    bodyFlinch_ = std::clamp(weight, 0.0f, 1.0f);
+    flinchSide_ = std::clamp(side, -1.0f, 1.0f);
 }
 
 void DinoGait::awake() {
@@ -69,11 +86,18 @@ void DinoGait::pose() {
     const float stride = strideRate_ > 0.0f ? std::sin(stridePhase_) * life : 0.0f;
     const float bounce = strideRate_ > 0.0f ? std::abs(std::cos(stridePhase_)) : 0.0f;
     const float bite = attack_ * life;
+    const float headFlinch = headFlinch_ * life;
+    const float bodyFlinch = bodyFlinch_ * life;
 
-    // The fall rolls the whole animal about its hips onto its left side and lowers it.
-    const BodyFrame frame{body_.restPosition,
-                          Transform::euler({kAttackLeanDegrees * bite, 0.0f, 90.0f * fall_}),
-                          {0.0f, -shape_.fallDrop * fall_, 0.0f}};
+    // The whole animal turns about its hips: it rears (or ducks) into a bite, rolls away from a
+    // shot to the body, and in the fall rolls onto its left side, sinks and slides on.
+    const float roll = 90.0f * fall_ + kBodyFlinchDegrees * bodyFlinch * flinchSide_;
+    const float recoil = bodyFlinch * (flinchSide_ == 0.0f ? 1.0f : 0.3f);
+    const BodyFrame frame{
+        body_.restPosition,
+        Transform::euler({-shape_.rearDegrees * bite - 6.0f * recoil, 0.0f, roll}),
+        {-kBodyFlinchShift * bodyFlinch * flinchSide_, -shape_.fallDrop * fall_,
+         shape_.fallSlide * slideShare(fall_) - kBodyFlinchShift * recoil}};
     const glm::quat still(1.0f, 0.0f, 0.0f, 0.0f);
 
     body_.place(frame, glm::vec3(0.0f), still);
@@ -83,15 +107,23 @@ void DinoGait::pose() {
     }
     tail_.place(frame, glm::vec3(0.0f), Transform::euler({0.0f, 9.0f * stride, 0.0f}));
 
-    const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_));
-    const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 15.0f * fall_;
-    head_.place(frame, {0.0f, -0.08f * bite, reach}, pitchTurn(nod));
+    // Rearing lifts the head with the chest but keeps it out at the wagon: the part of the body's
+    // tip that would carry the head back is given back, and the nod turns most of it down again.
+    const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_)) -
+                        kHeadFlinchPull * headFlinch;
+    const glm::vec3 fromPivot = head_.restPosition - frame.pivot;
+    const glm::quat rear = Transform::euler({-shape_.rearDegrees * bite, 0.0f, 0.0f});
+    const float keptOut = fromPivot.z - (rear * fromPivot).z;
+    const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 0.7f * shape_.rearDegrees * bite +
+                      15.0f * fall_ - kHeadFlinchDegrees * headFlinch;
+    head_.place(frame, {0.0f, -0.08f * bite, reach + keptOut * life}, pitchTurn(nod));
     const float gape = shape_.jawOpenDegrees * bite * (0.55f + 0.45f * std::cos(bitePhase_)) + 10.0f * fall_;
     jaw_.turn(pitchTurn(gape));
 }
 
 std::string DinoGait::describe() const {
-    return fmt::format("strideRate={:g} attack={:g} fall={:g}", strideRate_, attack_, fall_);
+    return fmt::format("strideRate={:g} attack={:g} fall={:g} flinch={:g}/{:g}", strideRate_, attack_, fall_,
+                       headFlinch_, bodyFlinch_);
 }
 
 }  // namespace rg

@@ -1,5 +1,6 @@
-// DinoGait: poses a dinosaur model from three plain inputs — how fast it strides, how hard it
-// bites, how far it has fallen — so an animator (or a test) drives it with numbers alone.
+// DinoGait: poses a dinosaur model from plain inputs — how fast it strides, how hard it bites,
+// how far it has fallen, and where a shot has just made it flinch — so an animator (or a test)
+// drives it with numbers alone.
 //
 // It moves the model's direct children "Object06" (the body), "head" (and its "jaw"), "tail" and
 // the legs: "leg_left"/"leg_right" on two legs, "leg_front_left", "leg_front_right",
@@ -25,6 +26,10 @@ class DinoGait : public Component {
         float lungeDistance = 0.45f;   // how far the head reaches forward in a full attack
         float jawOpenDegrees = 35.0f;  // how wide the jaw gapes between snaps
         float fallDrop = 0.75f;        // how far the hips sink once it lies on its side
+        // How far the body tips nose-up about the hips in a full attack: a raptor rears against
+        // the wagon's side; negative ducks the head (a triceratops lowers its horns to butt).
+        float rearDegrees = 0.0f;
+        float fallSlide = 0.0f;  // how far the body slides on along its heading as it falls
     };
 
     const Shape& shape() const { return shape_; }
@@ -42,6 +47,13 @@ class DinoGait : public Component {
     // the ground and the legs, tail and head are still. It overrides stride and attack.
     float fallWeight() const { return fall_; }
     void setFallWeight(float weight);
+    // 0..1 (clamped): a flinch from a hit, at its strongest at 1. A head flinch snaps the head up
+    // and back; a body flinch rolls the body away from the side struck (`side` > 0: from the
+    // animal's right, < 0: from its left; 0 recoils straight back). Both give way to the fall.
+    float headFlinch() const { return headFlinch_; }
+    void setHeadFlinch(float weight);
+    float bodyFlinch() const { return bodyFlinch_; }
+    void setBodyFlinch(float weight, float side);
 
     void awake() override;
     void update() override;
@@ -54,6 +66,9 @@ class DinoGait : public Component {
     float strideRate_ = 1.6f;
     float attack_ = 0.0f;
     float fall_ = 0.0f;
+    float headFlinch_ = 0.0f;
+    float bodyFlinch_ = 0.0f;
+    float flinchSide_ = 0.0f;  // -1..1
     float stridePhase_ = 0.0f;  // radians
     float bitePhase_ = 0.0f;    // radians
     PosedPart body_, head_, jaw_, tail_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/ModelCache.h"
+#include "scenes/models/DinoFallDust.h"
 #include "scenes/models/DinoGait.h"
 #include "scenes/models/DinoHide.h"
 #include "scenes/models/ModelKit.h"
@@ -26,6 +27,8 @@ GameObject& finishDino(GameObject& root, const DinoGait::Shape& shape) {
     gait.setShape(shape);
     gait.setStrideRate(shape.walkStrideRate);
     root.addComponent<DinoHide>();
+    // After the hide: the dust keeps its own colour, it is no limb to wear the skin.
+    root.addComponent<DinoFallDust>();
     return root;
 }
 
@@ -211,7 +214,9 @@ GameObject& buildRaptor(std::string name, Transform* parent) {
                                .swingDegrees = 28.0f,
                                .lungeDistance = 0.45f,
                                .jawOpenDegrees = 35.0f,
-                               .fallDrop = kRaptorHips - 0.5f});
+                               .fallDrop = kRaptorHips - 0.5f,
+                               .rearDegrees = 22.0f,
+                               .fallSlide = 1.4f});
 }
 
 GameObject& buildTriceratops(std::string name, Transform* parent) {
@@ -248,7 +253,9 @@ GameObject& buildTriceratops(std::string name, Transform* parent) {
                               .swingDegrees = 18.0f,
                               .lungeDistance = 0.6f,
                               .jawOpenDegrees = 18.0f,
-                              .fallDrop = kHips - 1.15f});
+                              .fallDrop = kHips - 1.15f,
+                              .rearDegrees = -8.0f,
+                              .fallSlide = 0.6f});
 }
 
 GameObject& buildRex(std::string name, Transform* parent) {
@@ -290,7 +297,9 @@ GameObject& buildRex(std::string name, Transform* parent) {
                             .swingDegrees = 24.0f,
                             .lungeDistance = 0.9f,
                             .jawOpenDegrees = 40.0f,
-                            .fallDrop = kHips - 0.95f});
+                            .fallDrop = kHips - 0.95f,
+                            .rearDegrees = 10.0f,
+                            .fallSlide = 1.0f});
 }
 
 }  // namespace rg

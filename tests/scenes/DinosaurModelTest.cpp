@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "scenes/models/DinoFallDust.h"
 #include "scenes/models/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/ModelKit.h"
@@ -35,8 +36,10 @@ const Species kSpecies[] = {
     {"Rex", []() -> GameObject& { return buildRex(); }, kTwoLegs},
 };
 
+// The angle of a turn; from the axis part, which keeps its precision near no turn at all (acos of
+// w loses it there: one rounding step of w reads as 0.04 degrees).
 float turnDegrees(glm::quat q) {
-    return glm::degrees(2.0f * std::acos(std::min(std::abs(q.w), 1.0f)));
+    return glm::degrees(2.0f * std::atan2(glm::length(glm::vec3(q.x, q.y, q.z)), std::abs(q.w)));
 }
 
 class EveryDinosaur : public ModelFixture, public ::testing::WithParamInterface<Species> {
@@ -103,9 +106,15 @@ constexpr Pose kPoses[] = {
     {"running", 1.0f, 0.0f, 0.0f, true, false, false},
     {"biting", 0.0f, 1.0f, 0.0f, false, true, false},
     {"biting on the run", 1.0f, 1.0f, 0.0f, true, true, false},
+    {"half into a bite", 0.0f, 0.5f, 0.0f, false, false, false},
     {"dead while running", 1.0f, 0.0f, 1.0f, false, false, true},
     {"dead while biting", 0.0f, 1.0f, 1.0f, false, false, true},
 };
+
+// How far the body's nose is tipped up, in degrees (negative: down).
+float noseUpDegrees(const Transform& body) {
+    return glm::degrees(std::asin(std::clamp(body.forward().y, -1.0f, 1.0f)));
+}
 
 TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
     for (const Pose& pose : kPoses) {
@@ -116,6 +125,7 @@ TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
         run.loadScene("Pose");
         DinoGait& gait = *d->getComponent<DinoGait>();
         const glm::vec3 headAtRest = d->find("head")->transform().localPosition();
+        const glm::vec3 bodyAtRest = d->find("Object06")->transform().localPosition();
         const float hipsAtRest = d->find("Object06")->transform().position().y;
         gait.setStrideRate(gait.shape().runStrideRate * pose.runShare);
         gait.setAttackWeight(pose.attack);
@@ -153,21 +163,101 @@ TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
             EXPECT_GT(widest, 0.8f * gait.shape().jawOpenDegrees);
             EXPECT_LT(narrowest, 0.3f * widest);
         }
-        if (!pose.headLunges && !pose.liesOnItsSide) {
+        if (pose.attack == 0.0f && !pose.liesOnItsSide) {
             EXPECT_NEAR(head.z, headAtRest.z, 1e-4f);
         }
 
-        // Lying on its side: the body's up points sideways and its hips are near the ground.
-        const glm::vec3 up = d->find("Object06")->transform().up();
+        // Lying on its side: the body's up points sideways, its hips are near the ground and it
+        // has slid on along its heading. Alive, it rears into a bite as far as the bite has gone.
+        const Transform& hideAt = d->find("Object06")->transform();
         const Bounds hide = modelBounds(*d->find("Object06"));
         if (pose.liesOnItsSide) {
-            EXPECT_LT(std::abs(up.y), 0.05f);
-            EXPECT_LT(d->find("Object06")->transform().position().y, hipsAtRest - 0.2f);
+            EXPECT_LT(std::abs(hideAt.up().y), 0.05f);
+            EXPECT_LT(hideAt.position().y, hipsAtRest - 0.2f);
             EXPECT_NEAR(hide.min.y, 0.0f, 0.25f) << "it lies on the ground, not in it or above it";
+            EXPECT_NEAR(hideAt.localPosition().z - bodyAtRest.z, gait.shape().fallSlide, 0.05f) << "the slide";
         } else {
-            EXPECT_GT(up.y, 0.95f);
+            EXPECT_NEAR(noseUpDegrees(hideAt), gait.shape().rearDegrees * pose.attack, 1.0f);
+            EXPECT_NEAR(hideAt.localPosition().z, bodyAtRest.z, 1e-4f) << "no slide alive";
         }
     }
+}
+
+// A hit's flinch, by the part struck: what moves, and which way.
+struct Flinch {
+    const char* label;
+    bool head;
+    float side;  // the flank struck: +1 its right, -1 its left
+    float headNoseUp;  // degrees the head turns up against its rest, at least
+    float bodyLeansRight;  // sign of the body's up leaning to its right (+), left (-) or not (0)
+};
+
+constexpr Flinch kFlinches[] = {
+    {"a head shot snaps the head up", true, 0.0f, 20.0f, 0.0f},
+    {"a shot in the right flank rolls it left", false, 1.0f, 0.0f, -1.0f},
+    {"a shot in the left flank rolls it right", false, -1.0f, 0.0f, 1.0f},
+};
+
+TEST_P(EveryDinosaur, AHitFlinchesThePartStruckAwayFromTheShotAndRecovers) {
+    for (const Flinch& flinch : kFlinches) {
+        SCOPED_TRACE(flinch.label);
+        HeadlessRunner run;
+        GameObject* d = nullptr;
+        run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
+        run.loadScene("Pose");
+        DinoGait& gait = *d->getComponent<DinoGait>();
+        gait.setStrideRate(0.0f);
+        run.step();
+        // The head's turn against the body's, so a head carried by a rolling body reads as still.
+        const auto headOnBody = [&] {
+            return glm::inverse(d->find("Object06")->transform().localRotation()) *
+                   d->find("head")->transform().localRotation();
+        };
+        const glm::quat headAtRest = headOnBody();
+        if (flinch.head) {
+            gait.setHeadFlinch(1.0f);
+        } else {
+            gait.setBodyFlinch(1.0f, flinch.side);
+        }
+        run.step();
+        const glm::vec3 nose = glm::inverse(headAtRest) * headOnBody() * glm::vec3(0, 0, 1);
+        const float headUp = glm::degrees(std::asin(std::clamp(nose.y, -1.0f, 1.0f)));
+        const glm::vec3 up = d->find("Object06")->transform().up();
+        if (flinch.head) {
+            EXPECT_GT(headUp, flinch.headNoseUp);
+            EXPECT_GT(up.y, 0.999f) << "the body stays put for a head shot";
+        } else {
+            EXPECT_LT(std::abs(headUp), 1.0f) << "the head rides with the body";
+            EXPECT_GT(up.x * flinch.bodyLeansRight, 0.15f) << "leans away from the shot: up=" << up.x;
+        }
+        gait.setHeadFlinch(0.0f);
+        gait.setBodyFlinch(0.0f, 0.0f);
+        run.step();
+        EXPECT_GT(d->find("Object06")->transform().up().y, 0.999f) << "recovered";
+    }
+}
+
+TEST_P(EveryDinosaur, TheDeathFallThrowsUpOnePuffOfDustThatSettles) {
+    HeadlessRunner run;
+    GameObject* d = nullptr;
+    run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
+    run.loadScene("Pose");
+    DinoGait& gait = *d->getComponent<DinoGait>();
+    const DinoFallDust& dust = *d->getComponent<DinoFallDust>();
+    GameObject& cloud = *d->find("fall_dust");
+    gait.setFallWeight(0.5f);
+    run.advanceSeconds(0.2f);
+    EXPECT_FALSE(cloud.activeSelf()) << "no dust before the body meets the ground";
+    EXPECT_EQ(dust.describe(), "dust=none");
+    gait.setFallWeight(1.0f);
+    run.step();
+    EXPECT_TRUE(cloud.activeSelf());
+    EXPECT_EQ(dust.describe(), "dust=rising");
+    run.advanceSeconds(DinoFallDust::kSeconds + 0.1f);
+    EXPECT_FALSE(cloud.activeSelf());
+    EXPECT_EQ(dust.describe(), "dust=settled");
+    run.advanceSeconds(1.0f);
+    EXPECT_FALSE(cloud.activeSelf()) << "one puff per death";
 }
 
 std::string speciesName(const ::testing::TestParamInfo<Species>& info) {

@@ -27,6 +27,8 @@ class GameProcess {
     // timeout, or ended by a signal.
     int wait(std::chrono::seconds timeout = std::chrono::seconds(60));
     std::string output() const;
+    // The game's process id while it runs (until wait() or waitForOutput() sees it end); -1 after.
+    pid_t pid() const { return pid_; }
 
   private:
     bool reaped();  // the game has ended (its exit code is kept), without waiting for it

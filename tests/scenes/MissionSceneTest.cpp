@@ -316,7 +316,9 @@ TEST_F(MissionScene, AHitShowsItsMarkerAndSpraysBloodOrDustByTheOption) {
             object(canvas + "HUD/Hit Marker").activeSelf() || object(canvas + "HUD/Head Shot").activeSelf();
         EXPECT_TRUE(marked);
         EXPECT_EQ(object(canvas + "HUD/Head Shot").activeSelf(), result == ShotResult::Head);
-        EXPECT_EQ(dino.getComponent<DinoFlinch>()->describe(), "flinching=true") << "the dinosaur flinches";
+        EXPECT_EQ(dino.getComponent<DinoFlinch>()->describe(),
+                  std::string("flinching=true where=") + (result == ShotResult::Head ? "head" : "body"))
+            << "the dinosaur flinches where it was struck";
         const std::string impacts = object("DinoIsland/Impacts").getComponent<ImpactEffects>()->describe();
         EXPECT_NE(impacts.find(blood ? "last=blood" : "last=dust"), std::string::npos) << impacts;
     }

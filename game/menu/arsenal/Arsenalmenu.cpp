@@ -48,8 +48,13 @@ void Arsenalmenu::askToBuy(Currency currency) {
 
 void Arsenalmenu::buy(const Offer& offer) {
     GlobalGameController& game = GlobalGameController::Instance();
-    if (game.isWeaponOwned(offer.key) || !pay(offer.currency, offer.price)) return;
-    game.buyWeapon(offer.key);
+    if (game.isWeaponOwned(offer.key)) return;
+    {
+        // The price and the rifle are saved together.
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        if (!pay(offer.currency, offer.price)) return;
+        game.buyWeapon(offer.key);
+    }
     if (ArsenalScrollPanel* list = arsenalScrollPanel.get()) {
         const std::string shownKey = list->currentSelectedCellKey;
         weaponSelectionChanged(shownKey);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/data/WeaponState.h"
 #include "game/menu/arsenal/PriceOffer.h"
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
@@ -144,9 +145,13 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
         !weapon->myWeaponModel->isUpgradeValid(offer.type, offer.level)) {
         return;
     }
-    if (!pay(offer.currency, offer.price)) return;
-    weapon->setUpgradeState(offer.type);
-    weapon->saveUpgradeState();
+    {
+        // The price and the new level are saved together.
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        if (!pay(offer.currency, offer.price)) return;
+        weapon->setUpgradeState(offer.type);
+        weapon->saveUpgradeState();
+    }
     weapon->parseWeaponState();
     myCurrentWeaponState = weapon;
     setMoney();

@@ -47,6 +47,7 @@ void VehicleRpairMenu::repairButtonPressed() {
     const std::string key = game.equippedCarKey;
     const std::int32_t amount = repairCost(data.getCarHealth(key));
     if (game.isEnoughMoneyFor(amount)) {
+        const GlobalDataHandler::SaveBatch oneSave(data);  // the cost and the health together
         game.setMoney(-amount);
         data.saveCarHealth(key, kFullHealth);
     }

@@ -43,8 +43,13 @@ void VehiclesMenuGarage::buy(Currency currency) {
     const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(key);
     if (!car) return;
     const std::int32_t price = currency == Currency::Money ? car->price : car->goldPrice;
-    if (price <= 0 || !pay(currency, price)) return;
-    game.buyCar(key);
+    if (price <= 0) return;
+    {
+        // The price and the vehicle are saved together.
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        if (!pay(currency, price)) return;
+        game.buyCar(key);
+    }
     carSelectionChanged(key);
     panel->changeSelectedCar(key);
 }

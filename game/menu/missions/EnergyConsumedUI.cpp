@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/data/Utilities.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
@@ -76,6 +77,7 @@ void EnergyConsumedUI::buyEnergyPressed() {
         }
         return;
     }
+    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());  // the gold and the energy
     game.setGold(-kRefillGold);
     game.forceSetEnergy(GlobalGameController::kMaxEnergy);
 }

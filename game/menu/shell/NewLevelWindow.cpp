@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 
 namespace rg {
 
 void NewLevelWindow::okButtonPressed() {
     GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());  // both gifts at once
     game.setGold(kGiftGold);
     game.forceSetEnergy(GlobalGameController::kMaxEnergy);
     gameObject().setActive(false);

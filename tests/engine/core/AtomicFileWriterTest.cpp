@@ -1,10 +1,13 @@
 #include "engine/core/AtomicFileWriter.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,39 @@ TEST_F(AtomicFileWriterTest, RealFailuresAreReported) {
     error.clear();
     EXPECT_FALSE(writeFileAtomically(folder / "missing" / "save.plist", "new", error));
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+}
+
+// A rename over a device node would replace the node with a regular file; over a FIFO, the
+// FIFO. Neither is ever touched, and nothing is written beside them.
+TEST_F(AtomicFileWriterTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<bool(const std::filesystem::path&)> make;
+        std::filesystem::file_type kind;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         std::filesystem::file_type::fifo},
+        // A private node of the null device, made in the temp folder, never the machine's own.
+        {"a character device",
+         [](const auto& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         std::filesystem::file_type::character},
+        {"a folder", [](const auto& p) { return std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(target);
+        if (!c.make(target)) {
+            ADD_FAILURE() << "cannot make " << c.what << ": " << std::strerror(errno);
+            continue;
+        }
+        std::string error;
+        EXPECT_FALSE(writeFileAtomically(target, "new", error));
+        EXPECT_NE(error.find(target.string() + " is " + c.what), std::string::npos) << error;
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(), c.kind);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"save.plist"});
+    }
 }
 
 TEST_F(AtomicFileWriterTest, StaleTempFilesOfEndedProcessesAreRemovedAndNothingElse) {

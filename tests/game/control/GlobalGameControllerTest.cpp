@@ -177,7 +177,7 @@ TEST_F(GameController, BalancesAreUnlimitedAndEveryChangeIsSaved) {
     EXPECT_FALSE(game.isEnoughEnergy(5));
 }
 
-TEST_F(GameController, BuyingARifleRewritesTheSaveTwiceAndOnlyWhenNew) {
+TEST_F(GameController, BuyingARifleRewritesTheSaveOnceAndOnlyWhenNew) {
     GlobalGameController& game = loaded();
     ASSERT_TRUE(game.isWeaponOwned("M24"));
     ASSERT_FALSE(game.isWeaponOwned("QBU-88"));
@@ -191,16 +191,16 @@ TEST_F(GameController, BuyingARifleRewritesTheSaveTwiceAndOnlyWhenNew) {
     }
     RewriteCounter rewrites(livePath());
     game.buyWeapon("QBU-88");
-    EXPECT_EQ(rewrites.count(), 2);
+    EXPECT_EQ(rewrites.count(), 1);
     EXPECT_TRUE(game.isWeaponOwned("QBU-88"));
     EXPECT_EQ(*liveOnDisk()->at("isBought").table()->at("QBU-88").text(), "QBU-88");
 }
 
-TEST_F(GameController, BuyingAVehicleRecordsItAndRewritesTheSaveAgain) {
+TEST_F(GameController, BuyingAVehicleRecordsItInOneRewrite) {
     GlobalGameController& game = loaded();
     RewriteCounter rewrites(livePath());
     game.buyCar("taxi");
-    EXPECT_EQ(rewrites.count(), 2);
+    EXPECT_EQ(rewrites.count(), 1);
     EXPECT_TRUE(game.isCarOwned("taxi"));
     EXPECT_TRUE(liveOnDisk()->at("isBought").table()->contains("taxi"));
 }

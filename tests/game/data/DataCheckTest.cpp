@@ -1,6 +1,7 @@
 // The data check: the shipped data loads with the game's own builders, and a fault is reported.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "../../engine/core/TempFolder.h"
@@ -82,6 +83,70 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
     EXPECT_EQ(broken.code, 1);
     EXPECT_NE(broken.err.find("StaticData.plist: not a readable property list: line 1"), std::string::npos)
         << broken.err;
+}
+
+// Amounts the game cannot pay or charge: a reward that wraps the balance or takes money away, a
+// price below nothing, a mission that gives energy back when started.
+TEST(DataCheck, RefusesRewardsPricesAndEnergyOutsideTheirRangesNamingTheRecordAndKey) {
+    const auto missionOf = [](plist::Table& root) -> plist::Table& {
+        return *root.at("Levels")
+                    .table()
+                    ->at("allLevels")
+                    .list()
+                    ->at(0)
+                    .table()
+                    ->at("standard")
+                    .list()
+                    ->at(0)
+                    .table();
+    };
+    const auto firstOf = [](plist::Table& root, const char* section, const char* list) -> plist::Table& {
+        return *root.at(section).table()->at(list).list()->at(0).table();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(plist::Table&)> spoil;
+        std::string named;  // record and key, as the message gives them
+        std::string range;
+    };
+    const Case cases[] = {
+        {"a negative money reward",
+         [&](plist::Table& r) { missionOf(r).insert_or_assign("levelMoneyReward", "-999999"); },
+         "key \"levelMoneyReward\"", "-999999 is outside 0..9999999"},
+        {"a reward at the 32-bit limit",
+         [&](plist::Table& r) { missionOf(r).insert_or_assign("levelMoneyReward", "2147483647"); },
+         "key \"levelMoneyReward\"", "2147483647 is outside 0..9999999"},
+        {"a negative XP reward",
+         [&](plist::Table& r) { missionOf(r).insert_or_assign("levelXpReward", "-1"); },
+         "key \"levelXpReward\"", "-1 is outside 0..9999999"},
+        {"a negative energy cost", [&](plist::Table& r) { missionOf(r).insert_or_assign("energy", -5); },
+         "key \"energy\"", "-5 is outside 0..10"},
+        {"an energy cost above the most a player holds",
+         [&](plist::Table& r) { missionOf(r).insert_or_assign("energy", 11); }, "key \"energy\"",
+         "11 is outside 0..10"},
+        {"a negative vehicle price",
+         [&](plist::Table& r) { firstOf(r, "Cars", "allCars").insert_or_assign("price", -1); },
+         "Cars/allCars[0] \"sedan\", key \"price\"", "-1 is outside 0..9999999"},
+        {"a rifle's gold price beyond the largest",
+         [&](plist::Table& r) {
+             firstOf(r, "Weapons", "allWeapons").insert_or_assign("priceGold", 10'000'000);
+         },
+         "key \"priceGold\"", "10000000 is outside 0..9999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TempFolder::write(folder / "GameStateData.plist",
+                          plist::testing::writtenText(*testing::gameStateRoot()));
+        plist::TablePtr staticRoot = testing::staticRoot();
+        c.spoil(*staticRoot);
+        TempFolder::write(folder / "StaticData.plist", plist::testing::writtenText(*staticRoot));
+        const CheckRun run = check(folder.path());
+        EXPECT_EQ(run.code, 1) << run.out;
+        EXPECT_NE(run.err.find("StaticData.plist, "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.range), std::string::npos) << run.err;
+    }
 }
 
 TEST(DataCheck, ChecksTheTemplateToo) {

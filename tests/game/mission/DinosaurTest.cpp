@@ -120,6 +120,42 @@ TEST_F(Dinosaur, ChasesBeyondItsStopDistanceAndAttacksWithinIt) {
     }
 }
 
+TEST_F(Dinosaur, APackComesOnAbreastAndClosesStraightInOnceNear) {
+    struct Case {
+        float spread;
+        bool abreast;  // far off, the pack faces points of its own beside the prey
+    };
+    for (const Case& c : {Case{4.0f, true}, Case{0.0f, false}}) {
+        SCOPED_TRACE(c.spread);
+        GameObject& prey = targetAt(glm::vec3(40, 0, 0));
+        std::vector<DinoAI*> pack;
+        for (int i = 0; i < 5; ++i) {
+            DinoAI& dino = *instantiate(testDinosaur("Raptor"), glm::vec3(0.0f), glm::quat()).getComponent<DinoAI>();
+            dino.PackSpread = c.spread;  // as the builder sets it, before the start draws its side
+            pack.push_back(&dino);
+        }
+        run.step();
+        for (DinoAI* dino : pack) dino->target = prey.transform();
+        run.step();
+        float widest = 0.0f;
+        for (DinoAI* dino : pack) {
+            // Sideways of the line to the prey, 40 m off: at most the spread's worth of angle.
+            const float across = dino->transform().forward().z;
+            EXPECT_LE(std::abs(across), c.spread / 40.0f + 1e-3f);
+            widest = std::max(widest, std::abs(across));
+        }
+        EXPECT_EQ(widest > 0.01f, c.abreast) << "widest " << widest;
+        prey.transform().setPosition(glm::vec3(DinoAI::kPackCloseIn - 1.0f, 0, 0));
+        run.step();
+        for (DinoAI* dino : pack) {
+            EXPECT_NEAR(dino->transform().forward().x, 1.0f, 1e-4f) << "near, every one makes for the prey";
+        }
+        for (DinoAI* dino : pack) destroy(dino->gameObject());
+        destroy(prey);
+        run.step();
+    }
+}
+
 TEST_F(Dinosaur, ADeadDinosaurLiesStillWhereItFellAndIsGoneFourSecondsLater) {
     Prefab walker = testDinosaur("Walker");
     walker.build = [base = walker.build](GameObject& root) {

@@ -2,10 +2,13 @@
 // briefing, the one end with its pay, unlock and save, train damage, and the counted figures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "MissionFixture.h"
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Culture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
@@ -27,6 +30,7 @@ namespace rg {
 namespace {
 
 using testing::MissionLayout;
+using testing::TempFolder;
 using GameManagerTest = testing::MissionTest;
 
 std::string savedProgress(const plist::TablePtr& save, const std::string& type) {
@@ -179,6 +183,93 @@ TEST_F(GameManagerTest, ASuccessPaysTheMoneyAndXpUnlocksTheNextMissionAndEndsThe
     EXPECT_FALSE(object("Canvas/Fail Menu").activeSelf());
     EXPECT_EQ(get<Slider>("Canvas/HUD/Damage Bar").value(), bar);
     EXPECT_EQ(game().totalMissionReward, mission.levelMoneyReward);
+}
+
+// What a won mission leaves on disk: the progress, the XP and the money, read from one file.
+struct SavedWin {
+    std::string progress;
+    int32_t xp = 0;
+    int32_t money = 0;
+    bool operator==(const SavedWin&) const = default;
+};
+
+SavedWin savedWin(const plist::TablePtr& save) {
+    return {savedProgress(save, "standard"), *save->at("xp").integer(), *save->at("money").integer()};
+}
+
+// The disk stops working at the n-th step of the writer (the n-th system call it makes for the
+// game), and every step after fails too, as when the game is killed there.
+class DiskStopsAt {
+  public:
+    explicit DiskStopsAt(int n) {
+        setAtomicWriteFaultForTesting([this, n](AtomicWriteStep) { return steps_++ >= n ? EIO : 0; });
+    }
+    ~DiskStopsAt() { setAtomicWriteFaultForTesting({}); }
+    int steps() const { return steps_; }
+
+  private:
+    int steps_ = 0;
+};
+
+TEST_F(GameManagerTest, AWinIsSavedWholeOrNotAtAllWhereverTheDiskStops) {
+    const auto playToTheEnd = [this] {
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        play();
+        startPlaying();
+    };
+    playToTheEnd();
+    const SavedWin before = savedWin(liveOnDisk());
+    int stepsOfAWin = 0;
+    {
+        const DiskStopsAt never(std::numeric_limits<int>::max());
+        game().LevelEndEvent(true);
+        stepsOfAWin = never.steps();
+    }
+    const SavedWin after = savedWin(liveOnDisk());
+    ASSERT_NE(before.progress, after.progress);
+    ASSERT_NE(before.money, after.money);
+    ASSERT_NE(before.xp, after.xp);
+    ASSERT_GT(stepsOfAWin, 0);
+
+    for (int n = 0; n <= stepsOfAWin; ++n) {
+        SCOPED_TRACE("the disk stops at step " + std::to_string(n));
+        playToTheEnd();
+        {
+            const DiskStopsAt stop(n);
+            game().LevelEndEvent(true);
+        }
+        for (const auto& file : {livePath(), std::filesystem::path(livePath().string() + ".bak")}) {
+            const SavedWin onDisk = savedWin(plist::testing::readTree(TempFolder::read(file)));
+            EXPECT_TRUE(onDisk == before || onDisk == after)
+                << file.filename() << ": progress " << onDisk.progress << " xp " << onDisk.xp << " money "
+                << onDisk.money;
+        }
+    }
+}
+
+TEST_F(GameManagerTest, AWinNeverWrapsTheMoneyOrTheXp) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    std::filesystem::create_directories(saves);
+    plist::TablePtr save =
+        plist::testing::readTree(TempFolder::read(RAILGUARD_SOURCE_DIR "/content/GameStateData.plist"));
+    save->insert_or_assign("money", kTop - 100);
+    save->insert_or_assign("xp", kTop - 2);
+    TempFolder::write(livePath(), plist::testing::writtenText(*save));
+    play();
+    startPlaying();
+    game().LevelEndEvent(true);
+    GlobalGameController& controller = GlobalGameController::Instance();
+    EXPECT_EQ(controller.getMoney(), kTop);
+    EXPECT_EQ(controller.currentXp, kTop);
+    for (const auto& file : {livePath(), std::filesystem::path(livePath().string() + ".bak")}) {
+        const plist::TablePtr onDisk = plist::testing::readTree(TempFolder::read(file));
+        EXPECT_EQ(*onDisk->at("money").integer(), kTop) << file;
+        EXPECT_EQ(*onDisk->at("xp").integer(), kTop) << file;
+    }
+    // Spending from the top takes exactly the price.
+    controller.setMoney(-550);
+    EXPECT_EQ(controller.getMoney(), kTop - 550);
 }
 
 TEST_F(GameManagerTest, TheTwentyFirstTrainContactFailsTheMissionAndLaterOnesChangeNothing) {

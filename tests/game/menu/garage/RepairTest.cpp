@@ -71,7 +71,9 @@ TEST_F(Repair, ExactlyEnoughMoneyRepairsLeavingNothingAndTooLittleChangesNothing
     EXPECT_FALSE(markShown());
 
     balances(945, 0);
+    testing::RewriteCounter rewrites(livePath());
     repair().repairButtonPressed();
+    EXPECT_EQ(rewrites.count(), 1) << "the cost and the health are one save";
     EXPECT_EQ(game().getMoney(), 0);
     EXPECT_EQ(savedInteger("money"), 0);
     EXPECT_EQ(*liveOnDisk()->at("carHealths").table()->at("pickup").integer(), 100);

@@ -73,7 +73,9 @@ TEST_F(EnergyPrompt, ARefillCostsFifteenGoldAndIsRefusedAtFullEnergy) {
         nav().energyPop->setActive(true);
         runner->step();
         EXPECT_EQ(prompt().refillButton->interactable(), c.energy < 10);
+        testing::RewriteCounter rewrites(livePath());
         prompt().buyEnergyPressed();
+        EXPECT_EQ(rewrites.count(), c.goldAfter != c.gold ? 1 : 0) << "the gold and the energy are one save";
         EXPECT_EQ(game.getGold(), c.goldAfter);
         EXPECT_EQ(game.getCurrentEnergy(), c.energyAfter);
         EXPECT_EQ(*savedInteger("gold"), c.goldAfter);

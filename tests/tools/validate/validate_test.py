@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""tools/validate_content.py against the shipped content with one amount spoilt at a time: each
+reward, price or energy cost outside its range is refused, naming the file, the record and the key."""
+
+import plistlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[3]
+SCRIPT = ROOT / "tools" / "validate_content.py"
+
+
+def first_mission(data):
+    return data["Levels"]["allLevels"][0]["standard"][0]
+
+
+class AmountRanges(unittest.TestCase):
+    CASES = [
+        # what, spoil, where (the record), problem
+        ("a negative money reward", lambda d: first_mission(d).update(levelMoneyReward="-999999"),
+         "Levels/allLevels[0] (region 1)/standard[0] (1-standard-1)", '"levelMoneyReward" -999999 is outside 0..9999999'),
+        ("a reward at the 32-bit limit", lambda d: first_mission(d).update(levelMoneyReward="2147483647"),
+         "(1-standard-1)", '"levelMoneyReward" 2147483647 is outside 0..9999999'),
+        ("a negative XP reward", lambda d: first_mission(d).update(levelXpReward="-5"),
+         "(1-standard-1)", '"levelXpReward" -5 is outside 0..9999999'),
+        ("a negative energy cost", lambda d: first_mission(d).update(energy=-5),
+         "(1-standard-1)", '"energy" -5 is outside 0..10'),
+        ("a vehicle price beyond the largest", lambda d: d["Cars"]["allCars"][0].update(price=10_000_000),
+         "Cars/allCars[0]", '"price" 10000000 is outside 0..9999999'),
+        ("a negative rifle gold price", lambda d: d["Weapons"]["allWeapons"][0].update(priceGold=-1),
+         "allWeapons[0] (M24)", '"priceGold" -1 is outside 0..9999999'),
+    ]
+
+    def run_on(self, spoil):
+        with tempfile.TemporaryDirectory() as folder:
+            content = Path(folder)
+            shutil.copy(ROOT / "content" / "GameStateData.plist", content)
+            data = plistlib.loads((ROOT / "content" / "StaticData.plist").read_bytes())
+            spoil(data)
+            (content / "StaticData.plist").write_bytes(plistlib.dumps(data))
+            return subprocess.run([sys.executable, str(SCRIPT), "--content", str(content)],
+                                  capture_output=True, text=True)
+
+    def test_the_shipped_content_passes(self):
+        run = self.run_on(lambda d: None)
+        self.assertEqual(run.returncode, 0, run.stderr)
+
+    def test_each_amount_outside_its_range_is_refused_by_record_and_key(self):
+        for what, spoil, where, problem in self.CASES:
+            with self.subTest(what):
+                run = self.run_on(spoil)
+                self.assertEqual(run.returncode, 1, run.stdout)
+                line = next((l for l in run.stderr.splitlines() if problem in l), "")
+                self.assertTrue(line.startswith("StaticData.plist: "), run.stderr)
+                self.assertIn(where, line)
+
+
+if __name__ == "__main__":
+    unittest.main()
