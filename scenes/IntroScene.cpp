@@ -95,6 +95,7 @@ void buildIntroScene(Scene&) {
 
     GDPRDialogue& dialogue = canvas.addComponent<GDPRDialogue>();
     dialogue.panel = addConsentPanel(canvas, dialogue);
+    progress.sceneChange = dialogue;
     addSaveStatusNotice(canvas, ScreenCorner::TopLeft);
 }
 

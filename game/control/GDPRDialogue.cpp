@@ -1,9 +1,12 @@
 #include "game/control/GDPRDialogue.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "game/audio/AdsManager.h"
 #include "game/data/GlobalDataHandler.h"
 
@@ -28,7 +31,13 @@ void GDPRDialogue::ButtonPressed(bool consent) {
 void GDPRDialogue::answer(bool consent) {
     AdsManager::Instance().InitiliaseAds(consent);
     if (GameObject* shown = panel.get()) shown->setActive(false);
+    m_sceneChangeAt = Time::timeAsDouble() + kSceneChangeDelay;
     m_sceneChange = startRoutine(sceneChange());
+}
+
+float GDPRDialogue::secondsUntilSceneChange() const {
+    if (!sceneChangeStarted()) return -1.0f;
+    return static_cast<float>(std::max(m_sceneChangeAt - Time::timeAsDouble(), 0.0));
 }
 
 Routine GDPRDialogue::sceneChange() {

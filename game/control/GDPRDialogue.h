@@ -31,6 +31,9 @@ class GDPRDialogue : public Component {
 
     // --- State
     bool sceneChangeStarted() const { return m_sceneChange.id != 0; }
+    // Game seconds left until the main menu opens (0 once due, also while it waits for the
+    // data); negative while the question is not answered.
+    float secondsUntilSceneChange() const;
     bool dataLoaded() const { return m_dataLoaded; }
 
     void awake() override;
@@ -43,6 +46,7 @@ class GDPRDialogue : public Component {
 
     bool m_dataLoaded = false;
     RoutineHandle m_sceneChange;
+    double m_sceneChangeAt = 0;  // game time the main menu is due
 };
 
 }  // namespace rg

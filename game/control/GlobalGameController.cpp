@@ -134,6 +134,19 @@ void GlobalGameController::changeEnergy(std::int32_t energy) {
     saveEconomy();
 }
 
+void GlobalGameController::spendMissionEnergy(std::int32_t energy) {
+    const std::int32_t before = currentEnergy;
+    changeEnergy(-energy);
+    energySpentOnMission = before - currentEnergy;
+}
+
+void GlobalGameController::refundMissionEnergy() {
+    if (energySpentOnMission == 0) return;
+    log::info("the mission was left at its briefing: its {} energy is given back", energySpentOnMission);
+    changeEnergy(energySpentOnMission);
+    energySpentOnMission = 0;
+}
+
 void GlobalGameController::forceSetEnergy(std::int32_t energy) {
     currentEnergy = clampEnergy(energy);
     saveEconomy();

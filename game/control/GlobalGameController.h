@@ -62,6 +62,14 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     bool isEnoughEnergy(std::int32_t energy) const;
     void changeEnergy(std::int32_t energy);    // adds, clamped to 0..kMaxEnergy
     void forceSetEnergy(std::int32_t energy);  // sets, clamped to 0..kMaxEnergy
+    // A mission's start from the menu: takes its energy (as changeEnergy) and remembers what was
+    // taken until the mission is under way, so that leaving it at its briefing gives it back.
+    void spendMissionEnergy(std::int32_t energy);
+    // The mission is under way (its briefing answered OK): nothing is given back any more.
+    void keepMissionEnergy() { energySpentOnMission = 0; }
+    // The mission was left at its briefing: what its start took comes back, once. A mission that
+    // was not started from the menu (a replay, a scene started on its own) took nothing.
+    void refundMissionEnergy();
     void addToXp(std::int32_t value);          // and recomputes the level; stops at the 32-bit limit
     std::int32_t getCurrentLevel() const { return currentLevel; }
     float getLevelProgress() const { return currentLevelLeftOver; }
@@ -120,6 +128,7 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::int32_t xpRequiredForFirstLevel = 1;  // base XP of a level
     std::int32_t xpPerLevelAdder = 2;          // XP added per level
     std::string selectedLevelKey = "1-standard-1";
+    std::int32_t energySpentOnMission = 0;  // taken by the last start, until it is under way
 };
 
 }  // namespace rg

@@ -35,6 +35,7 @@ void unlessFault(Body&& body) {
     });
 }
 
+constexpr std::string_view kStandardType = "standard";
 constexpr std::string_view kMissionTypeNotFound = "Mission Type not found in game state";
 
 }  // namespace
@@ -89,7 +90,7 @@ Routine GlobalDataHandler::loadingRoutine() {
 
     co_await nextFrame();
     isReady = true;
-    co_await seconds(5.0f);
+    co_await seconds(kAnnounceDelay);
     loadingBarValue = 1.0f;
     myDelegate.invoke();
 }
@@ -361,8 +362,21 @@ void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
         const int32_t next = key->levelNumber < total ? key->levelNumber + 1 : total;
         progress->tablePtr()->insert_or_assign("number", std::to_string(std::max(stored, next)));
         progress->tablePtr()->insert_or_assign("lock", false);
+        if (key->levelType == kStandardType && total > 0 && key->levelNumber >= total)
+            openStandardMissions(key->regionNumber + 1);
         saveGameState();
     });
+}
+
+void GlobalDataHandler::openStandardMissions(int32_t region) {
+    // The last region of the data, or one the save does not list, has no next region to open.
+    if (getTotalNumberOfPlistLevels(kStandardType, region) <= 0) return;
+    if (static_cast<std::size_t>(region) >= state().list("levelStatus")->size()) return;
+    const auto progress = typeProgress(regionStatus(region), kStandardType);
+    if (!progress || !progress->boolean("lock")) return;
+    progress->tablePtr()->insert_or_assign("lock", false);
+    log::info("region {}'s missions are open: every standard mission of region {} is won", region,
+              region - 1);
 }
 
 // ---- File ----

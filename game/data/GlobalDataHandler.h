@@ -30,6 +30,9 @@ namespace rg {
 // and a write they would have made is not made.
 class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
   public:
+    // Game seconds between the static tables' completion and the loaded notification.
+    static constexpr float kAnnounceDelay = 5.0f;
+
     // --- Loading state ---
     plist::TablePtr gameStateTable = plist::makeTable();  // the saved state, shared with its readers
     bool isReady = false;                                 // the static tables are complete
@@ -108,6 +111,7 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     int32_t getMissionTypeNumber(int32_t region, std::string_view type) const;
     // Records a won mission: the type's number becomes the next mission's (never lower than it
     // was, never above the type's mission count) and the type is unlocked; rewrites the file.
+    // Winning a region's last standard mission also opens the next region's standard missions.
     // "Tutorial" missions are not recorded.
     void setMissionTypeLockStatus(std::string_view levelKey);
 
@@ -144,6 +148,8 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     RecordReader state() const;
     RecordReader regionStatus(int32_t region) const;
     std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;
+    // Unlocks the region's standard missions (table only), when the data and the save have them.
+    void openStandardMissions(int32_t region);
     int32_t stateInteger(std::string_view key) const;
     void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
 

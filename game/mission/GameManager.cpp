@@ -14,6 +14,7 @@
 #include "game/mission/DinoAI.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
+#include "game/mission/MissionMenu.h"
 #include "game/mission/SceneryManager.h"
 #include "kits/ads/AdsService.h"
 #include "kits/character/CharacterEvents.h"
@@ -43,7 +44,13 @@ void GameManager::awake() {
     SingleInstance<GameManager>::adopt(*this);
 
     CharacterEvents& kit = CharacterEvents::of(engine);
-    kit.shotFired.add([this] { ++totalBulletsFired; }, this);
+    // The figures are final once the mission has ended: a poacher's last shot under the end
+    // menu is not the mission's.
+    kit.shotFired.add(
+        [this] {
+            if (!LevelEnd) ++totalBulletsFired;
+        },
+        this);
     kit.playerDamaged.add([this](float damage) { addDamageTaken(damage); }, this);
 
     const GlobalGameController& game = GlobalGameController::Instance();
@@ -121,12 +128,24 @@ void GameManager::CutSceneEnd() {
     startRoutine(briefing());
 }
 
+void GameManager::answerBriefing(bool ok) {
+    GlobalGameController& game = GlobalGameController::Instance();
+    if (ok) {
+        game.keepMissionEnergy();
+        return;
+    }
+    // CANCEL: nothing has been played yet, so the mission is left as if it was never started.
+    log::info("the briefing was cancelled: leaving the mission for the missions window");
+    game.refundMissionEnergy();
+    MissionMenu::leaveForMissionsWindow();
+}
+
 Routine GameManager::briefing() {
     co_await seconds(kBriefingDelay);
     const GlobalGameController& game = GlobalGameController::Instance();
     const std::string text = game.selectedLevel ? game.selectedLevel->levelMessage : std::string();
     if (GamePlayUIManager* ui = GamePlayUIManager::instance())
-        ui->ShowMessage(kBriefingHeading, text, true, {});
+        ui->ShowMessage(kBriefingHeading, text, true, [](bool ok) { answerBriefing(ok); });
     briefingShown_ = true;
 }
 

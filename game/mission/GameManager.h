@@ -90,6 +90,8 @@ class GameManager : public Component {
 
     Routine cutSceneAfterTheAdvert();
     Routine briefing();
+    // The briefing's answer: OK plays the mission; CANCEL leaves it with its energy given back.
+    static void answerBriefing(bool ok);
     std::int32_t kills() const;
     Phase phase() const;
 

@@ -56,6 +56,10 @@ void MissionMenu::GunShopPressed() {
 }
 
 void MissionMenu::GoToMainMenu() {
+    leaveForMissionsWindow();
+}
+
+void MissionMenu::leaveForMissionsWindow() {
     restoreGameSpeed();
     GlobalGameController& game = GlobalGameController::Instance();
     game.openToArsenal = false;

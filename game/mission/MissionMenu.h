@@ -36,6 +36,10 @@ class MissionMenu : public Component {
     // A rewarded video for 100 money, paid as it starts; without a video, a message says so.
     virtual void DoubleRewardPressed();
 
+    // Leaves the mission for the main menu opened at the missions window, at normal speed (the
+    // end menus' way back, and the briefing's CANCEL).
+    static void leaveForMissionsWindow();
+
     // `heading="Mission Success" kills=3 shots=12 damage=7hp reward=$1,500`
     std::string describe() const override;
 

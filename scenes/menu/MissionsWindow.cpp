@@ -48,6 +48,10 @@ constexpr float kRightWidth = kBodyWidth - kRightX;
 constexpr glm::vec2 kMissionButton{164.0f, 164.0f};
 constexpr float kMissionGap = 12.0f;
 constexpr glm::vec2 kThumbnail{148.0f, 106.0f};
+// The region choice and the page controls share the title line, right of the title.
+constexpr glm::vec2 kRegionButton{250.0f, kButtonHeight};
+constexpr float kPageLabelWidth = 110.0f;
+constexpr float kHeaderTop = 6.0f;
 
 // A child of `parent` placed by its top-left corner at (x, y) below the parent's top-left corner.
 GameObject& atTopLeft(GameObject& parent, std::string name, float x, float y, glm::vec2 size) {
@@ -85,9 +89,10 @@ Prefab missionButton(std::shared_ptr<const UIObjectTheme> theme) {
                 for (std::size_t i = 0; i < kThumbnailCrops.size(); ++i) {
                     Image& image = addShape(thumbnails, std::to_string(i), glm::vec4(1.0f),
                                             ImageShape::RoundedRectangle, glm::vec2(0.0f), kThumbnail, 10.0f);
-                    image.setTexture(i < 2 ? pictures.day : pictures.night);
+                    const bool night = i >= 2;
+                    image.setTexture(night ? pictures.night : pictures.day);
                     image.setTextureCrop(kThumbnailCrops[i]);
-                    cell.LevelImage.emplace_back(image);
+                    cell.LevelImage.push_back({Ref<Image>(image), night});
                 }
                 GameObject& lock = addShape(root, "Lock", rgb(0x05070C, 0.62f), ImageShape::RoundedRectangle,
                                             thumbAt, kThumbnail, 10.0f)
@@ -101,10 +106,64 @@ Prefab missionButton(std::shared_ptr<const UIObjectTheme> theme) {
             }};
 }
 
+// One region button: "Region Button/Selected, Caption, Lock". The window names it "Region N",
+// writes its caption and binds its click.
+Prefab regionButton(std::shared_ptr<const UIObjectTheme> theme) {
+    return {"Region Button", [theme](GameObject& root) {
+                root.addComponent<RectTransform>().place({0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f},
+                                                         glm::vec2(0.0f), kRegionButton);
+                root.addComponent<Image>(glm::vec4(1.0f), ImageShape::RoundedRectangle, 16.0f);
+                root.addComponent<Button>();
+                root.addComponent<UIObjectThemeApplier>(theme);
+                // An orange bar under the caption marks the region shown.
+                GameObject& selected =
+                    addShape(root, "Selected", palette::accentOrange, ImageShape::RoundedRectangle,
+                             {0.0f, -kRegionButton.y * 0.5f + 14.0f}, {kRegionButton.x - 60.0f, 8.0f}, 4.0f)
+                        .gameObject();
+                selected.setActive(false);
+                // The caption leaves room on the right for the lock.
+                addLabel(root, "Caption", "", {-22.0f, 0.0f}, {kRegionButton.x - 84.0f, kRegionButton.y},
+                         typeSize::label, glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
+                GameObject& lock = addShape(root, "Lock", palette::gold, ImageShape::Lock,
+                                            {kRegionButton.x * 0.5f - 36.0f, 0.0f}, glm::vec2(34.0f))
+                                       .gameObject();
+                lock.setActive(false);
+            }};
+}
+
+// Right of the title: the region buttons, then the page controls "< 2/3 >".
+void buildHeaderControls(GameObject& window, MissionsMenuUI& ui, const MenuBuild& menu) {
+    GameObject& pages =
+        addPlaced(window, "Pages", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kPadding, -kHeaderTop},
+                  {2.0f * kButtonHeight + kPageLabelWidth, kButtonHeight});
+    const float side = kButtonHeight;
+    const float half = (2.0f * side + kPageLabelWidth) * 0.5f;
+    ui.previousPageButton =
+        addMenuButton(pages, "Previous Page", "<", {-half + side * 0.5f, 0.0f}, glm::vec2(side),
+                      menu.themes.secondary, ui, [&ui] { ui.previousPage(); });
+    ui.pageLabel = addLabel(pages, "Page", "", glm::vec2(0.0f), {kPageLabelWidth, side}, typeSize::body,
+                            glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
+    ui.nextPageButton = addMenuButton(pages, "Next Page", ">", {half - side * 0.5f, 0.0f}, glm::vec2(side),
+                                      menu.themes.secondary, ui, [&ui] { ui.nextPage(); });
+
+    // Sized for three regions until the window makes its buttons.
+    const float rowWidth = 3.0f * kRegionButton.x + 2.0f * kGap;
+    GameObject& regions =
+        addPlaced(window, "Regions", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
+                  {-kPadding - 2.0f * side - kPageLabelWidth - 2.0f * kGap, -kHeaderTop}, {rowWidth, side});
+    GridLayout& layout = regions.addComponent<GridLayout>();
+    layout.cellSize = kRegionButton;
+    layout.spacing = {kGap, 0.0f};
+    layout.fitContent = true;  // with the pivot at the right, the row closes up to the page controls
+    ui.regionRow = rectTransformOf(regions);
+    ui.regionBtnPrefab = regionButton(menu.themes.secondary);
+}
+
 void buildMissionRow(GameObject& body, MissionsMenuUI& ui, const MenuThemes& themes) {
     GameObject& row = atTopLeft(body, "Missions", 0.0f, 0.0f, {kBodyWidth, kRowHeight});
     ScrollRect& scroll = row.addComponent<ScrollRect>();
-    scroll.movementType = MovementType::Clamped;
+    // A page fills the row: dragging it stretches past an edge and springs back, turning the page.
+    scroll.movementType = MovementType::Elastic;
     GameObject& content = addPlaced(row, "Content", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
                                     {kBodyWidth, kMissionButton.y});
     GridLayout& layout = content.addComponent<GridLayout>();
@@ -149,6 +208,7 @@ void buildMissionColumn(GameObject& body, MissionsMenuUI& ui, const MenuBuild& m
     typeLayout.spacing = {10.0f, 0.0f};
     missionMenuRegionUI& region = types.addComponent<missionMenuRegionUI>();
     region.region = ui.regionNumber;
+    ui.regionTypes = region;
     const std::array<const char*, 5> captions = {"Boss", "Standard", "Driving", "Support", "Mayor"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const std::string_view type = missionMenuRegionUI::kTypes[i];
@@ -217,6 +277,7 @@ GameObject& buildMissionsWindow(const MenuBuild& menu) {
     const WindowFrame frame = buildWindowFrame(menu, std::string(MainMenuUINavigator::kMissionsMenu),
                                                "Missions", WindowPlace::Wide, 0);
     MissionsMenuUI& ui = frame.window.addComponent<MissionsMenuUI>();
+    buildHeaderControls(frame.window, ui, menu);
     buildMissionRow(frame.body, ui, menu.themes);
     buildMissionColumn(frame.body, ui, menu);
     buildStartColumn(frame.body, ui, menu);

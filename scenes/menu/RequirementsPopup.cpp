@@ -16,7 +16,8 @@ namespace rg {
 namespace {
 using namespace menuLayout;
 constexpr glm::vec2 kSize{1180.0f, 640.0f};
-constexpr glm::vec2 kButton{340.0f, kButtonHeight};
+// Four buttons across the panel's width inside its padding.
+constexpr glm::vec2 kButton{(kSize.x - 2.0f * kPadding - 3.0f * kGap) / 4.0f, kButtonHeight};
 }  // namespace
 
 // Opened by the missions window's start control when the rifle falls short; the cells are the
@@ -26,21 +27,22 @@ GameObject& buildRequirementsPopup(const MenuBuild& menu) {
     MissionRequirementsPop& pop = frame.root.addComponent<MissionRequirementsPop>();
     addCloseButton(frame, menu, [&pop] { pop.cancelButtonPressed(); });
     addLabel(frame.panel, "Message",
-             "Your rifle falls short of what this mission asks. Upgrade it in the arsenal, or start anyway.",
-             {0.0f, 150.0f}, {kSize.x - 2.0f * kPadding, 90.0f}, typeSize::body, glm::vec4(1.0f),
-             TextAlignment::MiddleLeft);
+             "Your rifle falls short of what this mission asks. Upgrade it, or start anyway.", {0.0f, 150.0f},
+             {kSize.x - 2.0f * kPadding, 90.0f}, typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleLeft);
     const float width = kSize.x - 2.0f * kPadding;
     pop.requirementsCells = addRequirementCells(frame.panel, {0.0f, -16.0f}, {width, 184.0f},
                                                 {{(width - 2.0f * kGap) / 3.0f, 84.0f}, {kGap, kGap}, 3});
 
     const float y = -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f;
     const float step = kButton.x + kGap;
-    addMenuButton(frame.panel, "Cancel", "CANCEL", {-step, y}, kButton, menu.themes.secondary, pop,
+    addMenuButton(frame.panel, "Cancel", "CANCEL", {-1.5f * step, y}, kButton, menu.themes.secondary, pop,
                   [&pop] { pop.cancelButtonPressed(); });
-    addMenuButton(frame.panel, "Arsenal", "ARSENAL", {0.0f, y}, kButton, menu.themes.secondary, pop,
+    addMenuButton(frame.panel, "Arsenal", "ARSENAL", {-0.5f * step, y}, kButton, menu.themes.secondary, pop,
                   [&pop] { pop.arsenalButtonPressed(); });
+    addMenuButton(frame.panel, "Upgrades", "UPGRADES", {0.5f * step, y}, kButton, menu.themes.secondary, pop,
+                  [&pop] { pop.upgradesButtonPressed(); });
     addMenuButton(
-        frame.panel, "Start", "START", {step, y}, kButton, menu.themes.primary, pop,
+        frame.panel, "Start", "START", {1.5f * step, y}, kButton, menu.themes.primary, pop,
         [&pop] { pop.startButtonPressed(); }, ButtonIcon{ImageShape::Play, palette::darkText});
     menu.navigator.missionRecPop = frame.root;
     return frame.root;

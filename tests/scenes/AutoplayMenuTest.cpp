@@ -51,6 +51,34 @@ TEST_F(AutoplayMenu, FromADeepWindowWithAPopUpOpenItFindsItsWayIntoAMission) {
     EXPECT_EQ(player.retries(), 0) << player.describe();
 }
 
+// The missions window offers the furthest mission of the furthest open region, and the player
+// starts what it offers: past page 1 of region 1, and into region 2 once region 1 is won.
+TEST_F(AutoplayMenu, ItStartsTheFurthestMissionOnItsPageAndRegionTwoOnceOpen) {
+    struct Case {
+        const char* name;
+        int regionOneReached;
+        bool regionTwoOpen;
+        const char* expected;
+    };
+    const Case cases[] = {{"page 2 of region 1", 12, false, "1-standard-12"},
+                          {"region 2", 22, true, "2-standard-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plist::TablePtr state = readDataDocument((dataDir_ / "GameStateData.plist").string());
+        const plist::ListPtr regions = state->at("levelStatus").list();
+        const plist::TablePtr one = regions->at(1).table()->at("standard").table();
+        one->insert_or_assign("number", std::to_string(c.regionOneReached));
+        regions->at(2).table()->at("standard").table()->insert_or_assign("lock", !c.regionTwoOpen);
+        std::string error;
+        ASSERT_TRUE(plist::writeFile(saveDir_ / "GameStateData.plist", *state, error)) << error;
+        log::LogCapture log;
+        AutoplayPlayer& player = startPlaying();
+        ASSERT_TRUE(runUntil([] { return mission() != nullptr; }, 60.0)) << player.describe();
+        EXPECT_TRUE(log.contains(std::string("start mission ") + c.expected)) << player.describe();
+        EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), c.expected);
+    }
+}
+
 struct ShortOfEnergy {
     const char* name;
     int gold;

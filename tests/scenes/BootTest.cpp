@@ -167,6 +167,41 @@ TEST_F(BootTest, WhileSavesFailANoticeSaysSoOnTheStartUpScreenAndTheMenuAndPlayG
     EXPECT_EQ(format(*saved->at("money").integer(), "N0"), textAt("MainMenu/Canvas/Top Bar/Money/Value"));
 }
 
+TEST_F(BootTest, TheBarAndTheStatusKeepMovingThroughTheWaitForTheMenu) {
+    startGame();
+    tap(std::string(kPanel) + "/Agree");
+    const Image& fill = *object("IntroScene/Canvas/Loading Bar/Fill").getComponent<Image>();
+    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    ASSERT_TRUE([&] {
+        for (int frame = 0; frame < 600 && !data.isReady; ++frame) run().step();
+        return data.isReady;
+    }());
+    // The data's announcement wait: the bar is never still for a second, and short of full.
+    advance(0.5);
+    float before = fill.fillAmount();
+    for (int second = 1; second < static_cast<int>(GlobalDataHandler::kAnnounceDelay); ++second) {
+        advance(1.0);
+        EXPECT_GT(fill.fillAmount(), before + 0.01f) << "second " << second;
+        EXPECT_LT(fill.fillAmount(), 1.0f);
+        before = fill.fillAmount();
+    }
+    ASSERT_TRUE([&] {
+        for (int frame = 0; frame < 120 && data.loadingBarValue < 1.0f; ++frame) run().step();
+        return data.loadingBarValue >= 1.0f;
+    }());
+    advance(0.3);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
+    // Then the status counts the seconds down to the menu, which opens when they run out.
+    const std::string status = "IntroScene/Canvas/Status";
+    const std::string first = textAt(status);
+    EXPECT_EQ(first.rfind("Ready: the menu opens in ", 0), 0u) << first;
+    advance(1.0);
+    EXPECT_NE(textAt(status), first) << "a second later it says one less";
+    EXPECT_EQ(textAt(status).rfind("Ready: the menu opens in ", 0), 0u);
+    advance(kSceneChange);
+    EXPECT_EQ(activeSceneName(), "MainMenu");
+}
+
 TEST_F(BootTest, TheProgressBarTweensOnlyWhenTheProgressChanges) {
     startGame();
     advance(7.0);  // loading has announced the data and the bar has settled at 1

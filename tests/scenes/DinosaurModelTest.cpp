@@ -53,6 +53,13 @@ class EveryDinosaur : public ModelFixture, public ::testing::WithParamInterface<
         if (found == nullptr) throw std::runtime_error("no part " + path);
         return found->transform();
     }
+    // One of the species in a scene of its own on `run`, to pose from a fresh start.
+    GameObject& buildAlone(HeadlessRunner& run) {
+        GameObject* built = nullptr;
+        run.registerScene("Pose", 0, [&](Scene&) { built = &GetParam().build(); });
+        run.loadScene("Pose");
+        return *built;
+    }
     GameObject* dino_ = nullptr;
 };
 
@@ -120,9 +127,7 @@ TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
     for (const Pose& pose : kPoses) {
         SCOPED_TRACE(pose.label);
         HeadlessRunner run;
-        GameObject* d = nullptr;
-        run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
-        run.loadScene("Pose");
+        GameObject* d = &buildAlone(run);
         DinoGait& gait = *d->getComponent<DinoGait>();
         const glm::vec3 headAtRest = d->find("head")->transform().localPosition();
         const glm::vec3 bodyAtRest = d->find("Object06")->transform().localPosition();
@@ -202,9 +207,7 @@ TEST_P(EveryDinosaur, AHitFlinchesThePartStruckAwayFromTheShotAndRecovers) {
     for (const Flinch& flinch : kFlinches) {
         SCOPED_TRACE(flinch.label);
         HeadlessRunner run;
-        GameObject* d = nullptr;
-        run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
-        run.loadScene("Pose");
+        GameObject* d = &buildAlone(run);
         DinoGait& gait = *d->getComponent<DinoGait>();
         gait.setStrideRate(0.0f);
         run.step();
@@ -239,9 +242,7 @@ TEST_P(EveryDinosaur, AHitFlinchesThePartStruckAwayFromTheShotAndRecovers) {
 
 TEST_P(EveryDinosaur, TheDeathFallThrowsUpOnePuffOfDustThatSettles) {
     HeadlessRunner run;
-    GameObject* d = nullptr;
-    run.registerScene("Pose", 0, [&](Scene&) { d = &GetParam().build(); });
-    run.loadScene("Pose");
+    GameObject* d = &buildAlone(run);
     DinoGait& gait = *d->getComponent<DinoGait>();
     const DinoFallDust& dust = *d->getComponent<DinoFallDust>();
     GameObject& cloud = *d->find("fall_dust");

@@ -20,7 +20,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TapObject.h"
 #include "engine/ui/Text.h"
+#include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/mission/DinoAI.h"
 #include "game/mission/EscortVehicle.h"
 #include "game/mission/GameManager.h"
@@ -111,6 +113,38 @@ TEST_F(MissionScene, TheCutSceneFliesToItsEndAndGivesWayToTheHudAndTheBriefing) 
     tap(canvas + "Message/Panel/OK");
     EXPECT_FALSE(object(canvas + "Message").activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(MissionScene, TheBriefingsCancelLeavesTheMissionAndGivesBackOnlyWhatItsStartTook) {
+    const std::string box = "DinoIsland/Canvas/Message";
+    auto cancelTheBriefing = [&] {
+        watchTheCutScene();
+        ASSERT_TRUE(runUntil(5.0, [&] { return object(box).activeSelf(); }));
+        tap(box + "/Panel/Cancel");
+        run().step(2);
+    };
+    playMission();
+    GlobalGameController& controller = GlobalGameController::Instance();
+    const int energy = controller.getCurrentEnergy();
+    const int cost = controller.selectedLevel->energyRequired;
+    controller.spendMissionEnergy(cost);  // as the missions window's start does
+    cancelTheBriefing();
+    EXPECT_EQ(activeSceneName(), "MainMenu");
+    EXPECT_EQ(MainMenuUINavigator::Instance()->currentWindowName(), "Missions Menu");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(controller.getCurrentEnergy(), energy) << "the start's energy is back";
+
+    // Played past the briefing, then replayed (which takes nothing): a cancel gives nothing back.
+    controller.setThisLevel("1-standard-1");
+    controller.spendMissionEnergy(cost);
+    ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));
+    run().step(2);
+    readTheBriefing();
+    ASSERT_TRUE(SceneManager::loadScene("DinoIsland"));
+    run().step(2);
+    cancelTheBriefing();
+    EXPECT_EQ(activeSceneName(), "MainMenu");
+    EXPECT_EQ(controller.getCurrentEnergy(), energy - cost);
 }
 
 TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
@@ -342,6 +376,34 @@ TEST_F(MissionScene, EveryMissionOfTheDataHasAScene) {
     EXPECT_GT(missions, 40);
     // A driving or support mission from 20 on plays the scene of its number less 19s.
     EXPECT_FALSE(SceneManager::hasScene("1-driving-20"));
+}
+
+// Every region-2 mission, selected as the missions window selects it and loaded by the scene choice,
+// plays its own record in the scene its key names.
+TEST_F(MissionScene, EveryRegionTwoMissionPlaysInTheSceneItsKeyNames) {
+    startGame();
+    ASSERT_TRUE(runUntil(15.0, [] { return GlobalDataHandler::Instance().isReady; }));
+    advance(6.0);
+    GlobalGameController& controller = GlobalGameController::Instance();
+    int played = 0;
+    for (const char* type : {"standard", "boss", "driving", "support", "mayor"}) {
+        const int count = GlobalDataHandler::Instance().getTotalNumberOfPlistLevels(type, 2);
+        for (int n = 1; n <= count; ++n) {
+            const std::string key = std::string("2-") + type + "-" + std::to_string(n);
+            SCOPED_TRACE(key);
+            controller.setThisLevel(key);
+            const auto record = controller.selectedLevel;
+            ASSERT_NE(record, nullptr);
+            controller.loadCurrentlySelectedLevel();
+            run().step(2);
+            ASSERT_EQ(activeSceneName(), key);
+            EXPECT_EQ(controller.selectedLevel, record);
+            EXPECT_EQ(textAt(key + "/Canvas/Cut Scene/Caption/Title"), record->levelName);
+            EXPECT_NE(game().currentLevel.get(), nullptr) << "a level set-up is played";
+            ++played;
+        }
+    }
+    EXPECT_GE(played, 20);
 }
 
 TEST_F(MissionScene, ADrivingMissionHasThePlayersVehicleAndASupportMissionsTrainStandsStill) {

@@ -12,6 +12,10 @@ void StatusmenuUpgrades::unDisplayReqPanel() {
     if (UpgradesMenuRequirementsPanel* requirements = panel.get()) requirements->unInit();
 }
 
+void StatusmenuUpgrades::refreshReqPanel() {
+    if (UpgradesMenuRequirementsPanel* requirements = panel.get()) requirements->refresh();
+}
+
 bool StatusmenuUpgrades::requirementsShown() const {
     const UpgradesMenuRequirementsPanel* requirements = panel.get();
     return requirements && requirements->isActiveAndEnabled();

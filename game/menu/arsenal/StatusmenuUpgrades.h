@@ -15,6 +15,7 @@ class StatusmenuUpgrades : public Component {
 
     void displayReqPanel();          // judged afresh: shown while a requirement is not met
     void unDisplayReqPanel();        // hidden
+    void refreshReqPanel();          // judged afresh after a purchase, staying up
     bool requirementsShown() const;  // the panel is up
 };
 

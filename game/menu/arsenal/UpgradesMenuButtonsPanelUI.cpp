@@ -160,7 +160,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
     if (features) features->initOriginalValues();
     if (StatusmenuUpgrades* window = getComponentInParent<StatusmenuUpgrades>();
         window && window->requirementsShown())
-        window->displayReqPanel();
+        window->refreshReqPanel();
     if (features) features->ChangeUpgradeValues(offer.type);
     doVisualUpgrade();
     playPurchaseSound();

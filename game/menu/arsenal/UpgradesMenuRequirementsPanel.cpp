@@ -17,6 +17,12 @@ void UpgradesMenuRequirementsPanel::Init() {
     show(!allMet);
 }
 
+void UpgradesMenuRequirementsPanel::refresh() {
+    const GlobalGameController& game = GlobalGameController::Instance();
+    if (game.selectedLevel && game.equippedWeaponState)
+        initYourCells(*game.selectedLevel, *game.equippedWeaponState);
+}
+
 void UpgradesMenuRequirementsPanel::unInit() {
     show(false);
 }

@@ -27,6 +27,9 @@ class UpgradesMenuRequirementsPanel : public Component {
     // requirement is not met, hidden when all are (or there is no mission or rifle).
     void Init();
     void unInit();  // hidden
+    // A rifle bought an upgrade while the panel is up: the rows are judged again and the panel
+    // stays, so the requirement just met shows its tick (the last one too).
+    void refresh();
     // Fills the rows the mission asks for and hides the others; true when every one is met.
     bool initYourCells(const LevelModel& level, const WeaponState& weapon);
 

@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/control/GlobalGameController.h"
+#include "game/data/LevelModel.h"
 
 namespace rg {
 
@@ -17,24 +19,16 @@ void setShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->setActive(shown);
 }
 
-// Listed fourth and again last, so it comes up twice as often as each other line.
-const char* const kFirstQuotation =
-    "\xE2\x80\x9CThe train never stops for fear. Neither should you.\xE2\x80\x9D -Mae Calder";
-
 }  // namespace
 
 void LoadingScreenUIHandler::awake() {
     recLines = {
-        "Eliminating criminals with headshots gives bonuses",
-        "Remember to stretch every few hours",
-        "Don't take no for an answer",
-        kFirstQuotation,
-        "\xE2\x80\x9C"
-        "Every mile of this line was laid by someone who refused to quit.\xE2\x80\x9D -Abe Hollis",
-        "\xE2\x80\x9C"
-        "A calm hand beats a big gun. Most days.\xE2\x80\x9D -Sergeant Ida Voss",
-        "If a mission is too difficult, consider upgrading your weapon",
-        kFirstQuotation,
+        "A head-shot does twice the damage of a body shot.",
+        "Stand still while you aim: the sniper kneels and the scope sways less.",
+        "Down the poachers first; then the glowing pad opens. Stand on it to win.",
+        "A mission asks more of your rifle? Its requirements show in UPGRADES.",
+        "A steadier rifle sways less through the scope: upgrade its body and grip.",
+        "Each mission costs energy. It comes back a point a minute, or refill it for gold.",
     };
 }
 
@@ -48,15 +42,15 @@ void LoadingScreenUIHandler::onEnable() {
             gameObject().setActive(false);
         }
     }
-    RandomStream& chance = Random::stream("loading screen");
-    setShown(dayImage, false);
-    setShown(nightImage, true);
-    if (chance.range(1, 100) <= 50) {
-        setShown(dayImage, true);
-        setShown(nightImage, false);
-    }
-    if (Text* tip = recText.get(); tip && !recLines.empty())
+    // The picture is the time of day of the mission being loaded; day when no mission is selected.
+    const auto& mission = GlobalGameController::Instance().selectedLevel;
+    const bool night = mission && mission->isNightMission;
+    setShown(dayImage, !night);
+    setShown(nightImage, night);
+    if (Text* tip = recText.get(); tip && !recLines.empty()) {
+        RandomStream& chance = Random::stream("loading screen");
         tip->setText(recLines[static_cast<std::size_t>(chance.range(0, static_cast<int>(recLines.size())))]);
+    }
 }
 
 void LoadingScreenUIHandler::delayTimeForSceneLoading() {

@@ -1,5 +1,6 @@
-// LoadingScreenUIHandler: the loading screen — a full-screen day or night picture of the valley
-// (day a little more often than not) and one tip drawn at random.
+// LoadingScreenUIHandler: the loading screen — a full-screen picture of the valley by day, or by
+// night for a night mission (the selected mission's `isNightMission`), and one tip about playing
+// drawn at random.
 //
 // In the main menu it is the window shown from a mission's start until the mission's scene
 // replaces the menu, and it never hides itself there. In a mission scene it is shown as the scene

@@ -28,6 +28,11 @@ void MissionRequirementsPop::arsenalButtonPressed() {
     if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->EnteringThisMenu();
 }
 
+void MissionRequirementsPop::upgradesButtonPressed() {
+    gameObject().setActive(false);
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->weaponUpgradesButtonPressed(true);
+}
+
 void MissionRequirementsPop::cancelButtonPressed() {
     gameObject().setActive(false);
 }

@@ -1,6 +1,7 @@
 // MissionRequirementsPop: the requirements pop-up (the navigator's missionRecPop), opened by the
 // missions window's start control when the equipped rifle falls short of what the mission asks:
-// the same six cells as the window, and three controls — start anyway, go to the arsenal, cancel.
+// the same six cells as the window, and four controls — start anyway, go to the arsenal, go to
+// the upgrades with the mission's requirements beside them, cancel.
 // It closes itself whenever the upgrades window is the current one.
 #pragma once
 
@@ -29,6 +30,9 @@ class MissionRequirementsPop : public Component {
     // Hides the pop-up, then the navigator opens the arsenal, and the upgrade showcase is told
     // (it takes the camera only in the upgrades window).
     void arsenalButtonPressed();
+    // Hides the pop-up, then the navigator opens the upgrades window with the requirements panel
+    // of the selected mission, which ticks each requirement off as upgrades are bought.
+    void upgradesButtonPressed();
     void cancelButtonPressed();  // hides the pop-up
 
     void update() override;

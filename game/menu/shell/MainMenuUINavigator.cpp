@@ -418,16 +418,18 @@ bool MainMenuUINavigator::startSelectedMission(std::string_view scene) {
         setShown(energyPop, true);
         return false;
     }
-    game.changeEnergy(-mission->energyRequired);
+    game.spendMissionEnergy(mission->energyRequired);
     SoundManager& sound = SoundManager::Instance();
     sound.PlaySfx(sound.afterStartMenu);
     setShown(topBar, false);
     updateWindows(missionLoadingScreen.get());
-    // One frame with the loading screen drawn before the build holds the screen.
-    invoke([this, name = scene.empty() ? std::string()
-                                       : std::move(sceneName)]() mutable { loadMission(std::move(name)); },
-           0.0f);
+    startRoutine(loadMissionAfterTheLoadingScreen(scene.empty() ? std::string() : std::move(sceneName)));
     return true;
+}
+
+Routine MainMenuUINavigator::loadMissionAfterTheLoadingScreen(std::string scene) {
+    co_await realSeconds(kLoadingScreenSeconds);
+    loadMission(std::move(scene));
 }
 
 void MainMenuUINavigator::loadMission(std::string scene) {

@@ -52,6 +52,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     static constexpr float kShowcaseFieldOfView = 30.0f;  // degrees, in the windows that show an item
     static constexpr int kRewardedVideoMoney = 100;
     static constexpr int kAdPlacement = 0;
+    // Real seconds the loading screen is up, at least, before the mission's scene is built (the
+    // build then holds the screen for as long as it takes).
+    static constexpr float kLoadingScreenSeconds = 0.5f;
     static constexpr std::string_view kLevelKey = "lvl";  // the last level announced
 
     // --- The confirmation pop-up (set in the scene)
@@ -126,9 +129,10 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // key names (loadCurrentlySelectedLevel). Nothing is spent and the player stays where they
     // are when the mission has no record, when that scene does not exist (logged, and the message
     // pop-up says so) or when energy is short (the energy prompt opens). Otherwise its energy is
-    // spent once, the start jingle plays, the top bar goes and the loading screen becomes the
-    // window; the scene is loaded from the next frame on, so the loading screen is on the screen
-    // while the mission builds. False when the mission did not start.
+    // spent once (GlobalGameController::spendMissionEnergy), the start jingle plays, the top bar
+    // goes and the loading screen becomes the window; the scene is loaded kLoadingScreenSeconds of
+    // real time later, so the loading screen is read, and stays on the screen while the mission
+    // builds. False when the mission did not start.
     bool startSelectedMission(std::string_view scene = {});
     // The requirements pop-up's start control: the mission in its own scene.
     void startButtonPressedFromRecPop();
@@ -183,6 +187,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // The upgrade showcase takes the camera to the rifle and the first upgrade button is pressed.
     void focusUpgradeShowcase();
     void showGarageVehicles();  // the garage's own vehicles in place of the stand, at the kept angle
+    Routine loadMissionAfterTheLoadingScreen(std::string scene);
     void loadMission(std::string scene);
 
     bool clickedBack = false;  // a back step is being carried out

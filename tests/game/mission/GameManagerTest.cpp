@@ -337,6 +337,8 @@ TEST_F(GameManagerTest, TheEndMenuCountsTheKilledTheShotsAndThePlayersDamage) {
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Kills").text(), "3") << "the killed, not the six gathered";
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Shots").text(), "12");
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Damage").text(), "36hp");
+    kit.shotFired.invoke();  // a poacher's shot under the end menu
+    EXPECT_EQ(game().totalBulletsFired, 12) << "the figures are final once the mission has ended";
 }
 
 TEST_F(GameManagerTest, PausingHoldsTheGameAtOneHundredthAndResumingLetsGo) {

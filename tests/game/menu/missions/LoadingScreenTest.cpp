@@ -1,15 +1,20 @@
-// The loading screen: its eight tips, never hiding in the main menu, hiding at once in a mission
-// scene or after the car's delay where a car path is laid, and how often each picture and tip
-// comes up.
+// The loading screen: its tips about playing, never hiding in the main menu, hiding at once in a
+// mission scene or after the car's delay where a car path is laid, the picture of the mission's
+// time of day, and each tip coming up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/control/GlobalGameController.h"
+#include "game/data/LevelModel.h"
 #include "game/menu/missions/LoadingScreenUIHandler.h"
 
 namespace rg {
@@ -39,22 +44,19 @@ class LoadingScreen : public ::testing::Test {
     HeadlessRunner run;
 };
 
-TEST_F(LoadingScreen, HasEightTipsWithTheFirstQuotationTwice) {
+TEST_F(LoadingScreen, TipsTellHowToPlayThisGame) {
     run.loadScene("MainMenu");
     const auto& tips = handler().recLines;
-    ASSERT_EQ(tips.size(), 8u);
-    EXPECT_EQ(tips[0], "Eliminating criminals with headshots gives bonuses");
-    EXPECT_EQ(tips[1], "Remember to stretch every few hours");
-    EXPECT_EQ(tips[2], "Don't take no for an answer");
-    EXPECT_EQ(tips[6], "If a mission is too difficult, consider upgrading your weapon");
-    EXPECT_EQ(tips[3], tips[7]);
-    for (std::size_t quote : {3u, 4u, 5u}) {
-        EXPECT_NE(tips[quote].find(" -"), std::string::npos) << "a quotation and its author: " << tips[quote];
-        for (std::size_t other : {3u, 4u, 5u})
-            if (other != quote) {
-                EXPECT_NE(tips[quote], tips[other]);
-            }
+    // Each subject a new player needs, in the words a tip about it uses.
+    for (const char* subject :
+         {"head-shot", "kneels", "sways", "poachers", "pad", "UPGRADES", "energy", "gold"}) {
+        const bool told = std::any_of(tips.begin(), tips.end(), [subject](const std::string& tip) {
+            return tip.find(subject) != std::string::npos;
+        });
+        EXPECT_TRUE(told) << subject;
     }
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        for (std::size_t j = i + 1; j < tips.size(); ++j) EXPECT_NE(tips[i], tips[j]);
 }
 
 TEST_F(LoadingScreen, StaysUpInTheMainMenu) {
@@ -79,19 +81,49 @@ TEST_F(LoadingScreen, HidesAtOnceInAMissionAndAfterTheDelayWhereACarIsPlaced) {
     EXPECT_FALSE(screen().activeSelf()) << "the car has settled";
 }
 
-TEST_F(LoadingScreen, ShowsTheDayPictureAboutHalfTheTimeAndTheFirstQuotationAQuarter) {
+TEST_F(LoadingScreen, ThePictureIsTheMissionsTimeOfDay) {
+    run.loadScene("MainMenu");
+    struct Case {
+        const char* name;
+        bool hasMission, night;
+        bool dayShown;
+    };
+    const Case cases[] = {
+        {"a night mission", true, true, false},
+        {"a day mission", true, false, true},
+        {"no mission selected", false, false, true},
+    };
+    GlobalGameController& game = GlobalGameController::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mission = std::make_shared<LevelModel>();
+        mission->isNightMission = c.night;
+        game.selectedLevel = c.hasMission ? mission : nullptr;
+        // The same every time it is shown: nothing is left to chance.
+        for (int showing = 0; showing < 20; ++showing) {
+            screen().setActive(false);
+            screen().setActive(true);
+            ASSERT_EQ(run.find("Canvas/Loading Screen/Day")->activeSelf(), c.dayShown);
+            ASSERT_EQ(run.find("Canvas/Loading Screen/Night")->activeSelf(), !c.dayShown);
+        }
+    }
+}
+
+TEST_F(LoadingScreen, EveryTipComesUp) {
     run.loadScene("MainMenu");
     Random::setSeed(2024);
-    constexpr int kShowings = 4000;
-    int days = 0, firstQuotation = 0;
+    const auto& tips = handler().recLines;
+    std::vector<int> seen(tips.size(), 0);
+    constexpr int kShowings = 3000;
     for (int i = 0; i < kShowings; ++i) {
         screen().setActive(false);
         screen().setActive(true);
-        days += run.find("Canvas/Loading Screen/Day")->activeSelf() ? 1 : 0;
-        firstQuotation += handler().recText->text() == handler().recLines[3] ? 1 : 0;
+        const auto at = std::find(tips.begin(), tips.end(), handler().recText->text());
+        ASSERT_NE(at, tips.end());
+        ++seen[static_cast<std::size_t>(at - tips.begin())];
     }
-    EXPECT_NEAR(days / double(kShowings), 50.0 / 99.0, 0.03);
-    EXPECT_NEAR(firstQuotation / double(kShowings), 0.25, 0.03);
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        EXPECT_NEAR(seen[i] / double(kShowings), 1.0 / double(tips.size()), 0.03) << tips[i];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Prefab.h"
@@ -17,6 +18,7 @@
 #include "game/menu/missions/LvlButton.h"
 #include "game/menu/missions/MissionRequirementsPop.h"
 #include "game/menu/missions/MissionsMenuUI.h"
+#include "game/menu/missions/missionMenuRegionUI.h"
 #include "game/menu/missions/missionRecommendations.h"
 #include "tests/game/menu/shell/MenuFixture.h"
 
@@ -45,6 +47,14 @@ class MissionsFixture : public MenuFixture {
 
     // A fresh run of a game that has no "DinoIsland" (the level keys' stand-ins stay).
     void withoutDinoIsland() { newRun(); }
+    // A new game: a fresh run on an empty save folder, for the next case of a table.
+    void newGame() {
+        runner.reset();
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        newRun();
+        runner->registerScene("DinoIsland", 40, [](Scene&) {});
+    }
 
     // The menu, opened on the missions window.
     MissionsMenuUI& openMissions(const std::function<void()>& beforeMenu = {}) {
@@ -60,11 +70,22 @@ class MissionsFixture : public MenuFixture {
     EnergyConsumedUI& prompt() { return *object("Canvas/Energy").getComponent<EnergyConsumedUI>(); }
     bool loading() { return nav().currentActiveWindow.get() == &object("Canvas/Loading Screen"); }
 
-    // The saved progress of region 1's standard missions, as if that many had been won.
-    void unlockStandardUpTo(int number) {
+    // The saved progress of a region's standard missions, as if the missions before `number`
+    // had been won.
+    void unlockStandardUpTo(int number, int region = 1) {
         GlobalDataHandler& data = GlobalDataHandler::Instance();
         for (int won = 1; won < number; ++won)
+            data.setMissionTypeLockStatus(std::to_string(region) + "-standard-" + std::to_string(won));
+    }
+    // Every standard mission of region 1 won: region 2 is open.
+    void winRegionOne() {
+        GlobalDataHandler& data = GlobalDataHandler::Instance();
+        const int total = data.getTotalNumberOfPlistLevels("standard", 1);
+        for (int won = 1; won <= total; ++won)
             data.setMissionTypeLockStatus("1-standard-" + std::to_string(won));
+    }
+    GameObject& regionButton(int region) {
+        return *window().regionButtons.at(static_cast<std::size_t>(region - 1));
     }
 
   private:
@@ -94,7 +115,8 @@ class MissionsFixture : public MenuFixture {
                                                                            &cell);
                                  for (const char* name : {"Day", "Night"}) {
                                      GameObject& picture = createUiObject(name, root);
-                                     cell.LevelImage.emplace_back(picture.addComponent<Image>());
+                                     cell.LevelImage.push_back({Ref<Image>(picture.addComponent<Image>()),
+                                                                std::string(name) == "Night"});
                                  }
                                  cell.levelName = createUiObject("Caption", root).addComponent<Text>();
                                  cell.lockSprite = createUiObject("Lock", root);
@@ -104,6 +126,26 @@ class MissionsFixture : public MenuFixture {
         missionRecommendations& rec = cells.addComponent<missionRecommendations>();
         rec.requirementsCells = addTestCells(cells);
         ui.rec = rec;
+        ui.previousPageButton = createUiObject("Previous Page", windowObject).addComponent<Button>();
+        ui.previousPageButton->onClick().add([&ui] { ui.previousPage(); }, &ui);
+        ui.nextPageButton = createUiObject("Next Page", windowObject).addComponent<Button>();
+        ui.nextPageButton->onClick().add([&ui] { ui.nextPage(); }, &ui);
+        ui.pageLabel = label("Page");
+        ui.regionRow = rectTransformOf(createUiObject("Regions", windowObject));
+        ui.regionBtnPrefab = {"Region Button", [](GameObject& root) {
+                                  root.addComponent<RectTransform>();
+                                  root.addComponent<Button>();
+                                  createUiObject("Caption", root).addComponent<Text>();
+                                  createUiObject("Lock", root);
+                                  createUiObject("Selected", root);
+                              }};
+        GameObject& types = createUiObject("Types", windowObject);
+        missionMenuRegionUI& region = types.addComponent<missionMenuRegionUI>();
+        for (std::size_t i = 0; i < region.buttons.size(); ++i)
+            region.buttons[i] = createUiObject(std::string(missionMenuRegionUI::kTypes[i]), types);
+        region.lockedImage = createUiObject("Locked", types);
+        ui.regionTypes = region;
+
         GameObject& start = createUiObject("Start Button", windowObject);
         ui.startButton = start.addComponent<Button>();
         ui.startButton->onClick().add([&ui] { ui.StartButtonPressed(); }, &ui);

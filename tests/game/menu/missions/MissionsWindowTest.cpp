@@ -1,6 +1,7 @@
-// The missions window on a small menu: the nine buttons with their locks and selection, what the
-// mission pays and costs, the region's progress, the region's mission types, and every way a
-// start goes — locked, short of rifle, short of energy, without a scene, without a mission.
+// The missions window on a small menu: the pages of nine buttons with their locks, thumbnails and
+// selection, the regions, what the mission pays and costs, the region's progress, the region's
+// mission types, and every way a start goes — locked, short of rifle, short of energy, without a
+// scene, without a mission.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +30,7 @@ TEST_F(MissionsWindow, OpensOnTheCurrentMissionWithNineButtonsAndTheirLocks) {
         EXPECT_EQ(b.lockSprite->activeSelf(), number > 3);
         EXPECT_EQ(b.selectedSprite->activeSelf(), number == 3);
         int thumbnails = 0;
-        for (const Ref<Image>& image : b.LevelImage) thumbnails += image->gameObject().activeSelf() ? 1 : 0;
+        for (const LevelThumbnail& t : b.LevelImage) thumbnails += t.image->gameObject().activeSelf() ? 1 : 0;
         EXPECT_EQ(thumbnails, 1) << "one thumbnail at a time";
     }
     GlobalGameController& game = GlobalGameController::Instance();
@@ -94,28 +95,130 @@ TEST_F(MissionsWindow, RewardsReadWithGroupedThousandsAndTheCostInPlainDigits) {
     }
 }
 
-TEST_F(MissionsWindow, TheProgressBarAgreesWithItsLabel) {
-    MissionsMenuUI& ui = openMissions();
-    const int standard = GlobalDataHandler::Instance().getTotalNumberOfPlistLevels("standard", 1);
-    ASSERT_EQ(standard, 22);
+TEST_F(MissionsWindow, TheProgressIsTheRegionsFurthestMissionWhicheverIsLookedAt) {
     struct Case {
-        const char* key;
+        int reached;
         const char* label;
         float fill;
     };
     const std::vector<Case> cases = {
-        {"1-standard-3", "3/22", 3.0f / 22.0f},
-        {"1-standard-22", "22/22", 1.0f},
-        {"1-standard-30", "30/22", 1.0f},  // past the last mission: full, not beyond
-        {"1-tutorial-1", "1/0", 0.0f},     // a type without missions: empty, no division by zero
-    };
+        {1, "1/22", 1.0f / 22.0f}, {7, "7/22", 7.0f / 22.0f}, {22, "22/22", 1.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        GlobalGameController::Instance().setThisLevel(c.key);
-        ui.setCompletionText();
+        SCOPED_TRACE(c.label);
+        MissionsMenuUI& ui = openMissions([this, &c] { unlockStandardUpTo(c.reached); });
         EXPECT_EQ(text(ui.missionCompletionLabel), c.label);
         EXPECT_FLOAT_EQ(ui.progressBar->fillAmount(), c.fill);
+        // An earlier mission, and a locked one, leave the region's progress as it is.
+        button(1).gameObject().getComponent<Button>()->press();
+        EXPECT_EQ(text(ui.missionCompletionLabel), c.label);
+        if (c.reached < 9) {
+            button(9).gameObject().getComponent<Button>()->press();
+            EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), "1-standard-9");
+            EXPECT_EQ(text(ui.missionCompletionLabel), c.label);
+            EXPECT_FLOAT_EQ(ui.progressBar->fillAmount(), c.fill);
+        }
+        newGame();
     }
+}
+
+TEST_F(MissionsWindow, AKeyOfATypeWithoutMissionsShowsNoProgress) {
+    MissionsMenuUI& ui = openMissions();
+    GlobalGameController::Instance().setThisLevel("1-tutorial-1");
+    ui.setCompletionText();
+    EXPECT_EQ(text(ui.missionCompletionLabel), "0/0");
+    EXPECT_FLOAT_EQ(ui.progressBar->fillAmount(), 0.0f) << "no division by zero";
+}
+
+// The furthest mission reached, its page, and what that page holds.
+TEST_F(MissionsWindow, OpensOnThePageOfTheFurthestMissionWithItSelected) {
+    struct Case {
+        int reached;
+        int page;         // 1-based, as the label reads
+        int first, last;  // the page's missions
+    };
+    const std::vector<Case> cases = {{1, 1, 1, 9}, {9, 1, 1, 9}, {10, 2, 10, 18}, {22, 3, 19, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reached " + std::to_string(c.reached));
+        MissionsMenuUI& ui = openMissions([this, &c] { unlockStandardUpTo(c.reached); });
+        EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(),
+                  "1-standard-" + std::to_string(c.reached));
+        EXPECT_EQ(text(ui.pageLabel), std::to_string(c.page) + "/3");
+        ASSERT_EQ(ui.allButtons.size(), static_cast<std::size_t>(c.last - c.first + 1));
+        for (std::size_t i = 0; i < ui.allButtons.size(); ++i) {
+            const LvlButton& b = *ui.allButtons[i];
+            const int number = c.first + static_cast<int>(i);
+            EXPECT_EQ(b.gameObject().name(), "Level " + std::to_string(number));
+            EXPECT_EQ(text(b.levelName), "Level " + std::to_string(number));
+            EXPECT_EQ(b.missionKey, "1-standard-" + std::to_string(number));
+            EXPECT_EQ(b.unlocked(), number <= c.reached) << number;
+            EXPECT_EQ(b.selectedSprite->activeSelf(), number == c.reached) << number;
+        }
+        EXPECT_EQ(ui.previousPageButton->interactable(), c.page > 1);
+        EXPECT_EQ(ui.nextPageButton->interactable(), c.page < 3);
+        EXPECT_EQ(text(ui.missionCompletionLabel), std::to_string(c.reached) + "/22");
+        newGame();
+    }
+}
+
+TEST_F(MissionsWindow, ThePageControlsTurnPagesAndKeepTheSelectedMission) {
+    MissionsMenuUI& ui = openMissions([this] { unlockStandardUpTo(12); });
+    ASSERT_EQ(ui.page, 1);
+    ui.previousPageButton->press();
+    EXPECT_EQ(text(ui.pageLabel), "1/3");
+    EXPECT_EQ(button(1).missionKey, "1-standard-1");
+    EXPECT_FALSE(ui.previousPageButton->interactable());
+    ui.previousPage();  // nothing before the first page
+    EXPECT_EQ(ui.page, 0);
+    EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), "1-standard-12") << "still selected";
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_FALSE(button(n).selectedSprite->activeSelf()) << "it is not on this page";
+
+    ui.nextPageButton->press();
+    ui.nextPageButton->press();
+    EXPECT_EQ(text(ui.pageLabel), "3/3");
+    EXPECT_EQ(ui.allButtons.size(), 4u);
+    ui.nextPage();  // nothing after the last
+    EXPECT_EQ(ui.page, 2);
+    button(1).gameObject().getComponent<Button>()->press();  // Level 19, locked
+    EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), "1-standard-19");
+    EXPECT_TRUE(button(1).selectedSprite->activeSelf());
+    EXPECT_EQ(text(ui.missionCompletionLabel), "12/22");
+}
+
+TEST_F(MissionsWindow, EachThumbnailShowsTheMissionsTimeOfDay) {
+    MissionsMenuUI& ui = openMissions([this] { unlockStandardUpTo(22); });
+    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    int nights = 0;
+    for (int page = 0; page < ui.pageCount(); ++page) {
+        ui.showPage(page);
+        for (const Ref<LvlButton>& ref : ui.allButtons) {
+            const LvlButton& b = *ref;
+            SCOPED_TRACE(b.missionKey);
+            const bool night = data.getLevelForKey(b.missionKey)->isNightMission;
+            nights += night ? 1 : 0;
+            int shown = 0;
+            for (const LevelThumbnail& t : b.LevelImage) {
+                if (!t.image->gameObject().activeSelf()) continue;
+                ++shown;
+                EXPECT_EQ(t.night, night);
+            }
+            EXPECT_EQ(shown, 1);
+        }
+    }
+    EXPECT_GT(nights, 0) << "region 1 has night missions to show";
+    // Showing a page again shows the same pictures: nothing is shuffled.
+    auto pictures = [&ui] {
+        std::string shown;
+        for (const Ref<LvlButton>& b : ui.allButtons)
+            for (std::size_t i = 0; i < b->LevelImage.size(); ++i)
+                if (b->LevelImage[i].image->gameObject().activeSelf()) shown += std::to_string(i);
+        return shown;
+    };
+    ui.showPage(0);
+    const std::string before = pictures();
+    ui.showPage(1);
+    ui.showPage(0);
+    EXPECT_EQ(pictures(), before);
 }
 
 TEST_F(MissionsWindow, ALockedMissionOffersTheCurrentOne) {
@@ -125,7 +228,10 @@ TEST_F(MissionsWindow, ALockedMissionOffersTheCurrentOne) {
     button(6).gameObject().getComponent<Button>()->press();
     ui.StartButtonPressed();
     EXPECT_TRUE(shown("Canvas/Confirm"));
-    EXPECT_EQ(object("Canvas/Confirm/Text").getComponent<Text>()->text(), "Level Locked");
+    const std::string name = GlobalDataHandler::Instance().getLevelForKey("1-standard-3")->levelName;
+    EXPECT_EQ(object("Canvas/Confirm/Text").getComponent<Text>()->text(),
+              "Level Locked\nYES plays Level 3, \"" + name + "\".")
+        << "the pop-up names what YES plays";
 
     object("Canvas/Confirm/No").getComponent<Button>()->press();
     EXPECT_FALSE(shown("Canvas/Confirm"));
@@ -137,7 +243,7 @@ TEST_F(MissionsWindow, ALockedMissionOffersTheCurrentOne) {
     EXPECT_FALSE(shown("Canvas/Confirm"));
     EXPECT_EQ(game.getSelectedLevel(), "1-standard-3");
     EXPECT_TRUE(loading());
-    runner->step();
+    runner->advanceSeconds(MainMenuUINavigator::kLoadingScreenSeconds + 0.05, TimeBase::Real);
     EXPECT_EQ(runner->activeScene().name(), "DinoIsland");
     EXPECT_EQ(game.getCurrentEnergy(), energy - game.selectedLevel->energyRequired);
 }
@@ -153,7 +259,7 @@ TEST_F(MissionsWindow, AMissionTheRifleMeetsStartsAtOnceAndSpendsItsEnergyOnce) 
     EXPECT_FALSE(shown("Canvas/Top Bar"));
     EXPECT_TRUE(loading());
     EXPECT_EQ(*savedInteger("energy"), game.getCurrentEnergy()) << "saved at once";
-    runner->step();
+    runner->advanceSeconds(MainMenuUINavigator::kLoadingScreenSeconds + 0.05, TimeBase::Real);
     EXPECT_EQ(runner->activeScene().name(), "DinoIsland");
     EXPECT_EQ(game.getCurrentEnergy(), energy - game.selectedLevel->energyRequired);
 }
@@ -186,7 +292,7 @@ TEST_F(MissionsWindow, ARifleThatFallsShortOpensTheRequirementsPopUpWhereTheMiss
     pop.startButtonPressed();
     EXPECT_FALSE(shown("Canvas/Requirements"));
     EXPECT_EQ(game.getCurrentEnergy(), energy - game.selectedLevel->energyRequired);
-    runner->step();
+    runner->advanceSeconds(MainMenuUINavigator::kLoadingScreenSeconds + 0.05, TimeBase::Real);
     EXPECT_EQ(runner->activeScene().name(), "1-standard-6") << "the pop-up starts the mission's own scene";
 }
 
@@ -310,6 +416,62 @@ TEST_F(MissionsWindow, TheRegionShowsItsUnlockedTypesOrOnlyItsLock) {
     region.initRegionalButtons(2);
     EXPECT_TRUE(region.lockedImage->activeSelf());
     EXPECT_EQ(shownTypes(), "boss standard ");
+}
+
+TEST_F(MissionsWindow, RegionTwoCanBeLookedAtButStaysLockedUntilRegionOneIsWon) {
+    MissionsMenuUI& ui = openMissions([this] { unlockStandardUpTo(22); });
+    ASSERT_EQ(ui.regionButtons.size(), 2u);
+    EXPECT_EQ(ui.regionNumber, 1) << "region 1 is the furthest open";
+    EXPECT_TRUE(regionButton(1).find("Selected")->activeSelf());
+    EXPECT_FALSE(regionButton(1).find("Lock")->activeSelf());
+    EXPECT_TRUE(regionButton(2).find("Lock")->activeSelf());
+    EXPECT_EQ(regionButton(2).find("Caption")->getComponent<Text>()->text(), "REGION 2");
+
+    regionButton(2).getComponent<Button>()->press();
+    GlobalGameController& game = GlobalGameController::Instance();
+    EXPECT_EQ(game.getSelectedLevel(), "2-standard-1");
+    EXPECT_EQ(text(ui.pageLabel), "1/3") << "region 2's twenty missions";
+    for (int number = 1; number <= 9; ++number) EXPECT_FALSE(button(number).unlocked()) << number;
+    EXPECT_TRUE(ui.regionTypes->lockedImage->activeSelf()) << "its mission types are covered";
+    EXPECT_EQ(text(ui.missionCompletionLabel), "0/20");
+
+    // Its first mission is locked too: YES plays the furthest mission reached, in region 1.
+    const int energy = game.getCurrentEnergy();
+    ui.StartButtonPressed();
+    const std::string name = GlobalDataHandler::Instance().getLevelForKey("1-standard-22")->levelName;
+    EXPECT_EQ(object("Canvas/Confirm/Text").getComponent<Text>()->text(),
+              "Level Locked\nYES plays Region 1, Level 22, \"" + name + "\".");
+    EXPECT_EQ(game.getCurrentEnergy(), energy);
+    object("Canvas/Confirm/Yes").getComponent<Button>()->press();
+    EXPECT_EQ(ui.regionNumber, 1);
+    EXPECT_EQ(game.getSelectedLevel(), "1-standard-22");
+    EXPECT_FALSE(shown("Canvas/Confirm"));
+    EXPECT_TRUE(ui.rec->areRequirementsMet ? loading() : shown("Canvas/Requirements")) << "it starts";
+}
+
+TEST_F(MissionsWindow, WinningRegionOneOpensRegionTwoWithItsOwnProgress) {
+    MissionsMenuUI& ui = openMissions([this] { winRegionOne(); });
+    GlobalGameController& game = GlobalGameController::Instance();
+    EXPECT_EQ(ui.regionNumber, 2) << "the window opens on the furthest open region";
+    EXPECT_EQ(game.getSelectedLevel(), "2-standard-1");
+    EXPECT_TRUE(button(1).unlocked());
+    EXPECT_FALSE(button(2).unlocked());
+    EXPECT_FALSE(ui.regionTypes->lockedImage->activeSelf());
+    EXPECT_TRUE(ui.regionTypes->buttons[1]->activeSelf()) << "its standard missions";
+    EXPECT_FALSE(regionButton(2).find("Lock")->activeSelf());
+    EXPECT_EQ(text(ui.missionCompletionLabel), "1/20");
+
+    GlobalDataHandler::Instance().setMissionTypeLockStatus("2-standard-1");
+    regionButton(1).getComponent<Button>()->press();
+    EXPECT_EQ(game.getSelectedLevel(), "1-standard-22");
+    EXPECT_EQ(text(ui.missionCompletionLabel), "22/22");
+    regionButton(2).getComponent<Button>()->press();
+    EXPECT_EQ(game.getSelectedLevel(), "2-standard-2");
+    EXPECT_EQ(text(ui.missionCompletionLabel), "2/20");
+
+    ui.StartButtonPressed();
+    EXPECT_FALSE(shown("Canvas/Confirm")) << "an open mission of region 2 starts";
+    EXPECT_TRUE(ui.rec->areRequirementsMet ? loading() : shown("Canvas/Requirements"));
 }
 
 }  // namespace

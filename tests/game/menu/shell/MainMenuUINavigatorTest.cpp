@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SystemActions.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/audio/SoundManager.h"
 #include "kits/ads/AdsService.h"
@@ -279,13 +280,19 @@ TEST_F(Navigator, StartingAMissionSpendsItsEnergyAndHandsOverToTheLoadingScreen)
     EXPECT_FALSE(shown("Canvas/Top Bar"));
     EXPECT_EQ(nav().currentActiveWindow.get(), &object("Canvas/Loading Screen"));
     EXPECT_TRUE(shown("Canvas/Loading Screen"));
-    EXPECT_FALSE(runner->engine().hasPendingLoad()) << "the loading screen is drawn once before the build";
+    EXPECT_FALSE(runner->engine().hasPendingLoad()) << "the loading screen is drawn before the build";
     const SoundManager& sound = SoundManager::Instance();
     ASSERT_NE(sound.afterStartMenu, nullptr);
     EXPECT_EQ(sound.efxSource->clip(), sound.afterStartMenu) << "the start jingle";
     EXPECT_TRUE(sound.efxSource->isPlaying());
-    runner->step();
-    EXPECT_EQ(runner->activeScene().name(), "1-standard-1") << "the mission's own scene, the next frame";
+    // Half a second of real time, also while game time is held at a crawl.
+    Time::hold("test", 0.001f);
+    runner->advanceSeconds(MainMenuUINavigator::kLoadingScreenSeconds - 0.05, TimeBase::Real);
+    EXPECT_EQ(runner->activeScene().name(), "MainMenu") << "the loading screen is read first";
+    EXPECT_TRUE(shown("Canvas/Loading Screen"));
+    runner->advanceSeconds(0.1, TimeBase::Real);
+    EXPECT_EQ(runner->activeScene().name(), "1-standard-1") << "the mission's own scene";
+    Time::release("test");
 }
 
 TEST_F(Navigator, PopUpButtonsToggleTheirPopUps) {
