@@ -2,8 +2,9 @@
 //   - a clear-only frame and SampleScene, frames per second (the reference the mission is held to);
 //   - a mission-sized scene (the train, 50 walking raptors, two scenery slices of trees and rocks
 //     moving past, a HUD of 200 bars, labels and icons): draw calls of the scene and of the UI, heap
-//     allocations per steady frame in each part of the frame, the renderer's CPU time per frame
-//     (submitting, without waiting for the GPU) and frames per second.
+//     allocations per steady frame in each part of the frame, the vertices and triangles the scene
+//     pass submits, the renderer's CPU time per frame (submitting, without waiting for the GPU)
+//     and frames per second, without and with the scope's overlay up.
 //
 //   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
@@ -40,6 +41,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFactory.h"
+#include "kits/character/ScopeOverlay.h"
+#include "kits/character/SniperRifle.h"
 #include "scenes/SampleScene.h"
 #include "scenes/models/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
@@ -168,6 +171,8 @@ void buildWorld() {
 void buildHud() {
     using namespace rg;
     GameObject& canvas = createCanvas("HUD");
+    // The scope's overlay lies under the HUD, as in a mission; the rifle is scoped for a while.
+    addScopeOverlay(canvas, createGameObject("Rifle").addComponent<SniperRifle>());
     // Top bar: the train's damage bar and the counters.
     GameObject& bar = uiObject(canvas, "Damage", {0.5f, 1.0f}, {0, -40}, {700, 36});
     bar.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 18.0f);
@@ -292,7 +297,8 @@ struct MissionFigures {
     Counted ownScenePass, ownUiPass;  // with the draw calls skipped
     int sceneDraws = 0, uiDraws = 0, itemsDrawn = 0, uiCommands = 0;
     std::size_t items = 0, triangles = 0;
-    FrameRate rate{};
+    std::size_t submittedVertices = 0, submittedTriangles = 0;  // over the counted frames
+    FrameRate rate{}, scopedRate{};
 };
 
 MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
@@ -320,6 +326,10 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         into.uiCommands = static_cast<int>(ui->commands.size());
         into.sceneDraws = passes.scene->drawCalls();
         into.itemsDrawn = passes.scene->drawnItems();
+        if (counted) {
+            into.submittedVertices += passes.scene->submittedVertices();
+            into.submittedTriangles += passes.scene->submittedTriangles();
+        }
         into.uiDraws = passes.ui->drawCalls();
     };
     // Warm up: meshes uploaded, glyphs rasterised, every buffer at its steady size.
@@ -330,6 +340,10 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
         window.present();
     }
     f.rate = measure(frames, window, [&] { frame(true, f.scenePass, f.uiPass); });
+    rg::SniperRifle& rifle = *run.find("Rifle")->getComponent<rg::SniperRifle>();
+    rifle.setScoped(true);
+    f.scopedRate = measure(frames, window, [&] { frame(false, unused, unused); });
+    rifle.setScoped(false);
     MissionFigures counted = f;
     {
         SkippedDraws skipped;
@@ -407,8 +421,14 @@ int main(int argc, char** argv) {
     std::printf("  mission frame      %8.1f fps   cpu %6.3f ms/frame (%.0f%% of SampleScene's rate)\n",
                 mission.rate.framesPerSecond, mission.rate.cpuMillisecondsPerFrame,
                 100.0 * mission.rate.framesPerSecond / sample.framesPerSecond);
+    std::printf("  scoped mission frame %6.1f fps   %6.2f ms/frame with the GPU's work (%.2f unscoped)\n",
+                mission.scopedRate.framesPerSecond, 1000.0 / mission.scopedRate.framesPerSecond,
+                1000.0 / mission.rate.framesPerSecond);
     std::printf("    scene              %5d draw calls for %d of %zu meshes in view (%zu triangles in all)\n",
                 mission.sceneDraws, mission.itemsDrawn, mission.items, mission.triangles);
+    std::printf("    submitted          %7zu vertices, %zu triangles per frame (every copy drawn)\n",
+                mission.submittedVertices / static_cast<std::size_t>(frames),
+                mission.submittedTriangles / static_cast<std::size_t>(frames));
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",

@@ -10,8 +10,9 @@
 
 namespace rg {
 
-// Each triangle owns its three vertices (no index buffer) so that every face can carry its own
-// normal: that is what gives the flat-shaded low-poly look without a geometry shader.
+// Each triangle owns its three vertices and carries its face's normal, as colliders and the
+// builders read them. The renderer shares corners between triangles when it uploads a mesh
+// (IndexedMesh) and finds the flat normals again from the faces' planes.
 struct Vertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};  // the face's unit normal

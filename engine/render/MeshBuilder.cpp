@@ -104,8 +104,9 @@ MeshBuilder& MeshBuilder::lathe(std::span<const glm::vec2> profile, int segments
     };
     for (std::size_t j = 0; j + 1 < profile.size(); ++j) {
         for (int i = 0; i < segments; ++i) {
+            // The last side ends at angle 0 itself, so the seam closes on the very same corners.
             const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
-            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
+            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>((i + 1) % segments) / segments;
             const glm::vec3 lower0 = around(profile[j], a0), lower1 = around(profile[j], a1);
             const glm::vec3 upper0 = around(profile[j + 1], a0), upper1 = around(profile[j + 1], a1);
             face(m, lower0, lower1, upper1, color);

@@ -20,6 +20,12 @@ void MeshRenderer::onDisable() {
     unsettleGrids();
 }
 
+const MeshPtr* MeshRenderer::meshSeenBy(const DetailLens& lens) const {
+    if (!mesh_) return nullptr;
+    if (detail_.drawDistance == MeshDetail::kEndless && !detail_.coarse) return &mesh_;
+    return detail_.pick(mesh_, lens.distanceTo(transform().position()));
+}
+
 bool MeshRenderer::drawnByGrid() const {
     const SceneryGrid* grid = grid_.get();
     return grid != nullptr && grid->enabled() && grid->gameObject().activeInHierarchy() &&
@@ -33,8 +39,11 @@ void MeshRenderer::unsettleGrids() {
 }
 
 std::string MeshRenderer::describe() const {
-    return fmt::format("triangles={} material=\"{}\"", mesh_ ? mesh_->triangleCount() : 0,
-                       material_ ? material_->name : std::string());
+    std::string text = fmt::format("triangles={} material=\"{}\"", mesh_ ? mesh_->triangleCount() : 0,
+                                   material_ ? material_->name : std::string());
+    if (detail_.coarse) text += fmt::format(" coarse={}@{:g}", detail_.coarse->triangleCount(), detail_.coarseFrom);
+    if (detail_.drawDistance < MeshDetail::kEndless) text += fmt::format(" drawDistance={:g}", detail_.drawDistance);
+    return text;
 }
 
 }  // namespace rg

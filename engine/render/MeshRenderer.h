@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 
 namespace rg {
 
@@ -28,6 +29,12 @@ class MeshRenderer : public Component {
     const MaterialPtr& material() const { return material_; }
     void setMaterial(MaterialPtr material) { material_ = std::move(material); }
 
+    // How it is drawn with distance; by default in full at any distance.
+    const MeshDetail& detail() const { return detail_; }
+    void setDetail(MeshDetail detail) { detail_ = std::move(detail); }
+    // The mesh the frame draws as `lens` sees this renderer's object: null for none.
+    const MeshPtr* meshSeenBy(const DetailLens& lens) const;
+
     // Whether an enabled SceneryGrid above hands this renderer to the frame, which then takes it
     // from the grid's cells in view rather than on its own.
     bool drawnByGrid() const;
@@ -45,6 +52,7 @@ class MeshRenderer : public Component {
 
     MeshPtr mesh_;
     MaterialPtr material_;
+    MeshDetail detail_;
 };
 
 }  // namespace rg

@@ -63,12 +63,13 @@ bool collectSceneView(float aspect, SceneView& view) {
     setViewCamera(view, *camera, aspect);
 
     const Frustum frustum(view.projection * view.view);
-    for (SceneryGrid* grid : engine.registry<SceneryGrid>()) grid->collect(frustum, view.items);
+    const DetailLens lens = DetailLens::of(view.eye, view.projection);
+    for (SceneryGrid* grid : engine.registry<SceneryGrid>()) grid->collect(frustum, lens, view.items);
     for (const MeshRenderer* renderer : engine.registry<MeshRenderer>()) {
-        if (renderer->mesh() && !renderer->drawnByGrid()) {
-            view.items.push_back(
-                {renderer->mesh(), renderer->material(), renderer->transform().localToWorldMatrix()});
-        }
+        if (renderer->drawnByGrid()) continue;
+        const MeshPtr* mesh = renderer->meshSeenBy(lens);
+        if (mesh != nullptr)
+            view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix()});
     }
 
     const auto lights = engine.registry<Light>();

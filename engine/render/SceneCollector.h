@@ -11,7 +11,8 @@ class Environment;
 // Fills `view` with the current engine's loaded scenes, seen for a screen of width / height
 // `aspect`. The view's lists are cleared and refilled, keeping their storage, so a steady frame
 // allocates nothing. Renderers below an enabled SceneryGrid come only from the grid's cells that
-// the camera may see. False, with no items, when no active camera exists (the frame then shows
+// the camera may see. A renderer with a MeshDetail is drawn as its distance from the camera, at
+// the camera's zoom, asks. False, with no items, when no active camera exists (the frame then shows
 // only the clear colour).
 bool collectSceneView(float aspect, SceneView& view);
 

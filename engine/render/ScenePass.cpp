@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -11,6 +9,7 @@
 
 #include "engine/render/Frustum.h"
 #include "engine/render/GlApi.h"
+#include "engine/render/IndexedMesh.h"
 #include "engine/render/ShaderDefines.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -20,6 +19,12 @@ namespace rg {
 namespace {
 
 constexpr GLuint kFrameBinding = 0;
+// lit.vert's per-copy attributes: the model matrix's four columns, the tint, the emission.
+constexpr GLuint kModelLocation = 2;
+constexpr GLuint kTintLocation = 6;
+constexpr GLuint kEmissiveLocation = 7;
+constexpr GLuint kFirstInstanceLocation = kModelLocation;
+constexpr GLuint kLastInstanceLocation = kEmissiveLocation;
 
 // The Frame uniform block of frame.glsl, in std140 layout.
 struct FrameUniforms {
@@ -41,43 +46,6 @@ const Material& defaultMaterial() {
     return material;
 }
 
-// Triangles share the vertices that are the same in every field (the two halves of a quad,
-// neighbouring faces of one flat side), so the GPU shades each corner once.
-struct IndexedMesh {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-};
-
-static_assert(sizeof(Vertex) == 10 * sizeof(float), "Vertex is compared and hashed as its bytes");
-
-struct VertexBytesHash {
-    std::size_t operator()(const Vertex& v) const {
-        std::uint32_t words[10];
-        std::memcpy(words, &v, sizeof words);
-        std::size_t h = 1469598103934665603ull;
-        for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-        return h;
-    }
-};
-struct VertexBytesEqual {
-    bool operator()(const Vertex& a, const Vertex& b) const {
-        return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
-    }
-};
-
-IndexedMesh indexed(const Mesh& mesh) {
-    IndexedMesh out;
-    out.indices.reserve(mesh.vertices.size());
-    std::unordered_map<Vertex, std::uint32_t, VertexBytesHash, VertexBytesEqual> seen;
-    seen.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices) {
-        const auto [it, added] = seen.emplace(v, static_cast<std::uint32_t>(out.vertices.size()));
-        if (added) out.vertices.push_back(v);
-        out.indices.push_back(it->second);
-    }
-    return out;
-}
-
 }  // namespace
 
 struct ScenePass::GpuMesh {
@@ -86,6 +54,7 @@ struct ScenePass::GpuMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    std::size_t vertexCount = 0;  // shared corners in the vertex buffer
     GLenum indexType = GL_UNSIGNED_SHORT;
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
@@ -141,25 +110,23 @@ ScenePass::GpuMesh& ScenePass::meshFor(const MeshPtr& mesh) {
 void ScenePass::uploadPending() {
     // The draw items hold every pending mesh until the frame is drawn.
     for (GpuMesh* gpu : pendingUploads_) {
-        const IndexedMesh mesh = indexed(*gpu->owner.lock());
+        const IndexedMesh mesh = indexMesh(*gpu->owner.lock());
+        gpu->vertexCount = mesh.vertices.size();
         glGenVertexArrays(1, &gpu->vao);
         glGenBuffers(1, &gpu->vbo);
         glGenBuffers(1, &gpu->ibo);
         glBindVertexArray(gpu->vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(GpuVertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         // The instance attributes advance once per copy; where they point is set batch by batch.
-        for (GLuint location = 3; location <= 11; ++location) {
+        for (GLuint location = kFirstInstanceLocation; location <= kLastInstanceLocation; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
         }
@@ -222,8 +189,6 @@ void ScenePass::batch(std::vector<Queued>& queued, std::vector<Batch>& batches) 
         const Material& material = q.item->material ? *q.item->material : defaultMaterial();
         Instance& instance = instances_.emplace_back();
         instance.model = q.item->model;
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(q.item->model)));
-        for (int c = 0; c < 3; ++c) instance.normalMatrix[c] = glm::vec4(normals[c], 0.0f);
         instance.tint = material.color;
         instance.emissive = glm::vec4(material.emissive, material.unlit ? 1.0f : 0.0f);
     }
@@ -271,23 +236,24 @@ void ScenePass::drawBatches(const std::vector<Batch>& batches) {
         const std::size_t base = b.firstInstance * sizeof(Instance);
         const auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
         for (GLuint c = 0; c < 4; ++c) {
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            glVertexAttribPointer(kModelLocation + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   at(offsetof(Instance, model) + c * sizeof(glm::vec4)));
         }
-        for (GLuint c = 0; c < 3; ++c) {
-            glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  at(offsetof(Instance, normalMatrix) + c * sizeof(glm::vec4)));
-        }
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, tint)));
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emissive)));
+        glVertexAttribPointer(kTintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, tint)));
+        glVertexAttribPointer(kEmissiveLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              at(offsetof(Instance, emissive)));
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
                                 static_cast<GLsizei>(b.instanceCount));
         ++drawCalls_;
+        submittedVertices_ += b.mesh->vertexCount * b.instanceCount;
+        submittedTriangles_ += static_cast<std::size_t>(b.mesh->indexCount / 3) * b.instanceCount;
     }
 }
 
 void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     drawCalls_ = 0;
+    submittedVertices_ = 0;
+    submittedTriangles_ = 0;
     queueVisible(view);
     instances_.clear();
     batch(opaque_, opaqueBatches_);

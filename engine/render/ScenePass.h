@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/SceneView.h"
@@ -41,6 +40,10 @@ class ScenePass {
     int drawnItems() const { return drawnItems_; }
     // GL draw calls that took (the sky counts as one).
     int drawCalls() const { return drawCalls_; }
+    // Shared corners and triangles the draws handed the GPU, every copy counted: what its vertex
+    // stage works through.
+    std::size_t submittedVertices() const { return submittedVertices_; }
+    std::size_t submittedTriangles() const { return submittedTriangles_; }
     // Meshes held on the GPU: one per distinct mesh, however many items show it.
     std::size_t meshCount() const { return meshes_.size(); }
 
@@ -57,10 +60,9 @@ class ScenePass {
         std::size_t instanceCount;
         float nearest;  // distance of the nearest copy, for drawing opaque batches near to far
     };
-    // One copy of a mesh as the vertex shader reads it (lit.vert, locations 3 to 11).
+    // One copy of a mesh as the vertex shader reads it (lit.vert, locations 2 to 7).
     struct Instance {
         glm::mat4 model;
-        glm::vec4 normalMatrix[3];  // columns; w unused
         glm::vec4 tint;
         glm::vec4 emissive;  // rgb; a = 1 when unlit
     };
@@ -88,6 +90,8 @@ class ScenePass {
     std::vector<Instance> instances_;
     int drawnItems_ = 0;
     int drawCalls_ = 0;
+    std::size_t submittedVertices_ = 0;
+    std::size_t submittedTriangles_ = 0;
 };
 
 }  // namespace rg

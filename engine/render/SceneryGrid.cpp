@@ -69,7 +69,7 @@ void SceneryGrid::bin() {
         bounds_ = i == 0 ? cells_[i].bounds : merged(bounds_, cells_[i].bounds);
 }
 
-void SceneryGrid::collect(const Frustum& frustum, std::vector<DrawItem>& items) {
+void SceneryGrid::collect(const Frustum& frustum, const DetailLens& lens, std::vector<DrawItem>& items) {
     if (stale_) bin();
     const glm::mat4& toWorld = transform().localToWorldMatrix();
     if (cells_.empty() || !frustum.containsBounds(bounds_, toWorld)) return;
@@ -85,9 +85,10 @@ void SceneryGrid::collect(const Frustum& frustum, std::vector<DrawItem>& items) 
                 markStale();  // moved out from under the grid: drawn on its own from now on
                 continue;
             }
-            if (!renderer->enabled() || !renderer->mesh()) continue;
-            items.push_back(
-                {renderer->mesh(), renderer->material(), renderer->transform().localToWorldMatrix()});
+            if (!renderer->enabled()) continue;
+            const MeshPtr* mesh = renderer->meshSeenBy(lens);
+            if (mesh == nullptr) continue;
+            items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix()});
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/SceneView.h"
 
 namespace rg {
@@ -35,8 +36,9 @@ class SceneryGrid : public Component {
     void setCellSize(float size);
 
     // --- Drawing (the scene collector calls these)
-    // Adds the enabled renderers of the cells `frustum` may see, binning first when stale.
-    void collect(const Frustum& frustum, std::vector<DrawItem>& items);
+    // Adds the enabled renderers of the cells `frustum` may see, each in the detail `lens` sees it
+    // in (MeshDetail), binning first when stale.
+    void collect(const Frustum& frustum, const DetailLens& lens, std::vector<DrawItem>& items);
     // Bins again before the next collect (renderers below call it as they change).
     void markStale() { stale_ = true; }
 

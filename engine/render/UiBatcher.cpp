@@ -124,8 +124,34 @@ void UiBatcher::addShape(const UiShapeCommand& shape, float scale) {
     v.fill[1] = static_cast<std::uint8_t>(shape.fillOrigin);
     // The quad reaches past the rect by the outline and one pixel of anti-aliasing.
     const float margin = std::max(shape.effects.outlineWidth * scale, 0.0f) + 1.0f;
-    pushQuad(v, {rect.x - margin, rect.y - margin}, {rect.right() + margin, rect.bottom() + margin}, {0, 0},
-             {0, 0});
+    const glm::vec2 p0{rect.x - margin, rect.y - margin}, p1{rect.right() + margin, rect.bottom() + margin};
+    if (shape.shape == ImageShape::EllipseHole) {
+        pushAroundEllipse(v, p0, p1, rect, margin + 2.0f);
+    } else {
+        pushQuad(v, p0, p1, {0, 0}, {0, 0});
+    }
+}
+
+void UiBatcher::pushAroundEllipse(const UiVertex& v, glm::vec2 p0, glm::vec2 p1, const UiRect& rect,
+                                  float inset) {
+    constexpr int kBands = 16;
+    const glm::vec2 centre = rect.center();
+    const glm::vec2 radii{rect.width * 0.5f, rect.height * 0.5f};
+    for (int i = 0; i < kBands; ++i) {
+        const float top = i == 0 ? p0.y : p0.y + (p1.y - p0.y) * static_cast<float>(i) / kBands;
+        const float bottom = i + 1 == kBands ? p1.y : p0.y + (p1.y - p0.y) * static_cast<float>(i + 1) / kBands;
+        // The band leaves out what lies `inset` inside the ellipse both across and up or down:
+        // the ellipse's width where the band is farthest from the middle, that far again out.
+        const float far = std::max(std::abs(top - centre.y), std::abs(bottom - centre.y)) + inset;
+        const float t = far / radii.y;
+        const float halfClear = t < 1.0f ? radii.x * std::sqrt(1.0f - t * t) - inset : 0.0f;
+        if (halfClear <= 0.0f) {
+            pushQuad(v, {p0.x, top}, {p1.x, bottom}, {0, 0}, {0, 0});
+            continue;
+        }
+        pushQuad(v, {p0.x, top}, {centre.x - halfClear, bottom}, {0, 0}, {0, 0});
+        pushQuad(v, {centre.x + halfClear, top}, {p1.x, bottom}, {0, 0}, {0, 0});
+    }
 }
 
 bool UiBatcher::placeGlyphs(CachedText& text, const Font& font, int fontId) {

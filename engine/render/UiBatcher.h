@@ -95,6 +95,10 @@ class UiBatcher {
     bool clipTo(bool clipped, const UiRect& clip, float scale,
                 const std::shared_ptr<const Texture>& picture = {});
     void pushQuad(const UiVertex& look, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1);
+    // An ellipse hole (a scope's window) is mostly its clear middle, which would cost a whole
+    // screen of shading for nothing: its quads, p0 to p1, go round the middle in bands and leave
+    // out what lies `inset` inside the ellipse, beyond its anti-aliasing and outline.
+    void pushAroundEllipse(const UiVertex& look, glm::vec2 p0, glm::vec2 p1, const UiRect& rect, float inset);
 
     FontLibrary fonts_;
     GlyphAtlas atlas_;

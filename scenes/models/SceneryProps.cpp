@@ -23,13 +23,21 @@ MeshPtr rockMesh(float size, glm::vec4 stone, glm::vec4 chip) {
     return b.share();
 }
 
-MeshPtr fernMesh() {
+namespace {
+
+// Detail distances, as through a 60° lens (MeshDetail); the mission sees about 0.8 of its eye
+// distances at its 50°.
+constexpr float kCoarseFrom = 30.0f;
+constexpr float kPlantsFadeOut = 90.0f;
+constexpr float kFernsFadeOut = 100.0f;
+
+// Seven fronds fanning out, each a flattened cone of `sides` sides leaning out from the middle.
+MeshPtr fern(int sides) {
     using namespace palette;
     MeshBuilder b;
     for (int i = 0; i < 7; ++i) {
         const float turn = 360.0f / 7.0f * static_cast<float>(i);
-        // A frond is a flattened cone leaning out from the middle.
-        b.cone(0.16f, 1.0f, 4, i % 2 == 0 ? fern : fernLight,
+        b.cone(0.16f, 1.0f, sides, i % 2 == 0 ? palette::fern : fernLight,
                Place{{std::sin(glm::radians(turn)) * 0.35f, 0.3f, std::cos(glm::radians(turn)) * 0.35f},
                      {58, turn, 0},
                      {1.0f, 1.0f, 0.3f}});
@@ -37,22 +45,24 @@ MeshPtr fernMesh() {
     return b.share();
 }
 
-MeshPtr grassTuftMesh() {
+// The tuft's blades, the first `count` of them.
+MeshPtr grassTuft(int count) {
     using namespace palette;
     MeshBuilder b;
     const glm::vec3 blades[] = {
         {0, 0, 0}, {0.1f, 0, 0.06f}, {-0.09f, 0, 0.05f}, {0.03f, 0, -0.1f}, {-0.05f, 0, -0.06f}};
-    int n = 0;
-    for (const glm::vec3 at : blades) {
+    for (int n = 0; n < count; ++n) {
+        const glm::vec3 at = blades[n];
         const float height = 0.45f + 0.08f * static_cast<float>(n % 3);
         b.cone(0.05f, height, 3, n % 2 == 0 ? grass : meadowLight,
                Place{at + glm::vec3(0, height * 0.5f, 0), {at.z * 90.0f, 40.0f * n, -at.x * 90.0f}});
-        ++n;
     }
     return b.share();
 }
 
-MeshPtr flowerPatchMesh(glm::vec4 petal) {
+// The patch; seen from afar, its hair-thin stems and the flowers' hearts are left out and the
+// petals rounded with fewer faces.
+MeshPtr flowerPatch(glm::vec4 petal, bool coarse) {
     using namespace palette;
     MeshBuilder b;
     const glm::vec3 flowers[] = {
@@ -60,13 +70,44 @@ MeshPtr flowerPatchMesh(glm::vec4 petal) {
     int n = 0;
     for (const glm::vec3 at : flowers) {
         const float height = 0.32f + 0.06f * static_cast<float>(n % 3);
-        b.cylinder(0.015f, height, 3, grassDark, Place{at + glm::vec3(0, height * 0.5f, 0)});
-        b.sphere(0.075f, 5, 3, petal, Place{at + glm::vec3(0, height, 0), {}, {1, 0.6f, 1}});
-        b.sphere(0.03f, 4, 2, gold, Place{at + glm::vec3(0, height + 0.04f, 0)});
+        const Place bloom{at + glm::vec3(0, height, 0), {}, {1, 0.6f, 1}};
+        if (coarse) {
+            b.sphere(0.075f, 4, 2, petal, bloom);
+        } else {
+            b.cylinder(0.015f, height, 3, grassDark, Place{at + glm::vec3(0, height * 0.5f, 0)});
+            b.sphere(0.075f, 5, 3, petal, bloom);
+            b.sphere(0.03f, 4, 2, gold, Place{at + glm::vec3(0, height + 0.04f, 0)});
+        }
         ++n;
     }
     b.cone(0.1f, 0.2f, 4, grass, Place{{0.05f, 0.1f, 0.05f}, {0, 45, 0}, {1, 1, 0.4f}});
     return b.share();
+}
+
+}  // namespace
+
+MeshPtr fernMesh() {
+    return fern(4);
+}
+
+MeshDetail fernDetail() {
+    return {fern(3), kCoarseFrom, kFernsFadeOut};
+}
+
+MeshPtr grassTuftMesh() {
+    return grassTuft(5);
+}
+
+MeshDetail grassTuftDetail() {
+    return {grassTuft(3), kCoarseFrom, kPlantsFadeOut};
+}
+
+MeshPtr flowerPatchMesh(glm::vec4 petal) {
+    return flowerPatch(petal, false);
+}
+
+MeshDetail flowerPatchDetail(glm::vec4 petal) {
+    return {flowerPatch(petal, true), kCoarseFrom, kPlantsFadeOut};
 }
 
 MeshPtr broadleafMesh() {

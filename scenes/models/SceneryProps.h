@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 
 namespace rg {
 
@@ -19,6 +20,12 @@ MeshPtr fernMesh();
 MeshPtr grassTuftMesh();
 // A patch of five flowers on stems with petals in `petal`.
 MeshPtr flowerPatchMesh(glm::vec4 petal);
+
+// How the small plants are drawn from afar: with fewer faces from a little way off, where their
+// thin parts are under a pixel, and not at all where a whole plant is a speck.
+MeshDetail fernDetail();
+MeshDetail grassTuftDetail();
+MeshDetail flowerPatchDetail(glm::vec4 petal);
 // A broad-leaved tree about 6 tall with a round crown.
 MeshPtr broadleafMesh();
 // A dead tree about 6 tall: a bare grey trunk and four broken branches.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/SceneryModels.h"
@@ -31,6 +32,9 @@ struct Slice {
     // Drawn once per statement: the compiler orders a call's arguments as it likes, and a seed
     // must lay out the same slice on every machine.
     SceneryRandom& random;
+    // Draws of its own for thinning the props out towards the ends, so the layout's other draws
+    // stay as they are.
+    SceneryRandom& thinning;
 };
 
 // Copies of one prop strewn either side of the line, |x| between nearX and farX, over the
@@ -43,6 +47,7 @@ struct Strew {
     float minScale = 0.85f, maxScale = 1.15f;
     // Where this prop must not go (the river, a pool); tried again elsewhere, a few times.
     std::function<bool(float x, float z)> keepOut = nullptr;
+    MeshDetail detail = {};  // small plants go coarse, then out of sight, with distance
 };
 
 GameObject& placeProp(const Slice& s, const char* name, const MeshPtr& mesh, glm::vec3 at, float turn,
@@ -62,8 +67,12 @@ void strew(const Slice& s, const Strew& p) {
             const float scale = s.random.range(p.minScale, p.maxScale);
             const float turn = s.random.range(0.0f, 360.0f);
             if (p.keepOut && p.keepOut(x, z)) continue;
+            // Fewer and fewer towards the ends, as the next slice's take over.
+            if (s.thinning.next() >= SliceGround::ownLook(z)) break;
             placeProp(s, p.name, p.mesh, {x, s.ground.heightAt(x, z) - 0.08f * scale, z}, turn,
-                      glm::vec3(scale));
+                      glm::vec3(scale))
+                .getComponent<MeshRenderer>()
+                ->setDetail(p.detail);
             break;
         }
     }
@@ -83,16 +92,16 @@ void forest(const Slice& s) {
     strew(s, {"pine", pineMesh(11.0f), 35, 12.0f, 95.0f});
     strew(s, {"rock", rockMesh(1.4f, rock, rgb(0x9A9283)), 14, 5.5f, 80.0f});
     strew(s, {"rock", rockMesh(2.6f, rock, rgb(0x9A9283)), 8, 7.0f, 90.0f});
-    strew(s, {"fern", fernMesh(), 70, 5.0f, 60.0f, 0.8f, 1.4f});
+    strew(s, {"fern", fernMesh(), 70, 5.0f, 60.0f, 0.8f, 1.4f, nullptr, fernDetail()});
 }
 
 void meadow(const Slice& s) {
     using namespace palette;
     // Fewer, bigger tufts and flowers read better from a moving train than a fine lawn.
-    strew(s, {"grass", grassTuftMesh(), 140, 4.5f, 60.0f, 1.6f, 2.6f});
-    strew(s, {"flowers", flowerPatchMesh(rgb(0xF4F1E8)), 18, 5.0f, 50.0f, 1.6f, 2.4f});
-    strew(s, {"flowers", flowerPatchMesh(gold), 18, 5.0f, 50.0f, 1.6f, 2.4f});
-    strew(s, {"flowers", flowerPatchMesh(rgb(0xE58FB0)), 18, 5.0f, 50.0f, 1.6f, 2.4f});
+    strew(s, {"grass", grassTuftMesh(), 140, 4.5f, 60.0f, 1.6f, 2.6f, nullptr, grassTuftDetail()});
+    for (const glm::vec4 petal : {rgb(0xF4F1E8), gold, rgb(0xE58FB0)}) {
+        strew(s, {"flowers", flowerPatchMesh(petal), 18, 5.0f, 50.0f, 1.6f, 2.4f, nullptr, flowerPatchDetail(petal)});
+    }
     const MeshPtr tree = broadleafMesh();
     strew(s, {"tree", tree, 12, 14.0f, 90.0f, 0.8f, 1.3f});
     strew(s, {"bush", tree, 18, 6.0f, 60.0f, 0.3f, 0.4f});
@@ -136,7 +145,7 @@ void riverBridge(const Slice& s) {
     strew(s, {"pine", pineMesh(8.0f), 25, 9.0f, 95.0f, 0.85f, 1.15f, offTheWater});
     strew(s, {"pine", pineMesh(10.0f), 15, 12.0f, 95.0f, 0.85f, 1.15f, offTheWater});
     strew(s, {"rock", rockMesh(1.4f, rock, rgb(0x9A9283)), 15, 5.5f, 80.0f, 0.85f, 1.15f, offTheWater});
-    strew(s, {"fern", fernMesh(), 30, 5.0f, 50.0f, 0.8f, 1.3f, offTheWater});
+    strew(s, {"fern", fernMesh(), 30, 5.0f, 50.0f, 0.8f, 1.3f, offTheWater, fernDetail()});
     // Reeds stand in the shallows along both banks.
     const MeshPtr reeds = reedsMesh();
     for (int n = 0; n < 34; ++n) {
@@ -226,6 +235,17 @@ const Look& lookOf(SliceKind kind) {
     return looks[static_cast<std::size_t>(kind)];
 }
 
+// The colours every slice's ground fades to at its ends: the mean of every kind's tone, and of
+// every kind's shade.
+std::pair<glm::vec4, glm::vec4> seamColours() {
+    std::pair<glm::vec4, glm::vec4> seam{glm::vec4(0.0f), glm::vec4(0.0f)};
+    for (SliceKind kind : kSliceKinds) {
+        seam.first += lookOf(kind).ground.tone / static_cast<float>(kSliceKinds.size());
+        seam.second += lookOf(kind).ground.shade / static_cast<float>(kSliceKinds.size());
+    }
+    return seam;
+}
+
 }  // namespace
 
 std::string_view sliceName(SliceKind kind) {
@@ -235,7 +255,9 @@ std::string_view sliceName(SliceKind kind) {
 GameObject& buildScenerySlice(SliceKind kind, std::uint32_t seed, Transform* parent) {
     const Look& look = lookOf(kind);
     GameObject& root = createGameObject(std::string(look.name) + " Slice", parent);
-    const SliceGround ground(look.ground, seed);
+    GroundStyle style = look.ground;
+    style.seam = seamColours();
+    const SliceGround ground(style, seed);
     addPart(root, "Ground", ground.mesh());
     // Over the river the bridge carries the rails, so the ballast stops at its ends.
     const bool bridged = kind == SliceKind::RiverBridge;
@@ -244,7 +266,8 @@ GameObject& buildScenerySlice(SliceKind kind, std::uint32_t seed, Transform* par
                     : trackMesh(kSliceLength));
 
     SceneryRandom random(seed * 2654435761u + 17u);
-    look.dress(Slice{root, addGroup(root, "Props"), ground, random});
+    SceneryRandom thinning(seed * 40503u + 101u);
+    look.dress(Slice{root, addGroup(root, "Props"), ground, random, thinning});
 
     struct Marker {
         const char* name;

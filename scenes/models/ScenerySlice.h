@@ -1,7 +1,8 @@
 // ScenerySlice: the pieces of landscape the world streams past the train in, each 120 long
 // along Z from z = 0 (where the train enters it) to z = 120 (where it leaves), the railway along
-// x = 0 on a level bed. Every slice starts and ends on the same ground profile, so any slice
-// can follow any other.
+// x = 0 on a level bed. Every slice starts and ends on the same ground profile and in the same
+// ground colours, its own colours fading into them and its strewn props thinning out over the
+// last few units at each end, so any slice can follow any other without a step or a seam.
 //
 //   "<Kind> Slice"/{Ground, Track, Props/<prop>..., Enter, Mid, Exit}
 //   River Bridge adds River and Bridge; Canyon adds Walls/<wall>...; Swamp adds Pools/<pool>...;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "engine/render/MeshBuilder.h"
 #include "scenes/models/SceneryModels.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 constexpr int kColumns = static_cast<int>(2.0f * SliceGround::kHalfWidth / SliceGround::kCell);
 constexpr int kRows = static_cast<int>(SliceGround::kLength / SliceGround::kCell);
-constexpr float kEdgeBlend = 14.0f;  // how far in from each end the land leaves the common edge
 
 float smoothstep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -56,11 +57,15 @@ SliceGround::SliceGround(const GroundStyle& style, std::uint32_t seed) : style_(
                     smoothstep(kChannelHalfWidth + 5.0f, kChannelHalfWidth - 2.0f, std::abs(z - 60.0f));
                 h = h + (-style.channelDepth - h) * bank;
             }
-            const float inward = smoothstep(0.0f, kEdgeBlend, std::min(z, kLength - z));
+            const float inward = ownLook(z);
             heights_[static_cast<std::size_t>(j * (kColumns + 1) + i)] =
                 edgeHeight(x) + (h - edgeHeight(x)) * inward;
         }
     }
+}
+
+float SliceGround::ownLook(float z) {
+    return smoothstep(0.0f, kEdgeBlend, std::min(z, kLength - z));
 }
 
 float SliceGround::grid(int i, int j) const {
@@ -87,7 +92,12 @@ MeshPtr SliceGround::mesh() const {
                             d = vertex(i, j + 1);
             const auto colour = [&](glm::vec3 p, glm::vec3 q, glm::vec3 r) {
                 if (style_.channelDepth > 0.0f && (p.y + q.y + r.y) / 3.0f < -0.5f) return style_.low;
-                return random.next() < 0.35f ? style_.shade : style_.tone;
+                const bool shaded = random.next() < 0.35f;
+                const glm::vec4 own = shaded ? style_.shade : style_.tone;
+                if (!style_.seam) return own;
+                const glm::vec4 seam = shaded ? style_.seam->second : style_.seam->first;
+                // By its corner nearest an end: the first and last rows are the seam's colours.
+                return glm::mix(seam, own, std::min({ownLook(p.z), ownLook(q.z), ownLook(r.z)}));
             };
             // Faces must point up: with Z growing away, that is a, d, c then a, c, b.
             b.triangle(a, d, c, colour(a, d, c));

@@ -83,12 +83,12 @@ TEST_F(SceneryLayout, EverySliceKindLaysOutTheSamePropsFromTheSameSeed) {
         SliceKind kind;
         glm::vec3 mean;
     } kSlices[] = {
-        {SliceKind::Forest, {3.40025f, 1.41358f, 61.36744f}},
-        {SliceKind::Meadow, {1.80911f, 0.54124f, 61.47172f}},
-        {SliceKind::Canyon, {0.14791f, -0.04317f, 54.91179f}},
-        {SliceKind::RiverBridge, {-4.60172f, 0.34430f, 58.64602f}},
-        {SliceKind::Swamp, {1.93407f, 0.30377f, 55.90479f}},
-        {SliceKind::VolcanoFoothills, {-0.86453f, 1.68074f, 56.02671f}},
+        {SliceKind::Forest, {3.58761f, 1.44951f, 61.63345f}},
+        {SliceKind::Meadow, {2.34701f, 0.52510f, 61.70865f}},
+        {SliceKind::Canyon, {0.33463f, -0.04338f, 53.17734f}},
+        {SliceKind::RiverBridge, {-4.17480f, 0.30859f, 58.37424f}},
+        {SliceKind::Swamp, {2.61349f, 0.28822f, 55.71601f}},
+        {SliceKind::VolcanoFoothills, {2.59852f, 1.71279f, 55.61595f}},
     };
     build([&] {
         for (const auto& c : kSlices) buildScenerySlice(c.kind, 7u);

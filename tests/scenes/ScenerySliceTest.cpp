@@ -208,6 +208,76 @@ TEST_F(SliceJoins, AnySliceMeetsAnyOtherWithoutAStep) {
     }
 }
 
+// The mean colour of the ground's faces whose middles lie from z0 to z1 along the slice, leaving
+// out a river's banks under the water line.
+glm::vec4 groundColour(const GameObject& slice, float z0, float z1) {
+    const MeshRenderer& ground = *slice.find("Ground")->getComponent<MeshRenderer>();
+    const auto& v = ground.mesh()->vertices;
+    glm::vec4 sum(0.0f);
+    int faces = 0;
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+        const glm::vec3 middle = (v[i].position + v[i + 1].position + v[i + 2].position) / 3.0f;
+        if (middle.z < z0 || middle.z > z1 || middle.y < -0.5f) continue;
+        sum += v[i].color;
+        ++faces;
+    }
+    return faces > 0 ? sum / static_cast<float>(faces) : sum;
+}
+
+float largestChannelGap(glm::vec4 a, glm::vec4 b) {
+    const glm::vec4 d = glm::abs(a - b);
+    return std::max({d.r, d.g, d.b});
+}
+
+TEST_F(SliceJoins, EveryKindsGroundFadesIntoTheNextsWithoutASeamOfColour) {
+    std::vector<GameObject*> slices;
+    build([&] {
+        for (SliceKind kind : kSliceKinds) slices.push_back(&buildScenerySlice(kind, 5u));
+    });
+    const GameObject& meadow = *slices[1];
+    const GameObject& volcano = *slices[5];
+    ASSERT_EQ(meadow.name(), "Meadow Slice");
+    ASSERT_EQ(volcano.name(), "Volcano Foothills Slice");
+    EXPECT_GT(largestChannelGap(groundColour(meadow, 40, 80), groundColour(volcano, 40, 80)), 0.15f)
+        << "green meadow and grey ash are far apart";
+    for (const GameObject* from : slices) {
+        // Row by row from the middle to the end, the colour changes a little at a time: no step
+        // takes as much as half the way (a little more for the faces' own mix of two colours).
+        const float change = largestChannelGap(groundColour(*from, 40, 80), groundColour(*from, 116, 120));
+        for (float z = 92.0f; z + 8.0f <= kSliceLength; z += 4.0f) {
+            EXPECT_LT(largestChannelGap(groundColour(*from, z, z + 4), groundColour(*from, z + 4, z + 8)),
+                      0.5f * change + 0.03f)
+                << from->name() << " from z " << z;
+        }
+        // And its last row meets the first row of every other.
+        for (const GameObject* to : slices) {
+            EXPECT_LT(largestChannelGap(groundColour(*from, kSliceLength - 4, kSliceLength), groundColour(*to, 0, 4)),
+                      0.02f)
+                << from->name() << " into " << to->name();
+        }
+    }
+}
+
+TEST_F(SliceJoins, PropsThinOutTowardsBothEnds) {
+    std::vector<GameObject*> slices;
+    build([&] {
+        for (std::uint32_t seed : {3u, 8u}) {
+            for (SliceKind kind : kSliceKinds) slices.push_back(&buildScenerySlice(kind, seed));
+        }
+    });
+    // Bands of the same width: the last four units at either end, and two away from the ends.
+    int atTheEnds = 0, awayFromThem = 0;
+    for (const GameObject* s : slices) {
+        for (const GameObject& prop : s->find("Props")->children()) {
+            const float z = prop.transform().localPosition().z;
+            atTheEnds += z < 4.0f || z > kSliceLength - 4.0f ? 1 : 0;
+            awayFromThem += (z > 26.0f && z < 30.0f) || (z > 90.0f && z < 94.0f) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(awayFromThem, 100);
+    EXPECT_LT(atTheEnds * 5, awayFromThem);
+}
+
 TEST_F(SliceJoins, TheSameSeedLaysOutTheSameSliceAndAnotherSeedAnother) {
     GameObject *first = nullptr, *again = nullptr, *other = nullptr;
     build([&] {

@@ -1,11 +1,14 @@
 #version 300 es
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
+in vec4 vColor;  // the same at a triangle's three corners
 flat in vec4 vEmissive;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    // The world position's steps to the next pixel right and up both lie in the triangle's plane,
+    // so their cross product is its face normal: the flat-shaded look, from shared corners. Only
+    // front faces are drawn, and with the world left-handed and the window's y up, up x right
+    // points out of them.
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
     vec3 color = vColor.rgb;
     if (vEmissive.a < 0.5) {
         // A little more ambient from above than from below keeps shaded faces from going flat grey.

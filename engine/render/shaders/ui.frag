@@ -169,6 +169,16 @@ float glyphCoverage(vec2 uv) {
     return inside ? texture(uAtlas, uv).r : 0.0;
 }
 void main() {
+    // A plain rectangle (a scope's black all round its window, a panel's backing) is its edge's
+    // coverage alone: the general path below gives the same, at several times the cost, over
+    // whole screens of pixels.
+    if (vKind.x == uint(UI_SHAPE) && vKind.y == uint(SHAPE_RECTANGLE) && vKind.z == uint(GRADIENT_NONE) &&
+        vKind.w == 0u && vFill.x == uint(FILL_NONE) && !(vParams.y > 0.0)) {
+        vec2 halfSize = vRect.zw * 0.5;
+        float coverage = clamp(0.5 - sdBox(vPos - (vRect.xy + halfSize), halfSize), 0.0, 1.0);
+        fragColor = vec4(vColor.rgb * vColor.a, vColor.a) * coverage;
+        return;
+    }
     vec2 u = (vPos - vRect.xy) / max(vRect.zw, vec2(1e-3));
     if (vKind.x != uint(UI_SHAPE)) {
         vec2 glyph = (vUv - vGlyphBox.xy) / max(vGlyphBox.zw - vGlyphBox.xy, vec2(1e-6));

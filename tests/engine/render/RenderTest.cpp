@@ -135,6 +135,46 @@ TEST_F(RenderTest, LitBoxIsBrighterOnItsLitSide) {
     EXPECT_GT(shadedFace.r, 40) << "ambient keeps the shaded side visible";
 }
 
+// The box goes up as eight shared corners with no normals; each face must still show the one
+// flat colour its own normal gives, not a blend of its neighbours'.
+TEST_F(RenderTest, SharedCornersStillShadeEachFaceByItsOwnNormal) {
+    const glm::vec3 sunTravel = glm::normalize(glm::vec3(0.6f, -0.7f, 0.4f));
+    const glm::vec3 grey(0.7f);
+    HeadlessRunner run;
+    run.registerScene("Box", 0, [&](Scene& scene) {
+        addMainCamera(scene, 50.0f, {-3.0f, 3.0f, -3.0f}).transform().lookAt({0, 0, 0});
+        GameObject& sun = scene.createGameObject("Sun");
+        sun.addComponent<Light>().setColor(glm::vec4(1.0f));
+        sun.transform().lookAt(sunTravel);
+        scene.createGameObject("Box").addComponent<MeshRenderer>(
+            MeshBuilder().box({2, 2, 2}, glm::vec4(grey, 1)).share());
+    });
+    run.loadScene("Box");
+    run.step();
+    SceneView view;
+    const PixelImage image = drawScene(view);
+    // lit.frag's lighting of a face with normal n, as a byte.
+    const auto expected = [&](glm::vec3 n) {
+        const glm::vec3 light = view.ambient * (0.85f + 0.25f * n.y) + std::max(glm::dot(n, -sunTravel), 0.0f);
+        return glm::clamp(grey * light, 0.0f, 1.0f) * 255.0f;
+    };
+    const glm::mat4 toClip = view.projection * view.view;
+    for (const glm::vec3 n : {glm::vec3(0, 1, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, -1)}) {
+        // Both halves of each face: the triangles either side of its diagonal.
+        for (const glm::vec3 along : {glm::vec3(0.4f), glm::vec3(-0.4f)}) {
+            const glm::vec3 onFace = n + along * (glm::vec3(1.0f) - glm::abs(n));
+            const glm::vec4 clip = toClip * glm::vec4(onFace, 1.0f);
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            const int x = static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth);
+            const int y = static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight);
+            const glm::u8vec4 px = image.at(x, y);
+            const glm::vec3 want = expected(n);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(px[k], want[k], 2.0f) << "face " << n.x << "," << n.y << "," << n.z << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
     HeadlessRunner run;
     run.registerScene("Copies", 0, [](Scene& scene) {

@@ -115,6 +115,57 @@ TEST_F(UiBatcherTest, AClearShapeDrawsNothingUnlessAGradientOrAnOutlineShowsSome
     }
 }
 
+// A scope's frame: its quads cover every pixel its edge, anti-aliasing or outline can touch, each
+// once, and leave its clear middle out, so the middle costs no shading.
+TEST_F(UiBatcherTest, AnEllipseHoleIsCoveredAllRoundOnceAndItsClearMiddleIsLeftOut) {
+    for (const float outline : {0.0f, 12.0f}) {
+        UiShapeCommand frame;
+        frame.rect = {100, 100, 400, 300};
+        frame.shape = ImageShape::EllipseHole;
+        frame.effects.outlineWidth = outline;
+        frame.effects.outlineColor = glm::vec4(1.0f);
+        UiBatcher batcher;
+        buildFrame(batcher, listOf({frame}));
+        const auto& corners = batcher.vertices();
+        const auto timesCovered = [&](glm::vec2 p) {
+            int covered = 0;
+            for (std::size_t q = 0; q < corners.size(); q += 4) {
+                const glm::vec2 a = corners[q].position, b = corners[q + 2].position;
+                covered += p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y ? 1 : 0;
+            }
+            return covered;
+        };
+        double coveredArea = 0.0;
+        for (std::size_t q = 0; q < corners.size(); q += 4) {
+            const glm::vec2 size = corners[q + 2].position - corners[q].position;
+            coveredArea += static_cast<double>(size.x) * size.y;
+        }
+        const glm::vec2 centre{300, 250}, radii{200, 150};
+        int missed = 0, twice = 0;
+        for (float y = 90.5f; y < 410.0f; y += 1.0f) {
+            for (float x = 90.5f; x < 510.0f; x += 1.0f) {
+                const glm::vec2 d = (glm::vec2(x, y) - centre) / radii;
+                // Within two pixels (and the outline) of the edge, or outside it, inside the rect's margin.
+                const float inside = (1.0f - glm::length(d)) * 150.0f;
+                const bool touched = inside < outline + 2.0f && x >= 99.0f - outline && x < 501.0f + outline &&
+                                     y >= 99.0f - outline && y < 401.0f + outline;
+                const int n = timesCovered({x, y});
+                missed += touched && n == 0 ? 1 : 0;
+                twice += n > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(missed, 0) << "outline " << outline;
+        EXPECT_EQ(twice, 0) << "outline " << outline;
+        EXPECT_EQ(timesCovered(centre), 0) << "outline " << outline;
+        // The quads reach the outline and a pixel past the rect; they leave out most of what lies
+        // clear of the edge's shading.
+        const double margin = outline + 1.0;
+        const double left = (400.0 + 2.0 * margin) * (300.0 + 2.0 * margin) - coveredArea;
+        const double clear = 3.14159265 * (200.0 - outline - 3.0) * (150.0 - outline - 3.0);
+        EXPECT_GT(left, 0.75 * clear) << "outline " << outline << ": the middle is shaded";
+    }
+}
+
 TEST_F(UiBatcherTest, AClipBecomesAScissorCountedFromTheFramebufferBottom) {
     UiBatcher batcher;
     const UiDrawList list = listOf({shapeAt(0, true, UiRect{100.5f, 200, 300, 400})});
