@@ -138,9 +138,21 @@ int SdlPlatform::fingerFor(long long sdlFinger, bool create) {
     return -1;
 }
 
+void SdlPlatform::applyRelativeMouseMode() {
+    const bool wanted = Input::relativeMouseMode();
+    if (wanted == relativeMouse_ || window_->offscreen()) return;
+    // SDL hides the pointer and keeps reporting motion at the window's edges while it is on.
+    if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
+        log::warn("relative mouse mode cannot be {}: {}", wanted ? "turned on" : "turned off",
+                  SDL_GetError());
+    }
+    relativeMouse_ = wanted;
+}
+
 PlatformEvents SdlPlatform::pollEvents() {
     PlatformEvents events;
     if (!window_) return events;
+    applyRelativeMouseMode();
     const auto windowPoint = [](float x, float y) { return glm::vec2(x, y); };
     const auto touchPoint = [](float x, float y) {
         return glm::vec2(x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()));
@@ -170,7 +182,11 @@ PlatformEvents SdlPlatform::pollEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (relativeMouse_) {
+                    Input::mouseMotion(
+                        {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
+                } else {
                     Input::mouseMove(
                         windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 }

@@ -56,7 +56,9 @@ struct InputState {
     ButtonStates<kKeyCount> keys;
     ButtonStates<kButtonCount> buttons;
     glm::vec2 mouse{0.0f};
+    glm::vec2 mouseDelta{0.0f};  // this frame's
     bool hasMouse = false;
+    bool relativeMouse = false;
 };
 
 InputState& state() {
@@ -90,8 +92,10 @@ bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
 // The mouse moves when its event is applied, not when it is queued, so that a frame reads the
 // position its own events left, whoever queued them and when.
 void moveMouse(glm::vec2 position) {
-    state().mouse = position;
-    state().hasMouse = true;
+    InputState& s = state();
+    if (s.hasMouse) s.mouseDelta += position - s.mouse;
+    s.mouse = position;
+    s.hasMouse = true;
 }
 
 // Applies one event; returns false when it has to wait for the next frame.
@@ -132,6 +136,10 @@ bool apply(const InputEvent& e) {
         case InputEventKind::MouseMove:
             moveMouse(e.position);
             return true;
+        case InputEventKind::MouseMotion:
+            s.mouseDelta += e.position;
+            s.hasMouse = true;
+            return true;
     }
     return true;
 }
@@ -151,6 +159,7 @@ long long sourceOf(const InputEvent& e) {
         case InputEventKind::MouseButtonDown:
         case InputEventKind::MouseButtonUp:
         case InputEventKind::MouseMove:
+        case InputEventKind::MouseMotion:
             return 2LL << 32;
     }
     return 0;
@@ -197,6 +206,15 @@ glm::vec2 Input::mousePosition() {
 bool Input::hasMouse() {
     return state().hasMouse;
 }
+glm::vec2 Input::mouseDelta() {
+    return state().mouseDelta;
+}
+void Input::setRelativeMouseMode(bool on) {
+    state().relativeMouse = on;
+}
+bool Input::relativeMouseMode() {
+    return state().relativeMouse;
+}
 std::span<const InputEvent> Input::appliedEvents() {
     return state().applied;
 }
@@ -222,17 +240,22 @@ void Input::keyUp(Key key) {
 
 void Input::mouseButtonDown(MouseButton button, glm::vec2 position) {
     enqueue(InputEventKind::MouseButtonDown, static_cast<int>(button), position);
-    if (button == MouseButton::Left) pointerDown(kMouseFingerId, position);
+    if (button == MouseButton::Left && !state().relativeMouse) pointerDown(kMouseFingerId, position);
 }
 
 void Input::mouseButtonUp(MouseButton button, glm::vec2 position) {
     enqueue(InputEventKind::MouseButtonUp, static_cast<int>(button), position);
+    // Lifted whatever the mode: a finger that went down before the mouse was captured comes up.
     if (button == MouseButton::Left) pointerUp(kMouseFingerId, position);
 }
 
 void Input::mouseMove(glm::vec2 position) {
     enqueue(InputEventKind::MouseMove, 0, position);
     pointerMove(kMouseFingerId, position);
+}
+
+void Input::mouseMotion(glm::vec2 delta) {
+    enqueue(InputEventKind::MouseMotion, 0, delta);
 }
 
 void Input::beginFrame(float unscaledDeltaTime) {
@@ -248,6 +271,7 @@ void Input::beginFrame(float unscaledDeltaTime) {
     }
     s.keys.beginFrame();
     s.buttons.beginFrame();
+    s.mouseDelta = glm::vec2(0.0f);
     InputInjector::advance(unscaledDeltaTime);
     // An event that waits holds back the later ones of its own finger, key or mouse, which must
     // follow it in order, and nothing else: a key pressed with a tap is not a frame late for it.

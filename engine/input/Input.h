@@ -4,6 +4,11 @@
 // reader in a frame sees the same picture, and keeps the ones it applied for the recorder. The
 // state is the current engine's (Engine::current()): each engine has its own fingers, keys and
 // queue.
+//
+// Relative mouse mode (the mouse captured for aiming): the platform hides the pointer and reports
+// how far the mouse moved rather than where it is, so nothing stops at the window's edge. The
+// game asks for it with setRelativeMouseMode; the platform applies the request between frames.
+// While it is on, the left button is not a finger: a click is the game's, not the UI's.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -36,13 +41,14 @@ enum class InputEventKind : std::uint8_t {
     KeyUp,
     MouseButtonDown,
     MouseButtonUp,
-    MouseMove
+    MouseMove,
+    MouseMotion  // relative: `position` holds how far the mouse moved, window pixels
 };
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerDown;
     int id = 0;                // finger id, Key or MouseButton as a number; 0 for MouseMove
-    glm::vec2 position{0.0f};  // window pixels; unused for keys and cancels
+    glm::vec2 position{0.0f};  // window pixels (a distance for MouseMotion); unused for keys and cancels
 };
 
 class Input {
@@ -62,6 +68,13 @@ class Input {
     static bool getMouseButtonUp(MouseButton button);
     static glm::vec2 mousePosition();  // window pixels
     static bool hasMouse();            // true once a mouse event was applied
+    // How far the mouse moved this frame, window pixels, y down: its relative motion and the moves
+    // of its pointer alike (a button's event moves the pointer to where it says).
+    static glm::vec2 mouseDelta();
+
+    // --- Relative mouse mode: asked for by the game, applied by the platform between frames.
+    static void setRelativeMouseMode(bool on);
+    static bool relativeMouseMode();
     // The events this frame's beginFrame() applied, in order; those that had to wait for a later
     // frame are not among them yet. The mouse's left button reads as its button event and as
     // finger kMouseFingerId's.
@@ -80,6 +93,8 @@ class Input {
     static void mouseButtonDown(MouseButton button, glm::vec2 position);
     static void mouseButtonUp(MouseButton button, glm::vec2 position);
     static void mouseMove(glm::vec2 position);
+    // The mouse moved by `delta` window pixels without a pointer to follow (relative mode).
+    static void mouseMotion(glm::vec2 delta);
 
     // Frame: drops last frame's ended touches, advances injected gestures by `unscaledDeltaTime`
     // and applies the queued events.

@@ -134,6 +134,10 @@ void InputInjector::moveMouse(glm::vec2 position) {
     Input::mouseMove(position);
 }
 
+void InputInjector::moveMouseBy(glm::vec2 delta) {
+    Input::mouseMotion(delta);
+}
+
 void InputInjector::holdMouseButton(MouseButton button, float seconds) {
     Input::mouseButtonDown(button, mousePosition());
     HeldButton held;

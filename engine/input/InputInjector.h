@@ -40,6 +40,8 @@ class InputInjector {
     // --- The mouse
     // The pointer moves to `position`, as seen from the next frame (the left button's finger too).
     static void moveMouse(glm::vec2 position);
+    // The mouse moves by `delta` window pixels with no pointer to follow, as a captured one does.
+    static void moveMouseBy(glm::vec2 delta);
     // A button goes down where the pointer is and comes up there once `seconds` have passed (0: at
     // the frame after it went down).
     static void holdMouseButton(MouseButton button, float seconds);

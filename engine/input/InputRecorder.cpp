@@ -44,6 +44,7 @@ void InputRecorder::recordFrame(double unscaledTime, float unscaledDeltaTime,
     actionTime_ = std::max(0.0, rounded(previousFrame - previousDelta_ * 0.5));
     previousDelta_ = unscaledDeltaTime;
     mouseThisFrame_.reset();
+    motionThisFrame_.reset();
     for (OpenFinger& finger : fingers_) finger.moveThisFrame.reset();
 
     for (const InputEvent& e : events) {
@@ -77,6 +78,9 @@ void InputRecorder::recordFrame(double unscaledTime, float unscaledDeltaTime,
             case InputEventKind::MouseMove:
                 mouseTo(e.position);
                 break;
+            case InputEventKind::MouseMotion:
+                mouseBy(e.position);
+                break;
         }
     }
 }
@@ -86,6 +90,7 @@ InputAction& InputRecorder::add(InputActionKind kind) {
     action.time = actionTime_;
     action.kind = kind;
     mouseThisFrame_.reset();
+    motionThisFrame_.reset();
     return action;
 }
 
@@ -166,6 +171,19 @@ void InputRecorder::mouseTo(glm::vec2 position) {
     InputAction& move = add(InputActionKind::MouseMove);
     move.to = windowToReference(position);
     mouseThisFrame_ = actions_.size() - 1;
+}
+
+void InputRecorder::mouseBy(glm::vec2 delta) {
+    // The motions of one frame become one, as they are read: the frame's sum.
+    if (motionThisFrame_) {
+        motionSum_ += delta;
+        actions_[*motionThisFrame_].to = windowToReference(motionSum_);
+        return;
+    }
+    InputAction& motion = add(InputActionKind::MouseMotion);
+    motionSum_ = delta;
+    motion.to = windowToReference(delta);
+    motionThisFrame_ = actions_.size() - 1;
 }
 
 double InputRecorder::lastedUntilNow(double downAt) const {

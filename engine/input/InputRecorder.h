@@ -75,6 +75,7 @@ class InputRecorder : public std::enable_shared_from_this<InputRecorder> {
     void holdDown(const InputEvent& e, InputActionKind kind);
     void holdUp(const InputEvent& e);
     void mouseTo(glm::vec2 position);
+    void mouseBy(glm::vec2 delta);
     OpenFinger* openFinger(int id);
     // The seconds a hold that ends in this frame must last in the replay to end in it too.
     double lastedUntilNow(double downAt) const;
@@ -84,6 +85,8 @@ class InputRecorder : public std::enable_shared_from_this<InputRecorder> {
     std::vector<OpenHold> holds_;
     std::optional<glm::vec2> mouse_;             // window pixels, where the replay will have it
     std::optional<std::size_t> mouseThisFrame_;  // this frame's MouseMove, while it is the last action
+    std::optional<std::size_t> motionThisFrame_;  // this frame's MouseMotion, while it is the last action
+    glm::vec2 motionSum_{0.0f};                   // its window pixels
     int nextFinger_ = 1;                         // fingers are named f1, f2, ... never reused
     std::uint64_t frame_ = 0;
     double now_ = 0.0;         // this frame's unscaled time

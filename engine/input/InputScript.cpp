@@ -167,8 +167,18 @@ std::string parseMouse(LineReader& reader, InputAction& action) {
         }
         return {};
     }
+    if (what == "by") {
+        const std::string_view by = reader.word();
+        const auto distance = parsePoint(by);
+        if (!distance) return "bad mouse motion " + quote(by) + " (expected dx,dy)";
+        action.kind = InputActionKind::MouseMotion;
+        action.to = *distance;
+        return {};
+    }
     const auto point = parsePoint(what);
-    if (!point) return "bad mouse point or button " + quote(what) + " (expected x,y, left, right or middle)";
+    if (!point)
+        return "bad mouse point or button " + quote(what) +
+               " (expected x,y, by dx,dy, left, right or middle)";
     action.kind = InputActionKind::MouseMove;
     action.to = *point;
     return {};
@@ -321,6 +331,10 @@ std::string formatInputAction(const InputAction& a) {
             break;
         case InputActionKind::MouseMove:
             out += " mouse";
+            appendPoint(out, a.to);
+            break;
+        case InputActionKind::MouseMotion:
+            out += " mouse by";
             appendPoint(out, a.to);
             break;
         case InputActionKind::MouseButtonHold:

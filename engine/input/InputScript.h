@@ -13,6 +13,8 @@
 //   8.5 move left 300,650 0.3                         move a finger that is down, over 0.3 s (or at once)
 //   10 release left                                   lift it
 //   11 mouse 700,400                                  move the mouse pointer there
+//   11.2 mouse by 40,-12                              move the mouse by so much without a pointer to
+//                                                     follow, as a captured mouse moves (relative mode)
 //   11.5 mouse right 0.5                              hold a mouse button (left, right, middle) where
 //                                                     the pointer is for 0.5 s (or click it)
 // Finger names are up to 32 letters, digits, '_' or '-'; a name is free again once its finger is up.
@@ -47,6 +49,7 @@ enum class InputActionKind {
     FingerMove,
     FingerUp,
     MouseMove,
+    MouseMotion,
     MouseButtonHold
 };
 
@@ -56,7 +59,7 @@ struct InputAction {
     InputActionKind kind = InputActionKind::TapPoint;
     std::string path;      // TapObject, FingerDown on an object: "Scene/Object/Child"
     glm::dvec2 from{0.0};  // TapPoint, Drag, FingerDown at a point: reference pixels
-    glm::dvec2 to{0.0};    // Drag, FingerMove, MouseMove: reference pixels
+    glm::dvec2 to{0.0};    // Drag, FingerMove, MouseMove: reference pixels; MouseMotion: how far
     // Drag, Hold, KeyHold, FingerMove, a FingerDown that lifts, MouseButtonHold: seconds, >= 0
     double duration = 0.0;
     Key key = Key::Escape;                   // KeyPress, KeyHold

@@ -123,6 +123,9 @@ void InputScriptPlayer::perform(const InputAction& action) {
         case InputActionKind::MouseMove:
             InputInjector::moveMouse(referenceToWindow(action.to));
             return;
+        case InputActionKind::MouseMotion:
+            InputInjector::moveMouseBy(referenceToWindow(action.to));
+            return;
         case InputActionKind::MouseButtonHold:
             InputInjector::holdMouseButton(action.button, static_cast<float>(action.duration));
             return;

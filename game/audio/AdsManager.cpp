@@ -39,8 +39,9 @@ void AdsManager::missionFinished() {
     pacing_.save(Settings::instance());
 }
 
+// Play is game time: a paused mission or a briefing that holds the game counts (next to) nothing.
 void AdsManager::update() {
-    pacing_.play(Time::unscaledDeltaTime());
+    pacing_.play(Time::deltaTime());
 }
 
 std::string AdsManager::describe() const {

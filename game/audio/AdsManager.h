@@ -24,7 +24,7 @@ class AdsManager : public PersistentSingleton<AdsManager> {
     void missionFinished();
     const InterstitialPacing& pacing() const { return pacing_; }
 
-    void update() override;  // counts the play
+    void update() override;  // counts the play, in game seconds
     // `finished=4 play=412 lastAdvert=230 last="1-standard-4"@380`
     std::string describe() const override;
 

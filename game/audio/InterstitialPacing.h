@@ -3,8 +3,9 @@
 // that at most one comes in any kGapSeconds of play, and a quick replay (the same mission again
 // within kGapSeconds of play of its last start) comes without one.
 //
-// Play is counted in real seconds while the game runs, menus included; it is kept in the settings
-// store with the missions finished, so a restart neither forgets nor repeats the last advert.
+// Play is counted in game seconds, menus included (a paused mission or a message holding the game
+// counts next to nothing); it is kept in the settings store with the missions finished, so a
+// restart neither forgets nor repeats the last advert.
 // A little play since the last save is lost when the game is killed, which only delays an advert.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/IntroSceneUIController.h"
+#include "game/control/MissionOptions.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/data/TextNumber.h"
 #include "game/data/Utilities.h"
@@ -56,6 +57,8 @@ void GlobalGameController::start() {
     for (std::string_view key : kOptionKeys) {
         if (!settings.hasKey(key)) settings.setInt(key, 1);
     }
+    // The kill cam is on until the player turns it off.
+    if (!settings.hasKey(MissionOptions::kKillCamKey)) settings.setInt(MissionOptions::kKillCamKey, 1);
     rateDevice();
 }
 

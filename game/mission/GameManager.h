@@ -27,7 +27,9 @@ class Transform;
 class GameManager : public Component {
   public:
     static constexpr const char* kPauseHold = "pause";  // the pause menu's hold on game time
-    static constexpr float kPausedTimeScale = 0.01f;
+    // A paused mission stands still: nothing moves, bites, spawns or counts until it resumes. The
+    // menus over it run on real time.
+    static constexpr float kPausedTimeScale = 0.0f;
     static constexpr float kBriefingDelay = 3.0f;  // game seconds after the cut scene
     static constexpr const char* kBriefingHeading = "Important Information";
     static constexpr float kFullTrain = 100.0f;  // the damage bar's value at the start
@@ -69,7 +71,7 @@ class GameManager : public Component {
     // contact changes nothing. Success pays the mission's money and XP and unlocks the next
     // mission; failure pays nothing (both save).
     void LevelEndEvent(bool isSuccess);
-    // Flips the pause (a hold of game time at 0.01) and returns the new state.
+    // Flips the pause (a hold of game time at 0) and returns the new state.
     bool TogglePause();
     // One dinosaur contact with the train: the damage bar goes down by the level's amount; a
     // contact when it is empty fails the mission.

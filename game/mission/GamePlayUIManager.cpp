@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SystemActions.h"
+#include "kits/ads/AdsService.h"
 #include "game/mission/CurrentInstance.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/MessageUI.h"
@@ -21,6 +24,29 @@ void GamePlayUIManager::awake() {
     SingleInstance<GamePlayUIManager>::adopt(*this);
     Settings& settings = Settings::instance();
     settings.setInt(kRateCountKey, settings.getInt(kRateCountKey, 0) + 1);
+    backAction().add([this] { backPressed(); }, this);
+}
+
+void GamePlayUIManager::backPressed() {
+    const std::string_view over = shownMenu();
+    const bool canPause = over.empty() && pauseControl && pauseControl->activeInHierarchy();
+    if (canPause || over == kPauseMenuName) TogglePauseMenuPressed();
+}
+
+const char* GamePlayUIManager::shownMenu() const {
+    // Top first, as they are drawn.
+    const auto up = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+    if (const AdsService* ads = AdsService::sharedInstance(); ads && ads->overlay()) return "advert";
+    if (up(messageUI)) return "message";
+    if (up(rateUsPop)) return "rate-us";
+    if (up(missionFailMenu)) return "fail-menu";
+    if (up(missionSuccessMenu)) return "success-menu";
+    if (up(pauseMenu)) return kPauseMenuName;
+    return "";
+}
+
+bool GamePlayUIManager::menuShown() const {
+    return !std::string_view(shownMenu()).empty();
 }
 
 void GamePlayUIManager::ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
@@ -62,7 +88,8 @@ std::string GamePlayUIManager::describe() const {
     const Settings& settings = Settings::instance();
     return "RateFreq=" + std::to_string(settings.getInt(kRateCountKey, 0)) +
            " rated=" + (settings.hasKey(kRatedKey) ? "true" : "false") +
-           " askedToday=" + (settings.getInt(kRateAskedDayKey, 0) == today() ? "true" : "false");
+           " askedToday=" + (settings.getInt(kRateAskedDayKey, 0) == today() ? "true" : "false") +
+           " menu=" + (menuShown() ? shownMenu() : "none");
 }
 
 }  // namespace rg

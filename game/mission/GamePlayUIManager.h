@@ -43,14 +43,27 @@ class GamePlayUIManager : public Component {
     // The HUD's pause control and the pause menu's resume: the menu follows the pause state.
     void TogglePauseMenuPressed();
 
-    // Counts one more mission scene started.
+    // Whether anything stands over the play: the message box, the pause menu, an end menu, the
+    // request to rate, or an advert. While one does, the player's controls reach nothing.
+    bool menuShown() const;
+
+    // Counts one more mission scene started, and takes the back key (Escape): it pauses and
+    // resumes as the HUD's pause control does while that control is on screen; over a message,
+    // an end menu, the request to rate or an advert it does nothing.
     void awake() override;
-    // `RateFreq=2 rated=false askedToday=false`
+    // `RateFreq=2 rated=false askedToday=false menu=none` (or menu=pause-menu, ...)
     std::string describe() const override;
+
+    Ref<GameObject> pauseControl;  // the HUD's pause control: Escape works while it is on screen
 
   private:
     static int today();
     static bool rateRequestDue(bool isSuccess);
+    void backPressed();
+    static constexpr const char* kPauseMenuName = "pause-menu";
+    // What stands over the play, top first: "advert", "message", "rate-us", "fail-menu",
+    // "success-menu", kPauseMenuName; empty when nothing does.
+    const char* shownMenu() const;
 };
 
 }  // namespace rg

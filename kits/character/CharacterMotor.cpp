@@ -56,6 +56,9 @@ void CharacterMotor::setAim(float yaw, float pitch) {
         if (yaw_ < 0.0f) yaw_ += 360.0f;
     }
     if (std::isfinite(pitch)) pitch_ = std::clamp(pitch, minAimPitch, maxAimPitch);
+    // The model faces the new aim at once: the camera turns with the aim this frame, and a model
+    // a frame behind shows its face (or its rifle) to the camera after a fast turn.
+    if (alive_) transform().setRotation(Transform::euler({0.0f, yaw_, 0.0f}));
 }
 
 void CharacterMotor::turnAim(float yawDegrees, float pitchDegrees) {

@@ -47,7 +47,7 @@ class CharacterMotor : public Component {
     float maxAimPitch = 35.0f;
     float aimYaw() const { return yaw_; }
     float aimPitch() const { return pitch_; }
-    void setAim(float yaw, float pitch);  // yaw wrapped to 0..360, pitch clamped
+    void setAim(float yaw, float pitch);  // yaw wrapped to 0..360, pitch clamped; a live one faces it
     void turnAim(float yawDegrees, float pitchDegrees);
     glm::quat aimRotation() const;  // the aim as a world rotation
     glm::vec3 aimForward() const;

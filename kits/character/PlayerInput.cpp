@@ -56,40 +56,52 @@ glm::vec2 PlayerInput::keyboardMove() const {
 
 void PlayerInput::update() {
     if (!motor_ || !rifle_) return;
+    held_ = heldBack && heldBack();
+    capture(!held_);
+    if (held_) {
+        // Drags made on a menu are dropped, not kept for when it closes.
+        motor_->setMoveInput(glm::vec2(0.0f));
+        if (pad_) pad_->takeDelta();
+        return;
+    }
     // Through the scope the same thumb travel moves the view as far across the screen as without.
     const float zoom = rifle_->scoped() ? std::max(rifle_->spec().zoom, 1.0f) : 1.0f;
+    const float vertical = invertVertical ? -1.0f : 1.0f;
     motor_->setMoveInput(keyboardMove() + (stick_ ? stick_->value() : glm::vec2(0.0f)));
     if (pad_) {
-        const glm::vec2 drag = pad_->takeDelta() * (padDegreesPerPixel / zoom);
-        motor_->turnAim(drag.x, drag.y);
+        const glm::vec2 drag = pad_->takeDelta() * (padDegreesPerPixel * touchSensitivity / zoom);
+        motor_->turnAim(drag.x, drag.y * vertical);
     }
     mouseControls(zoom);
 }
 
 void PlayerInput::mouseControls(float zoom) {
     if (!Input::hasMouse()) return;
+    const glm::vec2 moved = Input::mouseDelta() * (mouseDegreesPerPixel * mouseSensitivity / zoom);
+    motor_->turnAim(moved.x, -moved.y * (invertVertical ? -1.0f : 1.0f));
+    // Captured, a click has no pointer and is the rifle's; in the frame the capture begins the
+    // pointer is still shown, and a click on an on-screen control is that control's.
     const glm::vec2 at = Input::mousePosition();
-    const bool buttonHeld =
-        Input::getMouseButton(MouseButton::Left) || Input::getMouseButton(MouseButton::Right);
-    // A held button means a drag on the screen's controls, which aim by themselves.
-    if (mouseSeen_ && !buttonHeld) {
-        const glm::vec2 moved = (at - lastMouse_) * (mouseDegreesPerPixel / zoom);
-        motor_->turnAim(moved.x, -moved.y);
-    }
-    lastMouse_ = at;
-    mouseSeen_ = true;
-    if (Input::getMouseButtonDown(MouseButton::Left) && !overControl(at)) rifle_->fire();
-    if (Input::getMouseButtonDown(MouseButton::Right) && !overControl(at)) rifle_->toggleZoom();
+    const bool forTheRifle = Input::relativeMouseMode() || !overControl(at);
+    if (Input::getMouseButtonDown(MouseButton::Left) && forTheRifle) rifle_->fire();
+    if (Input::getMouseButtonDown(MouseButton::Right) && forTheRifle) rifle_->toggleZoom();
+}
+
+void PlayerInput::capture(bool on) {
+    if (on == captured_) return;
+    captured_ = on;
+    Input::setRelativeMouseMode(on);
 }
 
 void PlayerInput::onDisable() {
     if (motor_) motor_->setMoveInput(glm::vec2(0.0f));
-    mouseSeen_ = false;
+    capture(false);
 }
 
 std::string PlayerInput::describe() const {
     const glm::vec2 move = motor_ ? motor_->moveInput() : glm::vec2(0.0f);
-    return fmt::format("move={:.2g},{:.2g} mouse={}", move.x, move.y, mouseSeen_);
+    return fmt::format("move={:.2g},{:.2g} captured={} held={} sensitivity={:g},{:g} invert={}", move.x,
+                       move.y, captured_, held_, mouseSensitivity, touchSensitivity, invertVertical);
 }
 
 }  // namespace rg

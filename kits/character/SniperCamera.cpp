@@ -44,9 +44,11 @@ void SniperCamera::place() {
     if (!motor_) return;
     const Transform& body = motor_->transform();
     const glm::vec3 eye = scopeOffset - glm::vec3(0.0f, kneelDrop * motor_->kneelWeight(), 0.0f);
-    const glm::vec3 offset = glm::mix(shoulderOffset, eye, blend_);
+    const glm::quat aim = motor_->aimRotation();
     const glm::quat yaw = Transform::euler({0.0f, motor_->aimYaw(), 0.0f});
-    transform().setPositionAndRotation(body.position() + yaw * offset, motor_->aimRotation());
+    const glm::vec3 shoulder = pivot + aim * shoulderOffset;
+    const glm::vec3 scope = yaw * eye;
+    transform().setPositionAndRotation(body.position() + glm::mix(shoulder, scope, blend_), aim);
     if (Camera* camera = getComponent<Camera>()) {
         const float scoped = rifle_ ? scopedFieldOfView(fieldOfView, rifle_->spec().zoom) : fieldOfView;
         camera->setFieldOfView(glm::mix(fieldOfView, scoped, blend_));

@@ -2,6 +2,11 @@
 // the rifle is zoomed, at the scope, with the field of view narrowed by the rifle's zoom, and the
 // character's own body and gun out of the picture. It moves its own object, which carries the
 // Camera, and gives that camera to the rifle.
+//
+// Over the shoulder it turns round the character's head with the whole aim, pitch as well as
+// yaw, so the character keeps one place in the picture (beside and below the crosshair) however
+// high or low it aims. A camera that only followed the yaw looked down onto the character's back
+// when aiming low, and the body rose into the crosshair.
 #pragma once
 
 #include <string>
@@ -22,8 +27,9 @@ class SniperCamera : public Component {
     SniperCamera(CharacterMotor& motor, SniperRifle& rifle);
 
     float fieldOfView = 55.0f;  // vertical degrees without the scope
-    // From the character's feet, turned with its aim's yaw (x right, y up, z ahead).
-    glm::vec3 shoulderOffset{0.7f, 2.1f, -2.6f};
+    glm::vec3 pivot{0.0f, 1.6f, 0.0f};  // what it turns round: the head, from the character's feet
+    // From the pivot, turned with the aim (x right, y up, z ahead).
+    glm::vec3 shoulderOffset{0.7f, 0.5f, -2.6f};
     glm::vec3 scopeOffset{0.1f, 1.62f, 0.3f};  // the eye at the scope, standing
     float kneelDrop = 0.4f;                    // how much lower the eye is on one knee
     float zoomSeconds = 0.15f;                 // the change between the two views

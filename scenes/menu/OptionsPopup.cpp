@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Ref.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/OptionsMenuCell.h"
 #include "game/menu/shell/OptionsMenuUI.h"
@@ -20,15 +21,14 @@ namespace rg {
 namespace {
 
 using namespace menuLayout;
-constexpr glm::vec2 kSize{1560.0f, 640.0f};
-constexpr float kRowHeight = 136.0f;
+constexpr int kRowsPerColumn = 5;
+constexpr float kRowHeight = 124.0f;  // a 120 px target and a little air
+constexpr float kBelowTitle = 130.0f;
+constexpr glm::vec2 kSize{1560.0f, kBelowTitle + kRowsPerColumn * kRowHeight + kPadding};
 constexpr glm::vec2 kChoice{160.0f, kButtonHeight};
 constexpr float kColumn = 740.0f;
-constexpr float kBelowTitle = 130.0f;
 constexpr float kChoicesRight = 320.0f;  // the right end of a row's two choices, from its centre
-constexpr float kFirstRowY = kSize.y * 0.5f - kBelowTitle -
-                             (kSize.y - kBelowTitle - kPadding - 3.0f * kRowHeight) * 0.5f -
-                             kRowHeight * 0.5f;
+constexpr float kFirstRowY = kSize.y * 0.5f - kBelowTitle - kRowHeight * 0.5f;
 
 using Press = void (OptionsMenuUI::*)(std::int32_t);
 
@@ -40,15 +40,43 @@ struct Row {
     Press press;
 };
 
-// Two columns of three rows: the five settings, then the advert consent.
-constexpr std::array<Row, 6> kRows = {{
+// Two columns of five rows: the five settings; then the advert consent, the rows for play and the
+// two aim speeds (kSteppers).
+constexpr std::array<Row, 8> kRows = {{
     {"Music", "Music", "ON", "OFF", &OptionsMenuUI::musicButtonPressed},
     {"Sound", "Sound effects", "ON", "OFF", &OptionsMenuUI::audioButtonPressed},
     {"Notifications", "Energy reminders", "ON", "OFF", &OptionsMenuUI::notifsButtonPressed},
     {"Blood", "Blood", "ON", "OFF", &OptionsMenuUI::bloodButtonPressed},
     {"Graphics", "High-quality graphics", "ON", "OFF", &OptionsMenuUI::graphicsButtonPressed},
     {"Adverts", "Personalised adverts", "YES", "NO", &OptionsMenuUI::adsConsentButtonPressed},
+    {"Kill Cam", "Kill cam", "ON", "OFF", &OptionsMenuUI::killCamButtonPressed},
+    {"Invert Look", "Invert up and down", "ON", "OFF", &OptionsMenuUI::invertVerticalButtonPressed},
 }};
+
+// Where the rows after the five settings keep their cells.
+constexpr std::array<Ref<OptionsMenuCell> OptionsMenuUI::*, 3> kLaterCells = {
+    &OptionsMenuUI::adsConsentCell, &OptionsMenuUI::killCamCell, &OptionsMenuUI::invertVerticalCell};
+
+// A speed: its value between a step down ("-") and a step up ("+").
+struct Stepper {
+    const char* name;
+    const char* label;
+    Press press;
+    Ref<Text> OptionsMenuUI::*value;
+};
+
+constexpr std::array<Stepper, 2> kSteppers = {{
+    {"Mouse Aim", "Mouse aim speed", &OptionsMenuUI::mouseSensitivityPressed,
+     &OptionsMenuUI::mouseSensitivityValue},
+    {"Touch Aim", "Touch aim speed", &OptionsMenuUI::touchSensitivityPressed,
+     &OptionsMenuUI::touchSensitivityValue},
+}};
+
+// The centre of the i-th row of the two columns.
+constexpr glm::vec2 rowCentre(std::size_t i) {
+    return {(i < kRowsPerColumn ? -0.5f : 0.5f) * kColumn,
+            kFirstRowY - static_cast<float>(i % kRowsPerColumn) * kRowHeight};
+}
 
 // One choice of a row. The tapped choice becomes the selected object, and the tapped choice is
 // always the one now stored, so it takes the selected colour in every state but the normal one,
@@ -82,10 +110,7 @@ GameObject& buildOptionsPopup(const MenuBuild& menu) {
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& r = kRows[i];
-        const float x = (i < 3 ? -0.5f : 0.5f) * kColumn;
-        // The three rows centred in the panel below its title.
-        const float y = kFirstRowY - static_cast<float>(i % 3) * kRowHeight;
-        GameObject& row = addCentred(frame.panel, r.name, {x, y}, {kColumn - kGap, kRowHeight});
+        GameObject& row = addCentred(frame.panel, r.name, rowCentre(i), {kColumn - kGap, kRowHeight});
         addLabel(row, "Label", r.label, {-188.0f, 0.0f}, {328.0f, kRowHeight}, typeSize::body,
                  glm::vec4(1.0f), TextAlignment::MiddleLeft);
         OptionsMenuCell& cell = row.addComponent<OptionsMenuCell>();
@@ -95,8 +120,24 @@ GameObject& buildOptionsPopup(const MenuBuild& menu) {
         if (i < options.allCells.size()) {
             options.allCells[i] = cell;
         } else {
-            options.adsConsentCell = cell;
+            options.*kLaterCells[i - options.allCells.size()] = cell;
         }
+    }
+    for (std::size_t i = 0; i < kSteppers.size(); ++i) {
+        const Stepper& st = kSteppers[i];
+        GameObject& row =
+            addCentred(frame.panel, st.name, rowCentre(kRows.size() + i), {kColumn - kGap, kRowHeight});
+        addLabel(row, "Label", st.label, {-188.0f, 0.0f}, {328.0f, kRowHeight}, typeSize::body,
+                 glm::vec4(1.0f), TextAlignment::MiddleLeft);
+        const float down = kChoicesRight - kChoice.x * 1.5f - kGap - 40.0f;
+        addTextButton(row, "Slower", "-", {down, 0.0f}, {kButtonHeight, kButtonHeight}, false)
+            .onClick()
+            .add([&options, press = st.press] { (options.*press)(-1); }, &options);
+        options.*st.value = addLabel(row, "Value", "1.00", {down + 120.0f, 0.0f}, {110.0f, kRowHeight},
+                                     typeSize::body, glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
+        addTextButton(row, "Faster", "+", {down + 240.0f, 0.0f}, {kButtonHeight, kButtonHeight}, false)
+            .onClick()
+            .add([&options, press = st.press] { (options.*press)(1); }, &options);
     }
     addCloseButton(frame, menu, [&nav] { nav.optionsButtonPressed(); });
     nav.optionsPop = frame.root;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/control/MissionOptions.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "kits/character/MissionControls.h"
+#include "kits/character/PlayerInput.h"
 #include "kits/character/ScopeOverlay.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/menu/LoadingScreen.h"
@@ -84,6 +87,7 @@ void buildPause(GameObject& hud, GamePlayUIManager& ui) {
         addPlaced(hud, "Pause", kTopRight, kTopRight, kTopRight, {-kMargin, -kMargin}, {120, 120});
     object.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 16.0f);
     addShape(object, "Icon", glm::vec4(1.0f), ImageShape::Pause, {0.0f, 0.0f}, {52.0f, 52.0f});
+    ui.pauseControl = object;
     Ref<GamePlayUIManager> target(&ui);
     object.addComponent<Button>().onClick().add(
         [target] {
@@ -219,6 +223,12 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     GamePlayUIManager& ui = canvas.addComponent<GamePlayUIManager>();
     addScopeOverlay(canvas, player.rifle);
     const MissionControls controls = addMissionControls(canvas, player.motor, player.rifle);
+    // Nothing of the controls reaches the sniper while a menu, a message or an advert is up.
+    controls.input->heldBack = [ui = Ref<GamePlayUIManager>(&ui)] { return ui && ui->menuShown(); };
+    const MissionOptions options = MissionOptions::read(Settings::instance());
+    controls.input->mouseSensitivity = options.mouseSensitivity;
+    controls.input->touchSensitivity = options.touchSensitivity;
+    controls.input->invertVertical = options.invertVertical;
     GameObject& hud = buildHud(canvas, player, game, ui);
     GameObject& cutScene = buildCutSceneOverlay(canvas, mission);
     buildMissionMenus(canvas, ui, mission.level ? mission.level->levelName : mission.key.levelName);

@@ -23,9 +23,11 @@ inline constexpr int kDamage = 12;        // the train's damage volume
 inline constexpr int kBite = 13;          // a dinosaur's jaws, there only while it bites
 inline constexpr int kPoint = 14;         // action points (the end point)
 inline constexpr int kPlayerReach = 15;   // the player's presence for action points
+inline constexpr int kTrainShell = 16;    // the boxes that fit the train's visible parts (TrainShell.h)
 
-// What a shot can strike: characters, dinosaurs, the train and the ground.
-inline constexpr LayerMask kShotMask = layerBit(kDefault) | layerBit(kScenery) | layerBit(kTrain);
+// What a shot can strike: characters, dinosaurs, the train's visible parts and the ground. Not the
+// train's body box, which is only its outline for the triggers and the navigation bake.
+inline constexpr LayerMask kShotMask = layerBit(kDefault) | layerBit(kScenery) | layerBit(kTrainShell);
 // What a character's feet stand on.
 inline constexpr LayerMask kGroundMask = layerBit(kScenery);
 }  // namespace missionLayer

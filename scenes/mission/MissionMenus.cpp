@@ -72,7 +72,7 @@ void buildPauseMenu(GameObject& canvas, GamePlayUIManager& ui) {
     menu.doubleRewardButton = addAction(*panel, "Rate Us", "RATE US", {190.0f, -110.0f}, false, base,
                                         &MissionMenu::DoubleRewardPressed)
                                   .gameObject();
-    addLabel(*panel, "Hint", "The game runs on slowly while paused.", {0.0f, -260.0f}, {780.0f, 60.0f},
+    addLabel(*panel, "Hint", "Everything stands still until you resume.", {0.0f, -260.0f}, {780.0f, 60.0f},
              typeSize::label, kSoftText);
     ui.pauseMenu = root;
 }

@@ -45,8 +45,9 @@ PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     eye.setTag("MainCamera");
     Camera& camera = eye.addComponent<Camera>();
     dressCamera(camera, look);
-    // A little higher and further back than the kit's own view, so the sniper fills less of it.
-    eye.addComponent<SniperCamera>(motor, rifle).shoulderOffset = {0.85f, 2.35f, -3.3f};
+    // Further out to the right and back than the kit's own view: the sniper stands clear of the
+    // crosshair, at the lower left, at every aim.
+    eye.addComponent<SniperCamera>(motor, rifle).shoulderOffset = {1.25f, 0.75f, -3.3f};
     eye.addComponent<AudioListener>();
     return {player, motor, rifle, health, eye};
 }

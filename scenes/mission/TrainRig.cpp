@@ -10,6 +10,7 @@
 #include "kits/character/WalkStrip.h"
 #include "scenes/mission/Headlamp.h"
 #include "scenes/mission/MissionLayers.h"
+#include "scenes/mission/TrainShell.h"
 #include "scenes/models/ChimneySteam.h"
 #include "scenes/models/TrainModel.h"
 
@@ -44,11 +45,13 @@ TrainRig buildTrainRig() {
     if (GameObject* chimney = train.find("locomotive/chimney")) chimney->addComponent<ChimneySteam>();
 
     // The body: what the slices' triggers see leave them, and what the navigation mesh goes round.
+    // Shots pass through it; they stop on the shell, which fits the cars as they are drawn.
     const float length = kFrontZ - kBackZ;
     BoxCollider& body = train.addComponent<BoxCollider>(glm::vec3(2.0f * kHalfWidth, kHeight, length),
                                                         glm::vec3(0.0f, kHeight * 0.5f, -length * 0.5f));
     body.setLayer(missionLayer::kTrain);
     train.addComponent<NavMeshSource>(NavArea::Obstacle);
+    addTrainShell(train, missionLayer::kTrainShell);
 
     GameObject& damage =
         addBox(train, "Damage Volume", {0.0f, kHeight * 0.5f, 0.0f},

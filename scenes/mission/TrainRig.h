@@ -3,7 +3,7 @@
 // volume, which turns each dinosaur bite into train damage; the targets beside the cars the
 // dinosaurs run at; the headlamp; and the roof the sniper walks on.
 //
-//   Train (tagged "Train")/{locomotive, wagon1, wagon2, Damage Volume, Targets/Target 1..}
+//   Train (tagged "Train")/{locomotive, wagon1, wagon2, Shot Shell, Damage Volume, Targets/Target 1..}
 //
 // The train faces +Z with its middle at the origin; the world streams past it towards -Z.
 #pragma once
@@ -22,7 +22,7 @@ namespace trainLayout {
 inline constexpr float kFrontZ = 10.4f;    // the locomotive's buffers
 inline constexpr float kBackZ = -10.4f;    // the rear wagon's
 inline constexpr float kHalfWidth = 1.4f;  // the body, to its widest part
-inline constexpr float kHeight = 3.9f;     // to the top of the chimney
+inline constexpr float kHeight = 3.9f;     // the body box's: an outline that takes in the chimney
 inline constexpr float kRoofTop = 3.56f;   // where the sniper's boots are on a wagon roof
 inline constexpr float kRoofHalfWidth = 0.9f;
 inline constexpr float kRoofFrontZ = 2.4f;   // the front wagon's roof, front end

@@ -21,7 +21,6 @@
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
-#include "game/mission/MessageUI.h"
 #include "game/mission/MissionMenu.h"
 #include "kits/character/SniperRifle.h"
 #include "tests/scenes/AutoplayRun.h"
@@ -114,7 +113,7 @@ TEST_F(AutoplayMission, APlayerWhoNeverFiresLosesTheTrainAndEarnsNothing) {
 
 // The briefing's box takes every touch while it is up, as a modal box does; a pause asked for
 // before it comes keeps the game paused under it, and after it.
-TEST_F(AutoplayMission, TheBriefingComesOverThePauseAndClosingItKeepsTheGamePaused) {
+TEST_F(AutoplayMission, TheBriefingWaitsOutThePauseAndComesOnceTheMissionResumes) {
     AutoplayPlayer& player = startPlaying();
     ASSERT_TRUE(runUntil([] { return playing(); }, kMissionLimit)) << player.describe();
     handsOff(player);
@@ -122,20 +121,14 @@ TEST_F(AutoplayMission, TheBriefingComesOverThePauseAndClosingItKeepsTheGamePaus
     ASSERT_TRUE(shown("pause"));
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale);
 
-    // The briefing's 3 s of game time pass at the pause's speed.
-    ASSERT_TRUE(runUntil([] { return shown("message"); }, 2.0 * GameManager::kBriefingDelay / GameManager::kPausedTimeScale));
+    // The briefing's 3 s are game time, and a paused mission's game time stands still.
+    EXPECT_FALSE(runUntil([] { return shown("message"); }, 4.0 * GameManager::kBriefingDelay));
     EXPECT_TRUE(shown("pause"));
-    EXPECT_FLOAT_EQ(Time::timeScale(), MessageUI::kHeldTimeScale) << "the slower hold rules";
-
-    tapControl(&*missionUi()->messageUI, "OK");
-    EXPECT_FALSE(shown("message"));
-    EXPECT_TRUE(shown("pause"));
-    EXPECT_TRUE(mission()->isPaused);
-    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale) << "closing the briefing keeps the pause";
 
     tapControl(&*missionUi()->pauseMenu, "Resume");
     EXPECT_FALSE(shown("pause"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(runUntil([] { return shown("message"); }, 2.0 * GameManager::kBriefingDelay));
 }
 
 TEST_F(AutoplayMission, GoesRoundTheMissionsLoopTwice) {

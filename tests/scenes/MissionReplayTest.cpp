@@ -17,7 +17,7 @@ namespace {
 
 using testing::TempFolder;
 
-constexpr const char* kSeed = "20261225";
+constexpr const char* kSeed = "3";  // two of its missions let a dinosaur reach the train
 constexpr const char* kSeconds = "240";
 
 // The saved game without the energy and its refill moment: those follow the wall clock, which a

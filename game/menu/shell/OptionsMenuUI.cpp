@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Culture.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AdsManager.h"
+#include "game/control/MissionOptions.h"
 #include "game/control/GDPRDialogue.h"
 #include "game/menu/shell/OptionsMenuCell.h"
 #include "game/menu/shell/ShowToggle.h"
@@ -57,6 +60,28 @@ void OptionsMenuUI::adsConsentButtonPressed(std::int32_t yesorno) {
     initialiseAllButtonStates();
 }
 
+void OptionsMenuUI::killCamButtonPressed(std::int32_t yesorno) {
+    store(MissionOptions::kKillCamKey, yesorno);
+}
+void OptionsMenuUI::invertVerticalButtonPressed(std::int32_t yesorno) {
+    store(MissionOptions::kInvertVerticalKey, yesorno);
+}
+void OptionsMenuUI::mouseSensitivityPressed(std::int32_t steps) {
+    stepSensitivity(MissionOptions::kMouseSensitivityKey, steps);
+}
+void OptionsMenuUI::touchSensitivityPressed(std::int32_t steps) {
+    stepSensitivity(MissionOptions::kTouchSensitivityKey, steps);
+}
+
+void OptionsMenuUI::stepSensitivity(std::string_view key, std::int32_t steps) {
+    Settings& settings = Settings::instance();
+    const MissionOptions now = MissionOptions::read(settings);
+    const float current =
+        key == MissionOptions::kMouseSensitivityKey ? now.mouseSensitivity : now.touchSensitivity;
+    settings.setFloat(key, MissionOptions::stepSensitivity(current, steps));
+    initialiseAllButtonStates();
+}
+
 void OptionsMenuUI::optionsButtonPressed() {
     toggleShown(&gameObject());
 }
@@ -66,6 +91,11 @@ void OptionsMenuUI::initialiseAllButtonStates() {
     for (std::size_t row = 0; row < allCells.size(); ++row)
         colourRow(allCells[row], settings.getInt(kRowKeys[row]) != 0);
     colourRow(adsConsentCell, settings.hasKey(GDPRDialogue::kConsentKey));
+    const MissionOptions play = MissionOptions::read(settings);
+    colourRow(killCamCell, play.killCam);
+    colourRow(invertVerticalCell, play.invertVertical);
+    if (Text* value = mouseSensitivityValue.get()) value->setText(formatFixed(play.mouseSensitivity, 2));
+    if (Text* value = touchSensitivityValue.get()) value->setText(formatFixed(play.touchSensitivity, 2));
 }
 
 void OptionsMenuUI::colourRow(const Ref<OptionsMenuCell>& cell, bool yes) const {
@@ -88,7 +118,10 @@ std::string OptionsMenuUI::describe() const {
     const Settings& settings = Settings::instance();
     std::string out;
     for (std::string_view key : kRowKeys) out += fmt::format("{}={} ", key, settings.getInt(key));
-    return out + "personalisedAds=" + (settings.hasKey(GDPRDialogue::kConsentKey) ? "yes" : "no");
+    const MissionOptions play = MissionOptions::read(settings);
+    return out + "personalisedAds=" + (settings.hasKey(GDPRDialogue::kConsentKey) ? "yes" : "no") +
+           fmt::format(" killCam={:d} invertVertical={:d} aimSensitivityMouse={:g} aimSensitivityTouch={:g}",
+                       play.killCam, play.invertVertical, play.mouseSensitivity, play.touchSensitivity);
 }
 
 }  // namespace rg

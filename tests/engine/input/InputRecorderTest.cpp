@@ -60,6 +60,8 @@ std::string frameState(std::map<int, int>& fingerNames, int& fingersSeen) {
                 << "; ";
     }
     if (Input::hasMouse()) out << "mouse at " << Input::mousePosition().x << ',' << Input::mousePosition().y;
+    if (Input::mouseDelta() != glm::vec2(0.0f))
+        out << " moved by " << Input::mouseDelta().x << ',' << Input::mouseDelta().y;
     return out.str();
 }
 
@@ -118,6 +120,15 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputInTheSameFramesAndRecordsAsItse
          "0.2 mouse 700,400\n0.3 mouse left 0.2\n0.35 mouse 720,420\n0.6 mouse right\n0.7 mouse middle 0.1\n"
          "0.7 mouse 100,100\n",
          nullptr, 60},
+        {"the captured mouse's motion, from the script and several in a frame from the platform",
+         "0.2 mouse by 40,-12\n0.3 mouse by 3.5,0\n0.3 mouse by 1,1\n",
+         [](int frame) {
+             if (frame == 30) {
+                 Input::mouseMotion({-7, 2});
+                 Input::mouseMotion({-1, 5});
+             }
+         },
+         40},
         {"fingers, keys and buttons still down when the run ends",
          "0.2 key A 100\n0.2 press f 5,5\n0.3 mouse left 100\n0.5 move f 7,7 0.2\n", nullptr, 60},
         {"the platform's fingers, several moves a frame and a lift away from the last move", "",

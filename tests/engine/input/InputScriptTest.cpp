@@ -81,9 +81,12 @@ TEST(InputScript, ReadsTheMousePointerAndItsButtons) {
     const InputScript script = parseInputScript(
         "1 mouse 700.5,400\n"
         "1.5 mouse right 0.5\n"
-        "2 mouse LEFT\n");
+        "2 mouse LEFT\n"
+        "2.5 mouse by -40,12.5\n");
     ASSERT_EQ(script.errors.size(), 1u) << "button names are lower case, as the script writes them";
-    ASSERT_EQ(script.actions.size(), 2u);
+    ASSERT_EQ(script.actions.size(), 3u);
+    EXPECT_EQ(script.actions[2].kind, InputActionKind::MouseMotion);
+    EXPECT_EQ(script.actions[2].to, glm::dvec2(-40, 12.5));
     EXPECT_EQ(script.actions[0].kind, InputActionKind::MouseMove);
     EXPECT_EQ(script.actions[0].to, glm::dvec2(700.5, 400));
     EXPECT_EQ(script.actions[1].kind, InputActionKind::MouseButtonHold);
@@ -109,9 +112,10 @@ TEST(InputScript, EveryActionWrittenBackReadsTheSame) {
         "6 release left\n"
         "7 mouse 1919.9999,0.0001\n"
         "7 mouse middle\n"
-        "7 mouse right 0.0083\n");
+        "7 mouse right 0.0083\n"
+        "7.5 mouse by -3.25,0\n");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
-    ASSERT_EQ(script.actions.size(), 15u);
+    ASSERT_EQ(script.actions.size(), 16u);
     for (const InputAction& a : script.actions) {
         const std::string line = formatInputAction(a);
         SCOPED_TRACE(line);
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 release left 3,4", "unexpected text"}, BadLine{"2 tap \"A\" extra", "unexpected text"},
         BadLine{"2 mouse", "mouse point or button"}, BadLine{"2 mouse up", "mouse point or button"},
         BadLine{"2 mouse 3;4", "mouse point or button"}, BadLine{"2 mouse left -1", "mouse button duration"},
-        BadLine{"2 mouse 3,4 0.5", "unexpected text"}, BadLine{"2 mouse right 1 x", "unexpected text"}));
+        BadLine{"2 mouse 3,4 0.5", "unexpected text"}, BadLine{"2 mouse right 1 x", "unexpected text"},
+        BadLine{"2 mouse by", "mouse motion"}, BadLine{"2 mouse by 3", "mouse motion"},
+        BadLine{"2 mouse by 3,4 5", "unexpected text"}));
 
 TEST(InputScript, ReportsEveryBadLine) {
     const InputScript script = parseInputScript("x\n1 key A\ny\n\nz\n");

@@ -73,6 +73,36 @@ TEST_F(InputTest, TheMouseLeftButtonIsOneFinger) {
     EXPECT_TRUE(Input::getMouseButtonUp(MouseButton::Left));
 }
 
+TEST_F(InputTest, TheMouseDeltaAddsUpAFramesMotionAndPointerMoves) {
+    Input::mouseMove({100, 100});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::mouseDelta(), glm::vec2(0, 0)) << "the first position is no motion";
+    Input::mouseMove({110, 95});
+    Input::mouseMotion({3, -2});
+    Input::mouseMotion({1, 1});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::mouseDelta(), glm::vec2(14, -6));
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(110, 95)) << "relative motion moves no pointer";
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::mouseDelta(), glm::vec2(0, 0)) << "each frame its own";
+}
+
+TEST_F(InputTest, WhileTheMouseIsCapturedItsLeftButtonIsNoFingerButAFingerFromBeforeStillLifts) {
+    Input::mouseButtonDown(MouseButton::Left, {10, 10});  // on a menu, before the capture
+    Input::beginFrame(kFrame);
+    Input::setRelativeMouseMode(true);
+    EXPECT_TRUE(Input::relativeMouseMode());
+    Input::mouseButtonUp(MouseButton::Left, {10, 10});
+    Input::beginFrame(kFrame);
+    ASSERT_NE(Input::findTouch(Input::kMouseFingerId), nullptr);
+    EXPECT_EQ(Input::findTouch(Input::kMouseFingerId)->phase, TouchPhase::Ended);
+    Input::beginFrame(kFrame);
+    Input::mouseButtonDown(MouseButton::Left, {10, 10});
+    Input::beginFrame(kFrame);
+    EXPECT_TRUE(Input::getMouseButtonDown(MouseButton::Left));
+    EXPECT_EQ(Input::touchCount(), 0) << "a captured click is the game's, not the UI's";
+}
+
 TEST_F(InputTest, TheRightMouseButtonIsNoFinger) {
     Input::mouseButtonDown(MouseButton::Right, {10, 10});
     Input::beginFrame(kFrame);

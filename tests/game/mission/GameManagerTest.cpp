@@ -360,7 +360,7 @@ TEST_F(GameManagerTest, ClosingAMessageUnderThePauseMenuKeepsTheGamePaused) {
     runner->advanceSeconds(GameManager::kBriefingDelay + 0.01);
     ASSERT_TRUE(object("Canvas/Message").activeSelf());
     tap("Canvas/HUD/Pause");
-    EXPECT_FLOAT_EQ(Time::timeScale(), MessageUI::kHeldTimeScale) << "the slower hold rules";
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kPausedTimeScale) << "the slower hold rules";
 
     tap("Canvas/Message/OK");
     EXPECT_TRUE(game().isPaused);
