@@ -2,17 +2,21 @@
 // done on DetourCrowd and Bullet directly, in the same run.
 //
 // The world: 400 x 400 of rolling ground baked into a navigation mesh, with a long train and 80
-// boxes standing on it as obstacles. N raptor-sized agents (10, 50, 200) chase targets circling
-// over it, one target for every five; each raptor carries three colliders (body, head, tail). Each
-// physics step eight trigger slabs, the width of the ground, sweep across it the way scenery
-// slices pass the train, and ten rays are cast from above the train at the raptors. One frame is
-// one 0.02 s physics step.
+// boxes standing on it as obstacles. N raptor-sized agents (10, 50, 200, 1000 unless told) chase
+// targets circling over it, one target for every five; each raptor carries three colliders (body,
+// head, tail). Each physics step eight trigger slabs, the width of the ground, sweep across it the
+// way scenery slices pass the train, and ten rays are cast from above the train at the raptors.
+// One frame is one 0.02 s physics step.
 //
 // The bare run builds the same objects straight on the libraries: a dtCrowd on the same baked
 // mesh with the same agents, targets and retargeting rule, and a btCollisionWorld with the same
 // shapes, kept apart by collision groups as our layers keep them, the same sweeps and rays.
+// The bare run drives Detour as the engine does (engine/nav/CrowdSteering.h): the same agent
+// parameters and avoidance, each target projected onto the mesh once per step, and Bullet's pair
+// search deferred to one pass per step.
 //
-//   build/bench/bench_mission_world [frames]   (default 1000 measured frames per size, after 250)
+//   build/bench/bench_mission_world [frames [agents...]]   (default 1000 measured frames per size,
+//                                                           after 250; sizes 10 50 200 1000)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -38,6 +42,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/nav/CrowdSteering.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -344,6 +349,11 @@ struct BareRun {
     dtCrowd* crowd = dtAllocCrowd();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     std::vector<float> sinceReplan;
+    struct Projected {
+        dtPolyRef ref = 0;
+        float point[3];
+    };
+    std::vector<Projected> projected;  // each target's point on the mesh this step
     // Bullet
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -360,32 +370,21 @@ struct BareRun {
     double crowdMs = 0, bulletMs = 0;
 
     BareRun(const Layout& l, dtNavMesh& mesh) : layout(l) {
+        broadphase.m_deferedcollide = true;  // as the engine's world: one pair search per step
         const int agents = static_cast<int>(layout.starts.size());
         crowd->init(std::max(agents, 1), kAgentRadius, &mesh);
-        dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
-        avoidance.velBias = 0.5f;
-        avoidance.adaptiveDivs = 5;
-        avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 2;
-        crowd->setObstacleAvoidanceParams(0, &avoidance);
+        rg::setCrowdAvoidance(*crowd);
         query->init(&mesh, 2048);
         const float extents[3] = {3, 6, 3};
+        const dtCrowdAgentParams params =
+            rg::crowdAgentParams(kAgentRadius, kAgentHeight, kAgentAcceleration, kAgentSpeed);
         for (const glm::vec3& start : layout.starts) {
             dtPolyRef ref = 0;
             float at[3];
             query->findNearestPoly(&start.x, extents, crowd->getFilter(0), &ref, at);
-            dtCrowdAgentParams p{};
-            p.radius = kAgentRadius;
-            p.height = kAgentHeight;
-            p.maxAcceleration = kAgentAcceleration;
-            p.maxSpeed = kAgentSpeed;
-            p.collisionQueryRange = kAgentRadius * 12;
-            p.pathOptimizationRange = kAgentRadius * 30;
-            p.separationWeight = 2;
-            p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                            DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-            crowd->addAgent(at, &p);
+            crowd->addAgent(at, &params);
         }
+        projected.resize(layout.targets.size());
         sinceReplan.assign(layout.starts.size(), 0.0f);
 
         // The ground's triangles in place, 40 bytes apart, as our mesh collider hands them over.
@@ -445,36 +444,28 @@ struct BareRun {
         return objects.back().get();
     }
 
-    // Slide the path's end for small moves of the target, plan afresh for big ones or every second.
-    void retarget(int i, const glm::vec3& target) {
-        const float extents[3] = {8, 12, 8};
-        const dtQueryFilter* filter = crowd->getFilter(0);
-        dtPolyRef ref = 0;
-        float point[3];
-        if (dtStatusFailed(query->findNearestPoly(&target.x, extents, filter, &ref, point)) || ref == 0)
-            return;
-        dtCrowdAgent& agent = *crowd->getEditableAgent(i);
-        sinceReplan[static_cast<std::size_t>(i)] += kStep;
-        if (agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
-            sinceReplan[static_cast<std::size_t>(i)] < 1.0f && dtVdist(agent.targetPos, point) < 2.0f) {
-            if (dtVdist2DSqr(agent.targetPos, point) < 1e-6f) return;
-            if (agent.corridor.moveTargetPosition(point, query, filter) &&
-                dtVdist2D(agent.corridor.getTarget(), point) < 0.05f) {
-                agent.targetRef = agent.corridor.getLastPoly();
-                dtVcopy(agent.targetPos, agent.corridor.getTarget());
-                return;
-            }
-        }
-        crowd->requestMoveTarget(i, ref, point);
-        sinceReplan[static_cast<std::size_t>(i)] = 0.0f;
+    // Each target is projected onto the mesh once per step; its agents slide their paths' ends
+    // to it, or plan afresh, by the engine's own rule.
+    void retarget(int i) {
+        const Projected& target = projected[static_cast<std::size_t>(i) % projected.size()];
+        if (target.ref == 0) return;
+        float& since = sinceReplan[static_cast<std::size_t>(i)];
+        since += kStep;
+        if (rg::steerCrowdAgent(*crowd, *query, i, target.ref, target.point, since)) since = 0.0f;
     }
 
     void frame() {
         seconds += kStep;
         const auto crowdStart = Clock::now();
         const int agents = static_cast<int>(layout.starts.size());
-        for (int i = 0; i < agents; ++i)
-            retarget(i, layout.targets[static_cast<std::size_t>(i) % layout.targets.size()].at(seconds));
+        const float extents[3] = {8, 12, 8};
+        for (std::size_t t = 0; t < projected.size(); ++t) {
+            const glm::vec3 at = layout.targets[t].at(seconds);
+            Projected& p = projected[t];
+            if (dtStatusFailed(query->findNearestPoly(&at.x, extents, crowd->getFilter(0), &p.ref, p.point)))
+                p.ref = 0;
+        }
+        for (int i = 0; i < agents; ++i) retarget(i);
         crowd->update(kStep, nullptr);
         crowdMs += millisecondsSince(crowdStart);
 
@@ -528,6 +519,9 @@ struct BareRun {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 1000;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i) sizes.push_back(std::max(std::atoi(argv[i]), 1));
+    if (sizes.empty()) sizes = {10, 50, 200, 1000};
     const int settle = 250;
     std::printf(
         "bench_mission_world: %d measured frames (0.02 s physics steps) per size, after %d to settle\n",
@@ -545,7 +539,7 @@ int main(int argc, char** argv) {
         double close, enters, touching, bareTouching, engineHits, bareHits;
     };
     std::vector<Row> rows;
-    for (int agents : {10, 50, 200}) {
+    for (int agents : sizes) {
         const Layout layout(agents);
         EngineRun engine(layout);
         const rg::NavMesh& mesh = *engine.surface().navMesh();

@@ -2,7 +2,8 @@
 //
 // The game rewrites the whole saved state after every change, through writeFile (serialise, temp
 // file, fsync, rename, folder fsync). Side by side: that full save, the serialisation alone, and a
-// plain write + fsync of the same bytes over the file, which is the least any durable save costs.
+// plain write + fsync of the same bytes over the file, which is the least any durable save costs;
+// and what the frame pays now that saves are handed to the background writer.
 // Uses content/GameStateData.plist when present, else a state of the same shape.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -11,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
 
@@ -110,6 +113,28 @@ void BM_BareWriteAndFsync(benchmark::State& run) {
     run.SetBytesProcessed(static_cast<int64_t>(run.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_BareWriteAndFsync)->Unit(benchmark::kMicrosecond);
+
+// What the frame pays for a save now: the bytes made and handed to the background writer, which
+// writes them (temp file, fsync, rename) on its own thread. Every tenth save waits for the writer,
+// so the queue stays as short as the game's, and that wait is left out of the figure.
+void BM_SaveHandedToTheWriter(benchmark::State& run) {
+    const std::filesystem::path path = scratch().path() / "handed.plist";
+    rg::BackgroundFileWriter writer;
+    int handed = 0;
+    for (auto _ : run) {
+        std::string error;
+        std::optional<std::string> bytes = rg::plist::writeDocument(*state(), error);
+        if (!bytes) run.SkipWithError(error.c_str());
+        writer.write(path, std::move(*bytes));
+        if (++handed % 10 == 0) {
+            run.PauseTiming();
+            writer.flush();
+            run.ResumeTiming();
+        }
+    }
+    writer.flush();
+}
+BENCHMARK(BM_SaveHandedToTheWriter)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AdsManager.h"
@@ -75,17 +76,24 @@ void buildIntroScene(Scene&) {
                             typeSize::label, palette::warningYellow, TextAlignment::MiddleCenter);
     notice.gameObject().setActive(false);
 
+    // The bar and its status lie in the ground under the rail, whose height is fixed from the
+    // screen's bottom: a 4:3 screen's taller canvas would otherwise bring the train down onto them.
+    const glm::vec2 bottom{0.5f, 0.0f};
     GameObject& bar = addShape(canvas, "Loading Bar", palette::panel, ImageShape::RoundedRectangle,
-                               glm::vec2(0.0f, -365.0f), glm::vec2(960.0f, 36.0f), 18.0f)
+                               glm::vec2(0.0f), glm::vec2(960.0f, 36.0f), 18.0f)
                           .gameObject();
+    rectTransformOf(bar)->place(bottom, bottom, {0.5f, 0.5f}, {0.0f, 165.0f}, {960.0f, 36.0f});
     Image& fill = addShape(bar, "Fill", palette::accentOrange, ImageShape::RoundedRectangle, glm::vec2(0.0f),
                            glm::vec2(944.0f, 22.0f), 11.0f);
     fill.setFillMethod(FillMethod::Horizontal);
     fill.setFillOrigin(FillOrigin::Left);
     fill.setFillAmount(0.0f);
+    // As wide as a 4:3 screen leaves: a load error names its file, record and key over two lines.
     Text& status =
-        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f, -430.0f), glm::vec2(1700.0f, 80.0f),
+        addLabel(canvas, "Status", "Loading\xE2\x80\xA6", glm::vec2(0.0f), glm::vec2(1500.0f, 80.0f),
                  typeSize::label, palette::skyDayHorizon, TextAlignment::MiddleCenter);
+    rectTransformOf(status.gameObject())
+        ->place(bottom, bottom, {0.5f, 0.5f}, {0.0f, 100.0f}, {1500.0f, 80.0f});
 
     IntroSceneUIController& progress = canvas.addComponent<IntroSceneUIController>();
     progress.myFillImage = fill;

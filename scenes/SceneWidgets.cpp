@@ -43,7 +43,8 @@ void addCar(GameObject& train, std::string name, float x, float length, float he
 }
 
 void addTrain(GameObject& valley, const ValleyLook& c) {
-    GameObject& train = addPlaced(valley, "Train", kBottom, kBottom, kBottom, glm::vec2(-380.0f, 0.0f),
+    // Its last wagon stays on a 4:3 screen, the narrowest canvas (1663 units wide).
+    GameObject& train = addPlaced(valley, "Train", kBottom, kBottom, kBottom, glm::vec2(-280.0f, 0.0f),
                                   glm::vec2(1100.0f, 420.0f));
     addCar(train, "wagon2", -360.0f, 250.0f, 96.0f, c);
     addCar(train, "wagon1", -80.0f, 250.0f, 96.0f, c);

@@ -29,6 +29,8 @@ struct AppOptions {
     bool autoplay = false;
     // --autoplay-skill bot|human: who plays (game/autoplay/AutoplaySkill.h).
     std::string autoplaySkill = "bot";
+    // --stats: frame times, the worst frames and their phases, and the peak memory printed at exit.
+    bool stats = false;
 
     // Window and rendering.
     int windowWidth = 1280;  // --window WxH: the window's client size in pixels

@@ -10,7 +10,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Folders.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutputTarget.h"
 #include "engine/core/PrintableText.h"
@@ -104,6 +106,7 @@ int Application::run(std::ostream& out) {
         return 1;
     }
     installUi(engine_);
+    if (options_.stats) engine_.enableFrameStats();
     std::shared_ptr<InputScriptPlayer> script;
     if (options_.inputScript) {
         script = InputScriptPlayer::load(*options_.inputScript);
@@ -160,6 +163,10 @@ int Application::run(std::ostream& out) {
         }
         engine_.frame(platform_->nextFrameSeconds());
         platform_->present();
+        if (FrameStats* stats = engine_.frameStats()) {
+            stats->lap(FrameStats::kPresent);
+            stats->endFrame();
+        }
         printDueDumps();
         if (recorder && recorder->actionCount() != checkpointed &&
             std::chrono::steady_clock::now() >= nextCheckpoint) {
@@ -169,7 +176,9 @@ int Application::run(std::ostream& out) {
     }
     // However the run ends, the game hears what a pause would tell it, so what it keeps on
     // pausing (the moment energy starts refilling from) is kept on quitting too.
+    if (FrameStats* stats = engine_.frameStats()) stats->report(out);
     if (!paused) engine_.broadcastApplicationPause(true);
+    engine_.fileWriter().flush();  // every save handed over is on disk before the process ends
     audio::closeDevice(engine_);
     platform_->close();
     if (recorder) writeRecording();

@@ -169,6 +169,10 @@ void addOptions(CLI::App& app, AppOptions& o) {
         ->check(CLI::IsMember({"bot", "human"}))
         ->needs(autoplay)
         ->type_name("SKILL");
+    app.add_flag("--stats", o.stats,
+                 "At exit, print the frame count, the median, 99th-percentile and worst frame times, the "
+                 "worst frame with and without a scene load, the worst frame's phases and the peak memory "
+                 "as 'stats:' lines");
     addWindowOptions(app, o);
 }
 }  // namespace

@@ -5,7 +5,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
@@ -94,6 +96,16 @@ Engine::CurrentScope::~CurrentScope() {
 
 void Engine::frame(float unscaledDeltaSeconds) {
     CurrentScope scope(*this);
+    // A frame run from inside another one's phase is part of that one's time.
+    FrameStats* stats = phaseDepth_ == 0 ? frameStats_.get() : nullptr;
+    const auto lap = [stats](FramePhase phase) {
+        if (stats) stats->lap(static_cast<std::size_t>(phase));
+    };
+    if (stats) stats->beginFrame();
+    // A load is built at the end of one frame and its components start in the next: both are its.
+    if (stats && loadedLastFrame_) stats->markLoad();
+    loadedLastFrame_ = false;
+    if (fileWriter_) fileWriter_->deliver();
     if (!std::isfinite(unscaledDeltaSeconds) || unscaledDeltaSeconds < 0) unscaledDeltaSeconds = 0;
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDeltaSeconds;
@@ -102,10 +114,14 @@ void Engine::frame(float unscaledDeltaSeconds) {
     time_.time += time_.deltaTime;
 
     runPhase(FramePhase::Input);
+    lap(FramePhase::Input);
     runPhase(FramePhase::UiRouting);
+    lap(FramePhase::UiRouting);
     runPhase(FramePhase::ScriptedInput);
+    lap(FramePhase::ScriptedInput);
     runStarts();
     runPhase(FramePhase::Start);
+    lap(FramePhase::Start);
 
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
@@ -120,23 +136,42 @@ void Engine::frame(float unscaledDeltaSeconds) {
     }
     // A backlog beyond the bound is dropped rather than carried into a spiral of late frames.
     if (steps == maxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, double(time_.fixedDeltaTime));
+    lap(FramePhase::FixedStep);
 
     runStarts();
     runHookList(1, &Component::update, "update");
     runPhase(FramePhase::Update);
+    lap(FramePhase::Update);
     scheduler_.run();
     runPhase(FramePhase::Routines);
+    lap(FramePhase::Routines);
     runHookList(2, &Component::lateUpdate, "lateUpdate");
     runPhase(FramePhase::LateUpdate);
+    lap(FramePhase::LateUpdate);
     runPhase(FramePhase::Animation);
+    lap(FramePhase::Animation);
     runPhase(FramePhase::Tweens);
+    lap(FramePhase::Tweens);
     runPhase(FramePhase::Audio);
+    lap(FramePhase::Audio);
     runPhase(FramePhase::Render);
+    lap(FramePhase::Render);
     processDestroys();
     runPhase(FramePhase::Destruction);
-    applyPendingLoad();
+    lap(FramePhase::Destruction);
+    if (applyPendingLoad() && stats) stats->markLoad();
     runPhase(FramePhase::SceneLoad);
     compactHookLists();
+    lap(FramePhase::SceneLoad);
+}
+
+BackgroundFileWriter& Engine::fileWriter() {
+    if (!fileWriter_) fileWriter_ = std::make_unique<BackgroundFileWriter>();
+    return *fileWriter_;
+}
+
+void Engine::enableFrameStats() {
+    if (!frameStats_) frameStats_ = std::make_unique<FrameStats>();
 }
 
 PhaseHookHandle Engine::addSystem(FrameSystem system, std::function<void()> run) {
@@ -494,6 +529,7 @@ bool Engine::applyPendingLoad() {
     CurrentScope scope(*this);
     const RegisteredScene scene = registry_[static_cast<std::size_t>(pendingLoad_)];
     pendingLoad_ = -1;
+    loadedLastFrame_ = true;
 
     unloadScene(*active_);
     processDestroys();

@@ -31,7 +31,9 @@
 
 namespace rg {
 
+class BackgroundFileWriter;
 class Component;
+class FrameStats;
 class GameObject;
 
 // The frame, in order (Engine::frame, the one place it runs). Each phase first does the engine's
@@ -140,6 +142,15 @@ class Engine {
     // the player can read what went wrong, and its process ends with exit code 1.
     void markRunFailed() { runFailed_ = true; }
     bool runFailed() const { return runFailed_; }
+
+    // --- Files written off the frame (BackgroundFileWriter.h); their results are delivered at
+    // the start of each frame.
+    BackgroundFileWriter& fileWriter();
+
+    // --- Frame statistics (--stats, FrameStats.h): none until enabled. Once they are, each frame
+    // times its phases; the frame's owner adds the present and closes the frame.
+    void enableFrameStats();
+    FrameStats* frameStats() { return frameStats_.get(); }
 
     // --- What the engine owns for the modules above the core (EngineContext.h)
     // The engine's T, made on first use and gone with the engine.
@@ -256,7 +267,7 @@ class Engine {
     std::uint64_t lastHookId_ = 0;
     int phaseDepth_ = 0;         // phases running right now (a hook may run a nested frame step)
     bool hooksRemoved_ = false;  // some hook is marked removed and waits to be dropped
-    HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
+    HookList hookLists_[3];      // fixedUpdate, update, lateUpdate
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;  // held back by an open build
     std::vector<Ref<GameObject>> destroyQueue_;
@@ -266,6 +277,10 @@ class Engine {
     int buildDepth_ = 0;
     bool quitRequested_ = false;
     bool runFailed_ = false;
+    std::unique_ptr<FrameStats> frameStats_;
+    bool loadedLastFrame_ = false;  // a scene was loaded since the last frame began
+    // Last, so it goes first: what is still queued is written while the engine is otherwise whole.
+    std::unique_ptr<BackgroundFileWriter> fileWriter_;
 };
 
 }  // namespace rg

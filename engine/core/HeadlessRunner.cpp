@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/SceneDump.h"
 
 namespace rg {
@@ -26,7 +27,12 @@ Scene& HeadlessRunner::loadScene(int buildIndex) {
 }
 
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_.frame(frameSeconds);
+    for (int i = 0; i < frames; ++i) frame();
+}
+
+void HeadlessRunner::frame() {
+    engine_.frame(frameSeconds);
+    engine_.fileWriter().flush();
 }
 
 std::uint64_t HeadlessRunner::advanceSeconds(double seconds, TimeBase base) {
@@ -37,7 +43,7 @@ std::uint64_t HeadlessRunner::advanceSeconds(double seconds, TimeBase base) {
     while (now() < target - 1e-9) {
         if (base == TimeBase::Game && t.timeScale <= 0)
             throw std::logic_error("advanceSeconds: the time scale is 0, game time cannot advance");
-        engine_.frame(frameSeconds);
+        frame();
         ++frames;
     }
     return frames;

@@ -6,6 +6,10 @@
 //   run.step();                        // one 1/60 s frame
 //   run.advanceSeconds(2.5);           // game time, whatever the time scale
 //   run.find("Canvas/Play")->...
+//
+// After each frame it waits for the engine's file writer (BackgroundFileWriter.h), so what a frame
+// saved is on disk, and its result delivered, when step() returns; a test that saves outside a
+// frame flushes the writer itself before it looks at the file.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +56,8 @@ class HeadlessRunner {
     void dump(std::ostream& out);
 
   private:
+    void frame();  // one frame of frameSeconds, then the writer flushed
+
     Engine engine_;
 };
 

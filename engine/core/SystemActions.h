@@ -23,6 +23,16 @@ bool isOpenableUrl(std::string_view url);
 // The handler returns false when the device could not open it.
 void setOpenUrlHandler(std::function<bool(const std::string& url)> handler);
 
+// Whether a link opens in a program beside the game (a desktop's browser) rather than in an app
+// that comes up over it (a phone's store), so the game should say what it opened.
+constexpr bool linksOpenBesideTheGame() {
+#if defined(__ANDROID__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // --- Back
 // Escape on desktop and the system back key on Android, once per press.
 Event<>& backAction();

@@ -25,6 +25,8 @@ struct NavMeshBuildSettings {
     float mergeRegionArea = 60.0f;        // square units: smaller regions merge into neighbours
     float detailSampleDistance = 2.4f;    // height samples this far apart follow rolling ground
     float detailSampleMaxError = 0.2f;    // how far the mesh may stand off the ground
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 }  // namespace rg

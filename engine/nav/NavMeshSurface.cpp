@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshBaker.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,10 @@
 namespace rg {
 
 namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void gather(const NavMeshSource& source, NavMeshInput& input) {
     std::vector<glm::vec3>& into = source.area() == NavArea::Walkable ? input.walkable : input.obstacles;
@@ -39,17 +44,23 @@ bool NavMeshSurface::bake() {
     }
     const glm::vec3 middle = transform().position() + center_;
     const Bounds area{middle - size_ * 0.5f, middle + size_ * 0.5f};
-    std::string error;
-    std::unique_ptr<NavMesh> baked = bakeNavMesh(input, area, settings_, error);
-    bakeMilliseconds_ =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (!baked) {
-        log::error("navigation mesh of '{}' not baked: {}", gameObject().path(), error);
-        return false;
+    NavMeshCache& cache = gameObject().engine().context<NavMeshCache>();
+    std::shared_ptr<NavMesh> mesh = cache.find(input, area, settings_);
+    const bool reused = mesh != nullptr;
+    if (!reused) {
+        std::string error;
+        mesh = bakeNavMesh(input, area, settings_, error);
+        if (!mesh) {
+            bakeMilliseconds_ = millisecondsSince(started);
+            log::error("navigation mesh of '{}' not baked: {}", gameObject().path(), error);
+            return false;
+        }
+        cache.keep(std::move(input), area, settings_, mesh);
     }
-    log::debug("navigation mesh of '{}': {} polygons in {:.0f} ms", gameObject().path(),
-               baked->polygonCount(), bakeMilliseconds_);
-    mesh_ = std::move(baked);
+    bakeMilliseconds_ = millisecondsSince(started);
+    log::debug("navigation mesh of '{}': {} polygons, {} in {:.1f} ms", gameObject().path(),
+               mesh->polygonCount(), reused ? "the same layout's, found" : "baked", bakeMilliseconds_);
+    mesh_ = std::move(mesh);
     if (isActiveAndEnabled()) NavWorld::of(gameObject().engine()).use(mesh_);
     return true;
 }

@@ -41,10 +41,11 @@ class NavMeshSurface : public Component {
 
     // --- Baking (done once when first active; the settings and area count from the next bake)
     // Bakes now from the sources as they stand; false, logged with the object's path, when there
-    // is nothing walkable in the area (the previous mesh then stays).
+    // is nothing walkable in the area (the previous mesh then stays). A layout baked before in
+    // this run, the same corners, area and settings, takes that bake's mesh (NavMeshCache.h).
     bool bake();
     const NavMesh* navMesh() const { return mesh_.get(); }
-    double bakeMilliseconds() const { return bakeMilliseconds_; }
+    double bakeMilliseconds() const { return bakeMilliseconds_; }  // the last bake's, or its lookup's
 
     void awake() override;
     void onEnable() override;

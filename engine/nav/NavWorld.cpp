@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/CrowdSteering.h"
 #include "engine/nav/NavMeshAgent.h"
 
 namespace rg {
@@ -24,13 +25,7 @@ constexpr glm::vec3 kPlaceHalfExtents{3.0f, 6.0f, 3.0f};
 constexpr glm::vec3 kDestinationHalfExtents{8.0f, 12.0f, 8.0f};
 // An object this far from where its agent put it was moved by someone else: the agent follows.
 constexpr float kMovedTolerance = 0.01f;
-// A destination that moves a little slides the end of the current path along the mesh; a full
-// plan is made when it jumps further than this, or once a second to straighten the path out.
-constexpr float kSlideDistance = 2.0f;
-constexpr float kReplanSeconds = 1.0f;
 constexpr int kFirstCapacity = 32;
-constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 glm::vec3 vec(const float* v) {
     return glm::vec3(v[0], v[1], v[2]);
@@ -80,6 +75,7 @@ void NavWorld::use(std::shared_ptr<NavMesh> mesh) {
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
     crowd_.reset();
     placed_ = 0;
+    projections_.clear();
     mesh_ = std::move(mesh);
     if (!mesh_) return;
     rebuildCrowd(std::max(kFirstCapacity, static_cast<int>(agents_.size())));
@@ -96,14 +92,7 @@ void NavWorld::rebuildCrowd(int capacity) {
         log::error("navigation: no crowd for {} agents", capacity);
         return;
     }
-    // One avoidance set for everyone: 5 directions on 2 rings, refined twice. It keeps raptors
-    // apart head-on; refining a third time cost about 6% more at 200 agents in a probe.
-    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
+    setCrowdAvoidance(*crowd);
 
     // Agents already placed move over with their positions; their paths are planned again.
     for (NavMeshAgent* a : agents_) {
@@ -119,13 +108,20 @@ void NavWorld::rebuildCrowd(int capacity) {
 
 bool NavWorld::project(glm::vec3 target, glm::vec3& point, std::uint64_t& polygon) const {
     if (!mesh_) return false;
-    const dtQueryFilter filter;
-    dtPolyRef ref = 0;
-    if (dtStatusFailed(
-            mesh_->query().findNearestPoly(&target.x, &kDestinationHalfExtents.x, &filter, &ref, &point.x)) ||
-        ref == 0)
-        return false;
-    polygon = ref;
+    const ProjectionCache::Projection* known = projections_.find(target);
+    if (known == nullptr) {
+        const dtQueryFilter filter;
+        dtPolyRef ref = 0;
+        ProjectionCache::Projection made;
+        made.found = dtStatusSucceed(mesh_->query().findNearestPoly(&target.x, &kDestinationHalfExtents.x,
+                                                                    &filter, &ref, &made.point.x)) &&
+                     ref != 0;
+        made.polygon = made.found ? ref : 0;
+        known = &projections_.store(target, made);
+    }
+    if (!known->found) return false;
+    point = known->point;
+    polygon = known->polygon;
     return true;
 }
 
@@ -183,18 +179,7 @@ void NavWorld::unplace(NavMeshAgent& a) {
 }
 
 dtCrowdAgentParams NavWorld::paramsFor(const NavMeshAgent& a, float topSpeed) const {
-    dtCrowdAgentParams p{};
-    p.radius = a.radius_;
-    p.height = a.height_;
-    p.maxAcceleration = a.acceleration_;
-    p.maxSpeed = topSpeed;
-    p.collisionQueryRange = a.radius_ * 12.0f;
-    p.pathOptimizationRange = a.radius_ * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = kUpdateFlags;
-    p.obstacleAvoidanceType = 0;
-    p.queryFilterType = 0;
-    return p;
+    return crowdAgentParams(a.radius_, a.height_, a.acceleration_, topSpeed);
 }
 
 void NavWorld::applySettings(NavMeshAgent& a) {
@@ -270,23 +255,9 @@ void NavWorld::handDestination(NavMeshAgent& a) {
     if (a.destinationMesh_ != mesh_.get() && !project(a.destination_, a.destination_, a.destinationPolygon_))
         return;
     a.destinationMesh_ = mesh_.get();
-    const dtQueryFilter* filter = crowd_->getFilter(0);
-    const auto ref = static_cast<dtPolyRef>(a.destinationPolygon_);
-    const float* point = &a.destination_.x;
-    dtCrowdAgent& agent = *crowd_->getEditableAgent(a.crowdIndex_);
-    if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && a.sinceReplan_ < kReplanSeconds &&
-        dtVdist(agent.targetPos, point) < kSlideDistance) {
-        if (dtVdist2DSqr(agent.targetPos, point) < 1e-6f) return;
-        // The end of the path slides over the mesh to the new point, without a new search.
-        if (agent.corridor.moveTargetPosition(point, &mesh_->query(), filter) &&
-            dtVdist2D(agent.corridor.getTarget(), point) < 0.05f) {
-            agent.targetRef = agent.corridor.getLastPoly();
-            dtVcopy(agent.targetPos, agent.corridor.getTarget());
-            return;
-        }
-    }
-    crowd_->requestMoveTarget(a.crowdIndex_, ref, point);
-    a.sinceReplan_ = 0.0f;
+    if (steerCrowdAgent(*crowd_, mesh_->query(), a.crowdIndex_, static_cast<dtPolyRef>(a.destinationPolygon_),
+                        &a.destination_.x, a.sinceReplan_))
+        a.sinceReplan_ = 0.0f;
 }
 
 void NavWorld::follow(NavMeshAgent& a, float seconds) {

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/ProjectionCache.h"
 
 class dtCrowd;
 struct dtCrowdAgent;
@@ -76,7 +77,8 @@ class NavWorld final : public Component {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     int capacity_ = 0;
     int placed_ = 0;
-    std::vector<NavMeshAgent*> agents_;  // enabled, packed; NavMeshAgent::slot_ is index + 1
+    std::vector<NavMeshAgent*> agents_;    // enabled, packed; NavMeshAgent::slot_ is index + 1
+    mutable ProjectionCache projections_;  // for mesh_; cleared when it changes
     PhaseHookHandle hook_;
 };
 

@@ -2,7 +2,8 @@
 //
 // The surface has no inside: a trigger meets it only where the trigger's shape crosses a triangle,
 // and two mesh colliders never meet each other (use a box or a capsule for anything that moves
-// into a mesh trigger). Colliders showing the same mesh share one Bullet triangle tree.
+// into a mesh trigger). Colliders showing the same mesh share one Bullet triangle tree, built the
+// first time and kept while the mesh lives, so a collider enabled again costs no rebuild.
 #pragma once
 
 #include "engine/physics/Collider.h"

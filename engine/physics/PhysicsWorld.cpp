@@ -130,6 +130,10 @@ struct PhysicsWorld::Bullet {
 
     explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Moving a collider only updates its box in the tree; the pairs are searched for once, in
+        // the step, tree against tree. Bullet's default searches at every move, which cost about
+        // an eighth of a step with 200 dinosaurs of three colliders each.
+        broadphase.m_deferedcollide = true;
     }
 };
 
@@ -259,13 +263,19 @@ bool PhysicsWorld::layersMeet(int a, int b) const {
     return (layersMeet_[static_cast<std::size_t>(a)] & layerBit(b)) != 0;
 }
 
+// A tree stays while its mesh is held by anyone besides the cache, in use by a collider or not:
+// a slice of scenery coming back into use, or the next of a kind, finds it built. A tree goes once
+// its mesh is held by nothing else (the scene that drew it is gone).
 std::shared_ptr<btBvhTriangleMeshShape> PhysicsWorld::meshShape(const MeshPtr& mesh) {
-    std::erase_if(meshShapes_, [](const std::shared_ptr<MeshShape>& s) { return s.use_count() == 1; });
+    std::erase_if(meshShapes_, [](const std::shared_ptr<MeshShape>& s) {
+        return s.use_count() == 1 && s->mesh.use_count() == 1;
+    });
     for (const std::shared_ptr<MeshShape>& s : meshShapes_) {
         if (s->mesh == mesh) return std::shared_ptr<btBvhTriangleMeshShape>(s, s->tree.get());
     }
     auto made = std::make_shared<MeshShape>(mesh);
     meshShapes_.push_back(made);
+    ++meshTreesBuilt_;
     return std::shared_ptr<btBvhTriangleMeshShape>(made, made->tree.get());
 }
 
@@ -359,7 +369,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radiu
 }
 
 std::string PhysicsWorld::describe() const {
-    return fmt::format("colliders={} touching={}", colliders_.size(), pairs_.size());
+    return fmt::format("colliders={} touching={} meshTreesBuilt={}", colliders_.size(), pairs_.size(),
+                       meshTreesBuilt_);
 }
 
 }  // namespace rg

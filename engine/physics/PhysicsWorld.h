@@ -80,6 +80,8 @@ class PhysicsWorld final : public Component {
     // --- Inspecting
     std::size_t colliderCount() const { return colliders_.size(); }  // enabled ones
     std::size_t touchingPairCount() const { return pairs_.size(); }
+    // Bullet triangle trees built for mesh colliders so far; one per mesh while the mesh lives.
+    std::size_t meshTreesBuilt() const { return meshTreesBuilt_; }
     // True while the two touch (as of the last step), whichever is the trigger.
     bool touching(const Collider& a, const Collider& b) const;
 
@@ -96,7 +98,7 @@ class PhysicsWorld final : public Component {
     void add(Collider& collider);
     void remove(Collider& collider);
     void refresh(Collider& collider);  // its shape, trigger flag, layer or body changed
-    // The shared triangle tree for a mesh, built on first use.
+    // The shared triangle tree for a mesh, built on first use and kept while the mesh lives.
     std::shared_ptr<btBvhTriangleMeshShape> meshShape(const MeshPtr& mesh);
     void collectTouching();
     void deliver(const TriggerPair& pair, bool enter);
@@ -110,6 +112,7 @@ class PhysicsWorld final : public Component {
     std::vector<TriggerPair> entered_, exited_, left_;  // reused every step
     PhaseHookHandle hook_;
     std::uint32_t lastColliderId_ = 0;
+    std::size_t meshTreesBuilt_ = 0;
 };
 
 }  // namespace rg

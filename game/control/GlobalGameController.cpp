@@ -76,7 +76,7 @@ void GlobalGameController::rateDevice() {
 
 void GlobalGameController::dataLoadedFromFiles() {
     log::debug("1988:data loaded from files");
-    log::info("1988:data loaded from files");
+    log::info("1988: the game's data and the saved game are loaded");
     GlobalDataHandler& state = data();
     // Equipping both items and crediting the time away is one change of the save.
     const GlobalDataHandler::SaveBatch oneSave(state);

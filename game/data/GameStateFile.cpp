@@ -190,4 +190,12 @@ bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std:
     return true;
 }
 
+bool queueGameStateWrite(BackgroundFileWriter& writer, const GameStatePaths& paths, const plist::Table& table,
+                         std::string& error, BackgroundFileWriter::Done done) {
+    std::optional<std::string> bytes = plist::writeDocument(table, error);
+    if (!bytes) return false;
+    writer.write(paths.livePath, std::move(*bytes), std::move(done), paths.backupPath());
+    return true;
+}
+
 }  // namespace rg

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/plist/PlistValue.h"
 
 namespace rg {
@@ -52,5 +53,10 @@ LoadedGameState readGameState(const GameStatePaths& paths);
 // Returns false with the reason in `error` when the live file could not be written (the old file
 // is then whole); a failed copy is only logged.
 bool writeGameState(const GameStatePaths& paths, const plist::Table& table, std::string& error);
+// The same, off the frame: the table's bytes are made now and handed to `writer`, which writes the
+// live file and then, if that was written, the last good copy; `done` hears how it went. False,
+// with the reason in `error`, only when the table could not be written out at all.
+bool queueGameStateWrite(BackgroundFileWriter& writer, const GameStatePaths& paths, const plist::Table& table,
+                         std::string& error, BackgroundFileWriter::Done done);
 
 }  // namespace rg

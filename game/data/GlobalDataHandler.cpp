@@ -4,8 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/data/DataDocument.h"
 #include "game/data/HashTableDB.h"
@@ -337,14 +339,15 @@ int32_t GlobalDataHandler::getMissionTypeNumber(int32_t region, std::string_view
     return orOnFault(0, [&] {
         const auto progress = typeProgress(regionStatus(region), type);
         if (!progress) return 0;
-        log::info("1988: getting mission type number {}   {}{}", region, type,
-                  printable(progress->text("number")));
+        log::debug("1988: getting mission type number {}   {}{}", region, type,
+                   printable(progress->text("number")));
         return progress->textInteger("number");
     });
 }
 
 void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
-    log::info("1988: mission write key -> {}", printable(levelKey));
+    log::debug("1988: mission write key -> {}", printable(levelKey));
+    log::info("1988: recording mission {} as won", printable(levelKey));
     const auto key = Utilities::getMeLevelStruct(levelKey);
     if (!key) {
         log::error("1988: not a level key, so no mission is recorded: {}", printable(levelKey));
@@ -391,14 +394,28 @@ bool GlobalDataHandler::saveGameState() {
         return false;
     }
     std::string error;
-    if (!writeGameState(statePaths(), *gameStateTable, error)) {
-        log::error("1988: the game could not be saved: {}", error);
-        m_saveError = error.empty() ? "the save could not be written" : error;
+    BackgroundFileWriter::Done done =
+        [self = Ref<GlobalDataHandler>(this)](const BackgroundFileWriter::Result& r) {
+            if (self) self->saveEnded(r);
+        };
+    if (!queueGameStateWrite(gameObject().engine().fileWriter(), statePaths(), *gameStateTable, error,
+                             std::move(done))) {
+        saveEnded({false, error, {}});
         return false;
     }
+    return true;
+}
+
+void GlobalDataHandler::saveEnded(const BackgroundFileWriter::Result& result) {
+    if (!result.written) {
+        log::error("1988: the game could not be saved: {}", result.error);
+        m_saveError = result.error.empty() ? "the save could not be written" : result.error;
+        return;
+    }
+    if (!result.copyError.empty())
+        log::warn("1988: the last good copy of the saved game was not refreshed: {}", result.copyError);
     if (!m_saveError.empty()) log::info("1988: the game is saved again");
     m_saveError.clear();
-    return true;
 }
 
 GlobalDataHandler::SaveBatch::SaveBatch(GlobalDataHandler& data) : data_(data) {

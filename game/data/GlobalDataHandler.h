@@ -116,9 +116,11 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     void setMissionTypeLockStatus(std::string_view levelKey);
 
     // --- File ---
-    // Writes the whole saved state atomically (and refreshes the last good copy). False when the
-    // write failed, or when no saved state was ever loaded (an empty table must not replace it).
-    // While a SaveBatch is open the write waits for the batch to close; the answer is then true.
+    // Hands the whole saved state to the engine's file writer, which writes it atomically off the
+    // frame (and refreshes the last good copy); a failed write shows in savesFailing() from the
+    // frame after. False when the state could not be written out, or when no saved state was ever
+    // loaded (an empty table must not replace it). While a SaveBatch is open the save waits for the
+    // batch to close; the answer is then true.
     bool saveGameState();
 
     // One event, one save. What a single event changes (a win's unlock, XP and pay; a purchase's
@@ -145,6 +147,7 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     // Runs one loading step; a fault of a file is kept as the load error and ends loading.
     bool attempt(const std::function<void()>& step);
     GameStatePaths statePaths() const;
+    void saveEnded(const BackgroundFileWriter::Result& result);
     RecordReader state() const;
     RecordReader regionStatus(int32_t region) const;
     std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;

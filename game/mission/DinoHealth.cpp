@@ -61,7 +61,7 @@ void DinoHealth::OnTakenHit(const HitRecord& hit) {
     if (gameObject().compareTag("Player")) {
         if (GameManager* game = GameManager::instance()) game->addDamageTaken(hit.damage);
     }
-    log::info("HHH");
+    log::debug("HHH: {} takes a hit of {} damage", gameObject().path(), hit.damage);
     Deal(hit.damage);
 }
 

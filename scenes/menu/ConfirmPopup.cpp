@@ -12,19 +12,25 @@
 
 namespace rg {
 
-// The question comes from the caller, and so do the yes and no actions (showConfirmPopup); the
-// buttons start with none.
+// The question comes from the caller, and so do the yes and no actions (showConfirmPopup); until
+// then yes does nothing and no closes the pop-up.
 GameObject& buildConfirmPopup(const MenuBuild& menu) {
     MainMenuUINavigator& nav = menu.navigator;
-    const MessagePopup popup = buildMessagePopup(menu, "Confirm Pop-up", "Are you sure?");
+    const MessagePopup popup =
+        buildMessagePopup(menu, "Confirm Pop-up", std::string(MainMenuUINavigator::kConfirmTitle));
     popup.frame.root.addComponent<ConfirmWindow>();
     nav.confirmWindowText = popup.message;
+    nav.confirmWindowTitle = popup.frame.panel.find("Title")->getComponent<Text>();
     const float x = kMessageButton.x * 0.5f + menuLayout::kGap;
     nav.noButton = addMenuButton(popup.frame.panel, "No", "NO", {-x, popup.buttonsY}, kMessageButton,
-                                 menu.themes.secondary, nav, [] {});
+                                 menu.themes.secondary, nav, [&nav] { nav.noButtonAct(); });
     nav.yesButton = addMenuButton(popup.frame.panel, "Yes", "YES", {x, popup.buttonsY}, kMessageButton,
                                   menu.themes.primary, nav, [] {});
     nav.confirmWindow = popup.frame.root;
+    // The back key answers no.
+    nav.addBackClosablePopup(popup.frame.root, [&nav] {
+        if (Button* no = nav.noButton.get()) no->press();
+    });
     return popup.frame.root;
 }
 

@@ -49,11 +49,13 @@ GameObject& buildEnergyPopup(const MenuBuild& menu) {
 
     const float y = -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f;
     const float x = kButton.x * 0.5f + kGap;
-    const float captionY = y + kButtonHeight * 0.5f + 30.0f;
+    // Room for two lines over each button: the captions wrap on the smaller canvases.
+    constexpr glm::vec2 kCaption{kButton.x, 64.0f};
+    const float captionY = y + kButtonHeight * 0.5f + 8.0f + kCaption.y * 0.5f;
     addLabel(frame.panel, "Video Caption", "This mission's energy, for a short video", {-x, captionY},
-             {kButton.x, 40.0f}, 22, kMuted, TextAlignment::MiddleCenter);
-    addLabel(frame.panel, "Refill Caption", "Full energy for 15 gold", {x, captionY}, {kButton.x, 40.0f}, 22,
-             kMuted, TextAlignment::MiddleCenter);
+             kCaption, 22, kMuted, TextAlignment::MiddleCenter);
+    addLabel(frame.panel, "Refill Caption", "Full energy for 15 gold", {x, captionY}, kCaption, 22, kMuted,
+             TextAlignment::MiddleCenter);
     prompt.videoButton = addMenuButton(
         frame.panel, "Watch Video", "WATCH VIDEO", {-x, y}, kButton, menu.themes.reward, prompt,
         [&prompt] { prompt.watchVideoButtonPressed(); }, ButtonIcon{ImageShape::Play, palette::darkText});

@@ -25,6 +25,15 @@ GameObject& buildInfoPopup(const MenuBuild& menu) {
                                   {-kMessageButton.x - menuLayout::kGap, popup.buttonsY}, kMessageButton,
                                   menu.themes.secondary, info, [&info] { info.CancelPressed(); });
     menu.navigator.infoPop = info;
+    // The back key cancels when the pop-up offers a cancel, and otherwise is its one answer, OK.
+    menu.navigator.addBackClosablePopup(popup.frame.root, [&info] {
+        const GameObject* cancel = info.noButton ? &info.noButton->gameObject() : nullptr;
+        if (cancel && cancel->activeSelf()) {
+            info.CancelPressed();
+        } else {
+            info.OkPressed();
+        }
+    });
     return popup.frame.root;
 }
 

@@ -28,6 +28,8 @@ GameObject& buildLevelUpPopup(const MenuBuild& menu) {
                   {0.0f, -kSize.y * 0.5f + kPadding + kButtonHeight * 0.5f}, {400.0f, kButtonHeight},
                   menu.themes.primary, window, [&window] { window.okButtonPressed(); });
     menu.navigator.lvlupPop = frame.root;
+    // COLLECT is the window's only way out, so the back key collects too.
+    menu.navigator.addBackClosablePopup(frame.root, [&window] { window.okButtonPressed(); });
     return frame.root;
 }
 

@@ -121,6 +121,7 @@ PopupFrame buildPopupFrame(const MenuBuild& menu, std::string name, std::string 
 }
 
 void addCloseButton(const PopupFrame& frame, const MenuBuild& menu, std::function<void()> onTap) {
+    menu.navigator.addBackClosablePopup(frame.root, onTap);
     GameObject& close =
         addIconButton(frame.panel, "Close", {ImageShape::Cross, glm::vec4(1.0f)}, glm::vec2(0.0f),
                       kButtonHeight, menu.themes.icon, menu.navigator, std::move(onTap))

@@ -47,7 +47,8 @@ struct PopupFrame {
     GameObject& panel;
 };
 PopupFrame buildPopupFrame(const MenuBuild& menu, std::string name, std::string title, glm::vec2 size);
-// The cross in the panel's top right corner, beside the title; `onTap` closes the pop-up.
+// The cross in the panel's top right corner, beside the title; `onTap` closes the pop-up, and so
+// does the back key while the pop-up is the topmost one open.
 void addCloseButton(const PopupFrame& frame, const MenuBuild& menu, std::function<void()> onTap);
 
 // A pop-up that says one thing and asks for an answer: its message in "Panel/Message" and a row

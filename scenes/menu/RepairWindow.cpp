@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,11 +42,12 @@ GameObject& buildRepairWindow(const MenuBuild& menu) {
 
     GameObject& health = addLine(frame.body, "Health", top);
     const float width = rectTransformOf(health)->size().x;
-    addLabel(health, "Caption", "Health", {-width * 0.5f + kCaptionWidth * 0.5f, 0.0f}, {kCaptionWidth, kLineHeight},
-             typeSize::label, kMuted, TextAlignment::MiddleLeft);
+    addLabel(health, "Caption", "Health", {-width * 0.5f + kCaptionWidth * 0.5f, 0.0f},
+             {kCaptionWidth, kLineHeight}, typeSize::label, kMuted, TextAlignment::MiddleLeft);
     const float barWidth = width - kCaptionWidth - 164.0f;
     const float barX = -width * 0.5f + kCaptionWidth + barWidth * 0.5f;
-    addShape(health, "Track", rgb(0x26313B), ImageShape::RoundedRectangle, {barX, 0.0f}, {barWidth, 22.0f}, 11.0f);
+    addShape(health, "Track", rgb(0x26313B), ImageShape::RoundedRectangle, {barX, 0.0f}, {barWidth, 22.0f},
+             11.0f);
     Image& bar = addShape(health, "Bar", palette::tickGreen, ImageShape::RoundedRectangle, {barX, 0.0f},
                           {barWidth, 22.0f}, 11.0f);
     bar.setFillMethod(FillMethod::Horizontal);
@@ -58,20 +60,23 @@ GameObject& buildRepairWindow(const MenuBuild& menu) {
     addLabel(cost, "Caption", "Repair cost", {-width * 0.5f + kCaptionWidth * 0.5f, 0.0f},
              {kCaptionWidth, kLineHeight}, typeSize::label, kMuted, TextAlignment::MiddleLeft);
     const float priceLeft = -width * 0.5f + kCaptionWidth;
-    addShape(cost, "Coin", palette::moneyGreen, ImageShape::Coin, {priceLeft + 20.0f, 0.0f}, glm::vec2(40.0f));
+    addShape(cost, "Coin", palette::moneyGreen, ImageShape::Coin, {priceLeft + 20.0f, 0.0f},
+             glm::vec2(40.0f));
     repair.moneyText = addLabel(cost, "Price", "", {priceLeft + 52.0f + 110.0f, 0.0f}, {220.0f, kLineHeight},
                                 typeSize::title, palette::moneyGreen, TextAlignment::MiddleLeft, true);
     top += kLineHeight;
 
     GameObject& fine = addLine(frame.body, "No Repair Needed", top);
-    addShape(fine, "Icon", palette::tickGreen, ImageShape::Tick, {-width * 0.5f + 22.0f, 0.0f}, glm::vec2(40.0f));
+    addShape(fine, "Icon", palette::tickGreen, ImageShape::Tick, {-width * 0.5f + 22.0f, 0.0f},
+             glm::vec2(40.0f));
     addLabel(fine, "Text", "No repair needed", {28.0f, 0.0f}, {width - 56.0f, kLineHeight}, typeSize::body,
              palette::tickGreen, TextAlignment::MiddleLeft, true);
     repair.noNeedRepairGr = fine;
 
     const ActionSlot button = actionSlot(frame, 0);
-    addMenuButton(frame.actions, "Repair", "REPAIR", button.position, button.size, menu.themes.primary, repair,
-                  [&repair] { repair.repairButtonPressed(); });
+    repair.repairButton =
+        addMenuButton(frame.actions, "Repair", "REPAIR", button.position, button.size, menu.themes.primary,
+                      repair, [&repair] { repair.repairButtonPressed(); });
 
     menu.navigator.vehiclesMenuRepair = frame.window;
     return frame.window;

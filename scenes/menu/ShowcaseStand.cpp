@@ -37,10 +37,8 @@ constexpr float kRifleScale = 4.3f * kStandSize;      // the rifles are built a 
 constexpr glm::vec3 kRifleTurn{0.0f, -130.0f, 0.0f};  // three-quarters on, barrel away to the right
 // Each rifle's model is turned within its turning part, and the rifle back the other way, so the
 // stand shows it as before while the upgrades window, which turns the part to face the valley,
-// finds the model's pieces turned to where its camera framings show each of them right of the
-// window. The camera then looks this far along the line from each piece (its look point's z).
+// finds the model three-quarters on to the camera that frames each piece beside the window.
 constexpr float kModelTurn = -60.0f;
-constexpr float kUpgradeLookAcross = -5.5f;
 constexpr glm::vec3 kVehiclePlace{2.1f * kStandSize, -1.3f * kStandSize, kStandDistance};
 constexpr float kVehicleScale = 1.2f * kStandSize;
 constexpr glm::vec3 kVehicleTurn{0.0f, 160.0f, 0.0f};
@@ -119,7 +117,7 @@ void buildRifles(GameObject& camera, MainMenuUINavigator& nav) {
     for (std::string_view key : kRifleKeys) {
         if (GameObject* rifle = buildShowcaseRifle(key, holder, kRifleScale)) hidden(*rifle);
     }
-    holder.addComponent<UpgradeShowcase>().zRot = kUpgradeLookAcross;
+    holder.addComponent<UpgradeShowcase>();
     nav.statusWeapons = holder;
 }
 

@@ -1,6 +1,6 @@
 // VehicleFeatureRows: a vehicle's statistics as a window shows them, filled by a
 // VehicleMenuFeaturesPanel on `parent`:
-//   Vehicle Name        the key, large, on the left of the first line
+//   Vehicle Name        its name, large, on the left of the first line
 //   Health              "HEALTH 87%" on the right of that line (only when asked for)
 //   Speed, Acceleration, Steering, Durability: each a caption, a bar and the value
 // The block starts `top` reference pixels below the parent's top edge and spans its width.

@@ -194,6 +194,61 @@ MeshBuilder rexLeg() {
     return b;
 }
 
+MeshBuilder triceratopsBody() {
+    using namespace palette;
+    MeshBuilder body;
+    body.sphere(1.0f, 14, 8, triceratopsTan, Place{{0, 0.25f, 0}, {}, {1.15f, 0.95f, 2.1f}});
+    body.sphere(1.0f, 12, 6, triceratopsBelly, Place{{0, -0.12f, 0.15f}, {}, {0.98f, 0.72f, 1.8f}});
+    body.sphere(1.0f, 12, 6, triceratopsDark, Place{{0, 0.82f, -0.15f}, {}, {0.72f, 0.5f, 1.85f}});
+    body.sphere(1.0f, 12, 6, triceratopsTan, Place{{0, 0.35f, 1.85f}, {}, {0.85f, 0.8f, 0.8f}});  // neck
+    return body;
+}
+
+MeshBuilder triceratopsJaw() {
+    using namespace palette;
+    MeshBuilder jaw;
+    jaw.box({0.55f, 0.22f, 0.9f}, triceratopsTan, Place{{0, -0.05f, 0.35f}});
+    jaw.cone(0.16f, 0.4f, 6, beak, Place{{0, -0.05f, 0.95f}, {90, 0, 0}});
+    return jaw;
+}
+
+MeshBuilder triceratopsTail() {
+    using namespace palette;
+    MeshBuilder tail;
+    tail.cone(0.55f, 2.4f, 10, triceratopsTan, Place{{0, -0.15f, -1.1f}, {-100, 0, 0}, {1, 1, 0.8f}});
+    tail.cone(0.3f, 1.6f, 8, triceratopsDark, Place{{0, 0.12f, -0.8f}, {-97, 0, 0}, {1, 1, 0.5f}});
+    return tail;
+}
+
+MeshBuilder rexBody() {
+    using namespace palette;
+    MeshBuilder body;
+    body.capsule(0.95f, 3.4f, 14, rexOlive, Place{{0, 0.35f, 0.2f}, {80, 0, 0}});
+    body.capsule(0.75f, 2.8f, 12, rexBelly, Place{{0, 0.0f, 0.45f}, {78, 0, 0}, {0.9f, 1, 1}});
+    for (float z : {-0.9f, -0.3f, 0.3f, 0.9f})
+        body.box({1.0f, 0.16f, 0.3f}, rexDark, Place{{0, 1.22f, z}, {10, 0, 0}});
+    body.capsule(0.62f, 1.9f, 12, rexOlive, Place{{0, 0.95f, 1.55f}, {40, 0, 0}});  // neck
+    body.capsule(0.45f, 1.5f, 10, rexBelly, Place{{0, 0.75f, 1.7f}, {40, 0, 0}});
+    // The small arms, held forward with two claws each.
+    for (float side : {-1.0f, 1.0f}) {
+        body.capsule(0.12f, 0.6f, 6, rexOlive, Place{{side * 0.55f, 0.25f, 1.75f}, {60, 0, 0}});
+        for (float claw : {-0.05f, 0.05f}) {
+            spike(body, {side * 0.55f + claw, 0.1f, 2.0f}, {-0.5f, 0.8f}, 0.03f, 0.14f, horn);
+        }
+    }
+    return body;
+}
+
+MeshBuilder rexTail() {
+    using namespace palette;
+    MeshBuilder tail;
+    tail.cone(0.82f, 4.6f, 12, rexOlive, Place{{0, -0.1f, -2.1f}, {-95, 0, 0}, {1, 1, 0.85f}});
+    for (float z : {-0.5f, -1.2f, -1.9f, -2.6f}) {
+        tail.box({0.7f + z * 0.18f, 0.14f, 0.22f}, rexDark, Place{{0, 0.62f + z * 0.25f, z}});
+    }
+    return tail;
+}
+
 }  // namespace
 
 GameObject& buildRaptor(std::string name, Transform* parent) {
@@ -220,30 +275,18 @@ GameObject& buildRaptor(std::string name, Transform* parent) {
 }
 
 GameObject& buildTriceratops(std::string name, Transform* parent) {
-    using namespace palette;
     GameObject& trike = createGameObject(std::move(name), parent);
     constexpr float kHips = kTriceratopsHips;
-
-    MeshBuilder body;
-    body.sphere(1.0f, 14, 8, triceratopsTan, Place{{0, 0.25f, 0}, {}, {1.15f, 0.95f, 2.1f}});
-    body.sphere(1.0f, 12, 6, triceratopsBelly, Place{{0, -0.12f, 0.15f}, {}, {0.98f, 0.72f, 1.8f}});
-    body.sphere(1.0f, 12, 6, triceratopsDark, Place{{0, 0.82f, -0.15f}, {}, {0.72f, 0.5f, 1.85f}});
-    body.sphere(1.0f, 12, 6, triceratopsTan, Place{{0, 0.35f, 1.85f}, {}, {0.85f, 0.8f, 0.8f}});  // neck
-    addPart(trike, "Object06", body, {0, kHips, 0});
-
-    GameObject& head = addPart(trike, "head", triceratopsHead(), {0, kHips + 0.35f, 2.55f});
-    MeshBuilder jaw;
-    jaw.box({0.55f, 0.22f, 0.9f}, triceratopsTan, Place{{0, -0.05f, 0.35f}});
-    jaw.cone(0.16f, 0.4f, 6, beak, Place{{0, -0.05f, 0.95f}, {90, 0, 0}});
-    addPart(head, "jaw", jaw, {0, -0.32f, 0.45f});
-
-    MeshBuilder tail;
-    tail.cone(0.55f, 2.4f, 10, triceratopsTan, Place{{0, -0.15f, -1.1f}, {-100, 0, 0}, {1, 1, 0.8f}});
-    tail.cone(0.3f, 1.6f, 8, triceratopsDark, Place{{0, 0.12f, -0.8f}, {-97, 0, 0}, {1, 1, 0.5f}});
-    addPart(trike, "tail", tail, {0, kHips + 0.3f, -1.95f});
+    // As with the raptors: the first of an engine builds the part meshes, the rest share them.
+    ModelCache& models = ModelCache::of(trike.engine());
+    addPart(trike, "Object06", models.part("triceratops", "body", triceratopsBody), {0, kHips, 0});
+    GameObject& head = addPart(trike, "head", models.part("triceratops", "head", triceratopsHead),
+                               {0, kHips + 0.35f, 2.55f});
+    addPart(head, "jaw", models.part("triceratops", "jaw", triceratopsJaw), {0, -0.32f, 0.45f});
+    addPart(trike, "tail", models.part("triceratops", "tail", triceratopsTail), {0, kHips + 0.3f, -1.95f});
 
     // The same leg four times: one mesh, shared.
-    const MeshPtr leg = triceratopsLeg().share();
+    const MeshPtr leg = models.part("triceratops", "leg", triceratopsLeg);
     addPart(trike, "leg_front_left", leg, {-0.72f, kHips, 1.3f});
     addPart(trike, "leg_front_right", leg, {0.72f, kHips, 1.3f});
     addPart(trike, "leg_back_left", leg, {-0.78f, kHips, -1.15f});
@@ -259,37 +302,15 @@ GameObject& buildTriceratops(std::string name, Transform* parent) {
 }
 
 GameObject& buildRex(std::string name, Transform* parent) {
-    using namespace palette;
     GameObject& rex = createGameObject(std::move(name), parent);
     constexpr float kHips = kRexHips;
+    ModelCache& models = ModelCache::of(rex.engine());
+    addPart(rex, "Object06", models.part("rex", "body", rexBody), {0, kHips, 0});
+    GameObject& head = addPart(rex, "head", models.part("rex", "head", rexHead), {0, kHips + 1.55f, 2.35f});
+    addPart(head, "jaw", models.part("rex", "jaw", rexJaw), {0, -0.36f, 0.2f});
+    addPart(rex, "tail", models.part("rex", "tail", rexTail), {0, kHips + 0.4f, -1.1f});
 
-    MeshBuilder body;
-    body.capsule(0.95f, 3.4f, 14, rexOlive, Place{{0, 0.35f, 0.2f}, {80, 0, 0}});
-    body.capsule(0.75f, 2.8f, 12, rexBelly, Place{{0, 0.0f, 0.45f}, {78, 0, 0}, {0.9f, 1, 1}});
-    for (float z : {-0.9f, -0.3f, 0.3f, 0.9f})
-        body.box({1.0f, 0.16f, 0.3f}, rexDark, Place{{0, 1.22f, z}, {10, 0, 0}});
-    body.capsule(0.62f, 1.9f, 12, rexOlive, Place{{0, 0.95f, 1.55f}, {40, 0, 0}});  // neck
-    body.capsule(0.45f, 1.5f, 10, rexBelly, Place{{0, 0.75f, 1.7f}, {40, 0, 0}});
-    // The small arms, held forward with two claws each.
-    for (float side : {-1.0f, 1.0f}) {
-        body.capsule(0.12f, 0.6f, 6, rexOlive, Place{{side * 0.55f, 0.25f, 1.75f}, {60, 0, 0}});
-        for (float claw : {-0.05f, 0.05f}) {
-            spike(body, {side * 0.55f + claw, 0.1f, 2.0f}, {-0.5f, 0.8f}, 0.03f, 0.14f, horn);
-        }
-    }
-    addPart(rex, "Object06", body, {0, kHips, 0});
-
-    GameObject& head = addPart(rex, "head", rexHead(), {0, kHips + 1.55f, 2.35f});
-    addPart(head, "jaw", rexJaw(), {0, -0.36f, 0.2f});
-
-    MeshBuilder tail;
-    tail.cone(0.82f, 4.6f, 12, rexOlive, Place{{0, -0.1f, -2.1f}, {-95, 0, 0}, {1, 1, 0.85f}});
-    for (float z : {-0.5f, -1.2f, -1.9f, -2.6f}) {
-        tail.box({0.7f + z * 0.18f, 0.14f, 0.22f}, rexDark, Place{{0, 0.62f + z * 0.25f, z}});
-    }
-    addPart(rex, "tail", tail, {0, kHips + 0.4f, -1.1f});
-
-    const MeshPtr leg = rexLeg().share();
+    const MeshPtr leg = models.part("rex", "leg", rexLeg);
     addPart(rex, "leg_left", leg, {-0.62f, kHips, -0.1f});
     addPart(rex, "leg_right", leg, {0.62f, kHips, -0.1f});
     return finishDino(rex, {.walkStrideRate = 0.8f,

@@ -235,11 +235,13 @@ GameObject* buildRifle(std::string_view key, Transform* parent) {
             finish);
     addPart(rifle, "bullet_case", bulletCaseMesh(), {0.045f, 0.065f, 0.08f}, finish);
 
-    // A bullpup feeds behind the grip, the others in front of it.
-    const float magazineZ = style.stock == Stock::Bullpup ? -0.16f : 0.1f;
+    // A bullpup feeds behind the grip, the others in front of it. Its magazine well sits in the
+    // deep butt, so the magazine hangs from lower down to show below it.
+    const bool bullpup = style.stock == Stock::Bullpup;
+    const glm::vec3 magazinePlace{0.0f, bullpup ? -0.05f : 0.01f, bullpup ? -0.16f : 0.1f};
     GameObject& brakes = addGroup(rifle, "muzzle_brakes", {0, 0.05f, 0.2f + style.barrelLength});
     GameObject& scopes = addGroup(rifle, "scopes");
-    GameObject& magazines = addGroup(rifle, "magazines", {0, 0.01f, magazineZ});
+    GameObject& magazines = addGroup(rifle, "magazines", magazinePlace);
     for (int level = 0; level < kRiflePieces; ++level) {
         const std::string n = std::to_string(level + 1);
         GameObject& brake = addPart(brakes, "muzzle_brake" + n, muzzleBrakeMesh(style, level), {}, finish);

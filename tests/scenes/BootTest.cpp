@@ -160,8 +160,10 @@ TEST_F(BootTest, WhileSavesFailANoticeSaysSoOnTheStartUpScreenAndTheMenuAndPlayG
     EXPECT_EQ(textAt("MainMenu/Canvas/Top Bar/Money/Value"), templateNumber("money"));
 
     diskFull.reset();
-    GlobalGameController::Instance().setMoney(10);  // the next change saves again
-    run().step();
+    // The next change saves again; the save is written off the frame, and the frame after it ends
+    // hears that it went through.
+    GlobalGameController::Instance().setMoney(10);
+    run().step(2);
     EXPECT_FALSE(object(menuNotice).activeSelf());
     const plist::TablePtr saved = readDataDocument((saveDir_ / "GameStateData.plist").string());
     EXPECT_EQ(format(*saved->at("money").integer(), "N0"), textAt("MainMenu/Canvas/Top Bar/Money/Value"));

@@ -7,6 +7,7 @@
 
 #include "engine/core/SystemActions.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
@@ -38,11 +39,12 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     press(kCanvas + "Main Menu/Actions/Vehicles");
     press(kCanvas + "Vehicles Menu/Actions/Garage");
     ASSERT_EQ(window(), "Vehicles Menu - Garage");
-    EXPECT_TRUE(shown("MainMenu/Main Camera/VH_HOLDER/Sedan"));
+    EXPECT_TRUE(shown("MainMenu/Main Camera/VH_HOLDER/Pickup")) << "it opens on the vehicle in use";
     EXPECT_FALSE(shown("MainMenu/Main Camera/Status Vehicles")) << "the carousel stands in for the stand";
 
-    press(kList + "suv Button");
-    EXPECT_EQ(textAt(kGarage + "Body/Features/Heading/Vehicle Name"), "suv");
+    // Along the list, a neighbour at a time, from the pickup in use to the SUV.
+    for (const char* key : {"limo", "taxi", "coupé", "suv"}) press(kList + key + " Button");
+    EXPECT_EQ(textAt(kGarage + "Body/Features/Heading/Vehicle Name"), "SUV");
     EXPECT_EQ(textAt(kGarage + "Actions/Buy/Price"), "14000");
     press(kGarage + "Actions/Buy");
     EXPECT_EQ(game().getMoney(), 6000);
@@ -57,7 +59,7 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     EXPECT_TRUE(shown("MainMenu/Main Camera/Status Vehicles/SUV"));
     EXPECT_FALSE(shown("MainMenu/Main Camera/Status Vehicles/Pickup"));
     EXPECT_FALSE(shown("MainMenu/Main Camera/VH_HOLDER"));
-    EXPECT_EQ(textAt(kCanvas + "Vehicles Menu/Body/Features/Heading/Vehicle Name"), "suv");
+    EXPECT_EQ(textAt(kCanvas + "Vehicles Menu/Body/Features/Heading/Vehicle Name"), "SUV");
 
     GlobalDataHandler::Instance().saveCarHealth("suv", 40);  // what a driving mission left of it
     press(kCanvas + "Vehicles Menu/Actions/Repair");
@@ -72,6 +74,32 @@ TEST_F(GarageScene, TheSuvIsBoughtEquippedShownOnTheStandAndRepairedAfterItWasKn
     EXPECT_TRUE(shown(repair + "Body/No Repair Needed"));
 }
 
+TEST_F(GarageScene, RepairsFromTheGarageShowTheVehicleAndOfferARepairOnlyWhenOneIsNeeded) {
+    reachTheMainMenu();
+    const std::string repair = kCanvas + "Vehicles Menu - Repair/";
+    for (const int health : {100, 40}) {
+        SCOPED_TRACE(health);
+        GlobalDataHandler::Instance().saveCarHealth("pickup", health);
+        MainMenuUINavigator::Instance()->updateWindows(MainMenuUINavigator::Instance()->mainMenu.get());
+        press(kCanvas + "Main Menu/Actions/Vehicles");
+        press(kCanvas + "Vehicles Menu/Actions/Garage");
+        press(kGarage + "Actions/Repair");
+        ASSERT_EQ(window(), "Vehicles Menu - Repair");
+        EXPECT_TRUE(shown("MainMenu/Main Camera/Status Vehicles/Pickup")) << "the vehicle being repaired";
+        EXPECT_FALSE(shown("MainMenu/Main Camera/VH_HOLDER"));
+        EXPECT_EQ(object(repair + "Actions/Repair").getComponent<Button>()->interactable(), health < 100);
+        EXPECT_EQ(shown(repair + "Body/No Repair Needed"), health == 100);
+    }
+    game().setMoney(500 - game().getMoney());
+    press(repair + "Actions/Repair");
+    EXPECT_EQ(GlobalDataHandler::Instance().getCarHealth("pickup"), 40);
+    EXPECT_TRUE(shown(kCanvas + "Info Pop-up"));
+    EXPECT_EQ(
+        textAt(kCanvas + "Info Pop-up/Panel/Message"),
+        "The repair of the Pickup costs 900 money: you need 400 more money. Win missions to earn money, "
+        "or watch a video for 100 money.");
+}
+
 TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPressed) {
     reachTheMainMenu();
     press(kCanvas + "Main Menu/Actions/Vehicles");
@@ -84,11 +112,12 @@ TEST_F(GarageScene, TheFreeViewStandsInForTheMenuUntilItIsClosedOrTheBackKeyIsPr
         EXPECT_FALSE(shown(kCanvas + "Top Bar"));
         EXPECT_TRUE(shown("MainMenu/Valley/Vehicle Platform/Vehicles/Pickup"));
         EXPECT_FALSE(shown("MainMenu/Valley/Vehicle Platform/Vehicles/SUV"));
-        EXPECT_EQ(textAt(kCanvas + "Vehicle Viewer/Heading/Vehicle Name"), "pickup");
+        EXPECT_EQ(textAt(kCanvas + "Vehicle Viewer/Heading/Vehicle Name"), "Pickup");
         EXPECT_FALSE(object("MainMenu/Main Camera").getComponent<Camera>()->enabled());
         EXPECT_EQ(Camera::main(), nullptr) << "the menu's camera is idle; the viewer's draws";
 
-        LevelOrbitCamera& orbit = *object("MainMenu/Valley/Vehicle Platform/Orbit").getComponent<LevelOrbitCamera>();
+        LevelOrbitCamera& orbit =
+            *object("MainMenu/Valley/Vehicle Platform/Orbit").getComponent<LevelOrbitCamera>();
         press(kCanvas + "Vehicle Viewer/Controls/Zoom In");
         EXPECT_FLOAT_EQ(orbit.DesiredCameraZoomDistance, 16.0f - 2.8f);
 

@@ -35,7 +35,7 @@ const std::vector<Step> kWalk = {
     {"Top Bar/Back", "Main Menu", ""},
     {"Main Menu/Actions/Vehicles", "Vehicles Menu", "vehicle"},
     {"Vehicles Menu/Actions/Garage", "Vehicles Menu - Garage", ""},
-    {"Vehicles Menu - Garage/Actions/Repair", "Vehicles Menu - Repair", ""},
+    {"Vehicles Menu - Garage/Actions/Repair", "Vehicles Menu - Repair", "vehicle"},
     {"Top Bar/Back", "Vehicles Menu - Garage", ""},
     {"Top Bar/Back", "Vehicles Menu", "vehicle"},
     {"Vehicles Menu/Actions/Repair", "Vehicles Menu - Repair", "vehicle"},  // the vehicle being repaired

@@ -224,7 +224,8 @@ TEST_F(SaveFolder, TimeAwayIsCreditedOnceAndEveryQuitStoresTheMoment) {
         const auto before = energycode::utcNow(clock);
         testing::GameProcess game({"--headless", "--no-render", "--save-dir", saves.string()},
                                   folder / ("signalled" + std::to_string(signal)));
-        ASSERT_TRUE(game.waitForOutput("1988:data loaded from files")) << game.output();
+        ASSERT_TRUE(game.waitForOutput("1988: the game's data and the saved game are loaded"))
+            << game.output();
         game.signal(signal);
         EXPECT_EQ(game.wait(), 0) << game.output();
         const auto moment = storedMoment();

@@ -14,23 +14,6 @@ namespace rg {
 
 namespace {
 
-// One value of a row as the arsenal writes it, without its unit.
-std::string arsenalNumber(StatRow row, float value, bool isMax) {
-    switch (row) {
-        case StatRow::Stability:
-            return !isMax && value == std::trunc(value) ? formatReal(value) : formatFixed(value, 1);
-        case StatRow::ReloadTime:
-            return formatFixed(value, 2);
-        case StatRow::Zoom:
-        case StatRow::ClipSize:
-            return std::to_string(std::lround(value));
-        case StatRow::Damage:
-        case StatRow::Range:
-            break;
-    }
-    return formatReal(value);
-}
-
 void fillTo(const Ref<Image>& bar, float fill) {
     if (Image* image = bar.get()) {
         tween::killTweensOf(*image);
@@ -41,9 +24,7 @@ void fillTo(const Ref<Image>& bar, float fill) {
 }  // namespace
 
 std::string ArsenalFeaturesPanel::cellText(StatRow row, const WeaponStats& present, const WeaponStats& max) {
-    const char* unit = statUnit(row);
-    return arsenalNumber(row, statValue(row, present), false) + unit + kGreyOpen +
-           arsenalNumber(row, statValue(row, max), true) + unit + kGreyClose;
+    return statText(row, present) + kGreyOpen + statText(row, max) + kGreyClose;
 }
 
 void ArsenalFeaturesPanel::initCells(std::string_view key) {

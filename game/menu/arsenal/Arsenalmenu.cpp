@@ -43,7 +43,7 @@ void Arsenalmenu::askToBuy(Currency currency) {
     if (!model) return;
     Offer offer{model->gunKey, currency == Currency::Money ? model->price : model->goldPrice, currency};
     if (offer.price <= 0) return;
-    confirmPurchase([this, offer] { buy(offer); });
+    confirmPurchase(offer.key, offer.currency, offer.price, [this, offer] { buy(offer); });
 }
 
 void Arsenalmenu::buy(const Offer& offer) {
@@ -52,7 +52,7 @@ void Arsenalmenu::buy(const Offer& offer) {
     {
         // The price and the rifle are saved together.
         const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
-        if (!pay(offer.currency, offer.price)) return;
+        if (!pay(offer.currency, offer.price, offer.key)) return;
         game.buyWeapon(offer.key);
     }
     if (ArsenalScrollPanel* list = arsenalScrollPanel.get()) {

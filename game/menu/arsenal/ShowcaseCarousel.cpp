@@ -23,7 +23,9 @@ void ShowcaseCarousel::turnTo(std::int32_t index) {
 
 std::string_view ShowcaseCarousel::frontName() const {
     const std::string_view name = nameAt(currentButtonIndex);
-    if (name.empty()) log::warn("NO WEAPON FOUND");
+    if (name.empty())
+        log::warn("NO WEAPON FOUND: {} has nothing at carousel position {}", gameObject().path(),
+                  currentButtonIndex);
     return name;
 }
 

@@ -85,15 +85,15 @@ std::string formatStat(StatRow row, float value) {
     switch (row) {
         case StatRow::Stability:
             return formatFixed(value, 1) + statUnit(row);
-        case StatRow::Zoom:
-        case StatRow::ClipSize:
-            return std::to_string(std::lround(value)) + statUnit(row);
+        case StatRow::ReloadTime:
+            return formatFixed(value, 2) + statUnit(row);
         case StatRow::Damage:
         case StatRow::Range:
-        case StatRow::ReloadTime:
+        case StatRow::Zoom:
+        case StatRow::ClipSize:
             break;
     }
-    return formatReal(value) + statUnit(row);
+    return formatNumber(value, 0) + statUnit(row);
 }
 
 std::string statText(StatRow row, const WeaponStats& stats) {

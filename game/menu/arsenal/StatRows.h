@@ -34,8 +34,9 @@ float statValue(StatRow row, const WeaponStats& stats);
 float statFill(StatRow row, const WeaponStats& stats);
 // A value rounded to six significant digits.
 float tidyStat(float value);
-// A value of the row as the status and upgrades windows write it: damage "135", range "860m",
-// stability "46.0%", zoom "6x", clip size "7", reload time "3.05s".
+// A value of the row as every window writes it (the status, upgrades and arsenal windows, and
+// the missions' requirements): damage "135", range "1,060m", stability "46.0%", zoom "6x", clip
+// size "7", reload time "3.20s".
 std::string formatStat(StatRow row, float value);
 // The row's statistic in that form.
 std::string statText(StatRow row, const WeaponStats& stats);

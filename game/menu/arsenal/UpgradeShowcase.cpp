@@ -8,11 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderedBounds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
@@ -24,21 +29,20 @@ namespace rg {
 
 namespace {
 
-// Where the camera stands and looks for one upgrade type, from its focused piece.
+// The piece the camera frames for one upgrade type.
 struct Framing {
     const char* focused;  // the piece's path below the rifle's model part
     int focusNumber;      // the numbered piece that stands for a kind of piece; 0: not numbered
-    float xPos, yPos, zPos, xRot, yRot;
 };
 
 // By type index: Muzzle, Ammo, Body, Grip, Scope, Clip.
 constexpr std::array<Framing, 6> kFramings = {{
-    {"/muzzle_brakes/muzzle_brake", 1, 7.16f, 0.79f, 5.82f, 0.59f, -0.27f},
-    {"/bullet_case", 0, 5.0f, 1.5f, 8.07f, 0.81f, -0.36f},
-    {"/body", 0, 7.87f, 2.46f, 9.99f, 2.1f, -0.16f},
-    {"/trigger", 0, -1.2f, 0.56f, 8.5f, -1.29f, -0.89f},
-    {"/scopes/scope", 5, -1.47f, 1.53f, 4.37f, 2.85f, -1.16f},
-    {"/magazines/magazine", 6, 1.19f, 0.78f, 3.81f, 1.2f, -0.16f},
+    {"/muzzle_brakes/muzzle_brake", 1},
+    {"/bullet_case", 0},
+    {"/body", 0},
+    {"/trigger", 0},
+    {"/scopes/scope", 5},
+    {"/magazines/magazine", 6},
 }};
 
 // The position vectors' spherical blend from `from` towards `to`: the direction turns and the
@@ -105,10 +109,7 @@ void UpgradeShowcase::EnteringThisMenu() {
     }
     GameObject* firstBrake = piece(std::string(kFramings[0].focused) + "1");
     focus(firstBrake, firstBrake);
-    if (theObj) log::info("{}", theObj->name());
-    const Framing& muzzle = kFramings[0];
-    xPos = muzzle.xPos, yPos = muzzle.yPos, zPos = muzzle.zPos, xRot = muzzle.xRot;
-    yRot = muzzle.yRot;
+    if (theObj) log::debug("the upgrades camera frames {}", theObj->path());
     if (!holdsCamera_) {
         const std::array<Transform*, 3> parts = {
             &transform(), nav->statusBackground ? &nav->statusBackground->transform() : nullptr,
@@ -165,9 +166,7 @@ void UpgradeShowcase::SetCorrectPieceData() {
             GameObject* part = piece(path);
             focus(part, part);
         }
-        if (theObj) log::info("{}", theObj->name());
-        xPos = framing.xPos, yPos = framing.yPos, zPos = framing.zPos, xRot = framing.xRot;
-        yRot = framing.yRot;
+        if (theObj) log::debug("the upgrades camera frames {}", theObj->path());
     } else {
         log::error("UPGRADE NAME NOT IMPLEMENTED");
     }
@@ -271,14 +270,49 @@ void UpgradeShowcase::followPiece() {
     GameObject* camera = cameraObj.get();
     if (!camera) return;
     Transform& eye = camera->transform();
-    const Transform& focused = theObj->transform();
-    thePosOffset = focused.position() + glm::vec3(xPos, yPos, zPos);
-    const glm::vec3 goal = thePosOffset + kLookAhead * focused.forward();
-    eye.setPosition(slerpVector(eye.position(), goal, repositionSpeed * Time::deltaTime()));
-    const glm::vec3 look = focused.position() + glm::vec3(xRot, yRot, zRot) - eye.position();
-    if (glm::length(look) > 1e-5f)
-        eye.setRotation(Transform::slerp(eye.rotation(), Transform::lookRotation(look),
-                                         Time::deltaTime() * rotationSpeed));
+    framing = frameFocusedPiece();
+    eye.setPosition(slerpVector(eye.position(), framing.position, repositionSpeed * Time::deltaTime()));
+    eye.setRotation(Transform::slerp(eye.rotation(), framing.rotation, Time::deltaTime() * rotationSpeed));
+}
+
+std::optional<Bounds> UpgradeShowcase::framedBox() const {
+    const GameObject* focused = theObj.get();
+    if (!focused) return std::nullopt;
+    // A numbered piece stands for its kind, and only the piece of the level bought is on show.
+    const GameObject* kind = focused->parent();
+    const bool numbered =
+        kind && (kind->name() == "scopes" || kind->name() == "muzzle_brakes" || kind->name() == "magazines");
+    return renderedBounds(numbered ? *kind : *focused);
+}
+
+CameraPose UpgradeShowcase::frameFocusedPiece() const {
+    const glm::vec3 at = theObj->transform().position();
+    const Bounds box = framedBox().value_or(Bounds{at, at});
+    // The whole rifle's size sets the least that is shown round a small piece, and the camera
+    // stands outside the rifle (its box in its own axes hugs it however it is turned).
+    float least = 0.0f;
+    std::optional<KeepOutside> outside;
+    const std::string key = equippedKey();
+    if (const GameObject* rifle =
+            gameObject().find(key + "/player_weapon/sniper" + std::to_string(arsenalRifleNumber(key)))) {
+        const glm::mat4 toRifle = rifle->transform().worldToLocalMatrix();
+        if (const std::optional<Bounds> own = renderedBounds(*rifle, toRifle))
+            outside = KeepOutside{*own, toRifle};
+        if (const std::optional<Bounds> whole = renderedBounds(*rifle))
+            least = kLeastShareOfRifle * 0.5f * glm::length(whole->size());
+    }
+    FramingView view;
+    if (const GameObject* camera = cameraObj.get()) {
+        if (const Camera* lens = camera->getComponent<Camera>()) view.fieldOfView = lens->fieldOfView();
+    }
+    const float width = static_cast<float>(std::max(Screen::width(), 1));
+    view.aspect = width / static_cast<float>(std::max(Screen::height(), 1));
+    const MainMenuUINavigator* nav = menuInfo.get();
+    if (GameObject* window = nav ? nav->statusUpgrades.get() : nullptr) {
+        if (const RectTransform* rect = rectTransformOf(*window))
+            view.windowShare = rect->windowRect().right() / width;
+    }
+    return framePiece(box, least, standardPosition - box.centre(), view, outside ? &*outside : nullptr);
 }
 
 // --- Lookups

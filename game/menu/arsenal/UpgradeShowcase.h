@@ -1,7 +1,8 @@
 // UpgradeShowcase: the rifle on the stand while the upgrades window is open. The menu camera
 // leaves its place and glides to the piece of the rifle that the selected upgrade type changes
-// (muzzle brake, bullet case, body, trigger, scope or magazine) and turns to look at it; a bought
-// piece slides into place and glows for a moment. Leaving the window puts the camera back.
+// (muzzle brake, bullet case, body, trigger, scope or magazine) and turns to look at it, framing
+// it whole and large beside the window (PieceFraming); a bought piece slides into place and glows
+// for a moment. Leaving the window puts the camera back.
 //
 // It lives on the holder of the stand's rifles (the navigator adds it unless the scene has), which
 // hangs under the camera everywhere but here: entering the window takes the holder off the camera,
@@ -19,12 +20,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 #include "game/control/ExpiringSingleton.h"
+#include "game/menu/arsenal/PieceFraming.h"
 
 namespace rg {
 
@@ -38,17 +41,16 @@ class UpgradesMenuButtonsPanelUI;
 class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
   public:
     static constexpr std::int32_t kNoneSelected = 99;
-    static constexpr float kLookAhead = 5.0f;  // the camera stands this far along the piece's forward
+    // Even the smallest piece is framed with this share of the rifle's size round it, so the
+    // player sees where on the rifle it sits.
+    static constexpr float kLeastShareOfRifle = 0.16f;
     static constexpr glm::vec3 kFacing{0.0f, 90.0f, 0.0f};  // the status rifle's world pose here
     static constexpr const char* kFirstButton = "Buttons panel/Muzzle Button";  // under the window
     static constexpr const char* kUpgradeMaterial = "Materials/upgrade";
 
     float rotationSpeed = 6.0f;    // share of the turn to the look point made per second
     float repositionSpeed = 4.0f;  // share of the glide made per second
-    // The camera's base point from the focused piece, and the point it looks at (world offsets).
-    float xPos = 0.0f, yPos = 0.0f, zPos = 0.0f;
-    float xRot = 0.0f, yRot = 0.0f, zRot = 0.0f;  // zRot is the scene's: nothing here writes it
-    float blendDuration = 4.0f;                   // share of the glow made per second
+    float blendDuration = 4.0f;    // share of the glow made per second
 
     Ref<Button> _firstButton;  // selected on entry; the upgrades window's Muzzle button unless set
     Ref<GameObject> theObj;    // the focused piece; empty for none
@@ -59,7 +61,7 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
     glm::vec3 standardPosition{0.0f};
     std::int32_t currentUpgSelected = kNoneSelected;  // the type index whose piece is focused
     bool canRotateWeapon = true;  // showcase models may turn by themselves (not in this window)
-    glm::vec3 thePosOffset{0.0f};
+    CameraPose framing;           // where the camera is gliding to for the focused piece
     Ref<UpgradesMenuButtonsPanelUI> upgradeMenu;  // registers itself each time it shows
     Ref<Button> currentB;                         // the selected upgrade button
     bool _alreadySet = false;                     // the holder stands in its status-window place
@@ -104,6 +106,15 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
     void stopTurning();
     void recordCameraPlace();
     void followPiece();
+    CameraPose frameFocusedPiece() const;
+
+  public:
+    // The world box the camera frames: the focused piece's, or for a kind of piece (scopes,
+    // muzzle brakes, magazines) the box round those of that kind on show; nothing when nothing
+    // of it is on show.
+    std::optional<Bounds> framedBox() const;
+
+  private:
     void blendStep();
     void endBlend();
 

@@ -25,6 +25,11 @@ void write(const Ref<Text>& label, std::string text) {
     if (Text* t = label.get()) t->setText(std::move(text));
 }
 
+// "M24's scope level 2"
+std::string offerName(const auto& offer) {
+    return fmt::format("{}'s {} level {}", offer.rifle, lowerCase(upgradeTypeName(offer.type)), offer.level);
+}
+
 // The money price of a level as a whole amount: the data holds whole amounts in a real.
 std::int32_t moneyPrice(const GenericUpgradeModel& level) {
     return static_cast<std::int32_t>(std::lround(level.price));
@@ -133,7 +138,7 @@ void UpgradesMenuButtonsPanelUI::askToBuy(Currency currency) {
     if (!level) return;
     offer.price = currency == Currency::Money ? moneyPrice(*level) : level->goldPrice;
     if (offer.price <= 0) return;
-    confirmPurchase([this, offer] { buy(offer); });
+    confirmPurchase(offerName(offer), offer.currency, offer.price, [this, offer] { buy(offer); });
 }
 
 void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
@@ -148,7 +153,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
     {
         // The price and the new level are saved together.
         const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
-        if (!pay(offer.currency, offer.price)) return;
+        if (!pay(offer.currency, offer.price, offerName(offer))) return;
         weapon->setUpgradeState(offer.type);
         weapon->saveUpgradeState();
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -83,24 +84,32 @@ void UpgradesMenuFeaturesPanelUI::ChangeUpgradeValues(UpgradeType type) {
 
 void UpgradesMenuFeaturesPanelUI::initUpgradedValues(UpgradeType type) {
     shownType_ = type;
-    for (const Ref<UpgradesMenuUICell>& cell : cells) {
-        if (cell) setShown(cell->upgradePanel, false);
-    }
     const WeaponState* rifle = equippedRifle();
-    if (!rifle) return;
-    for (const StatRow row : rowsChangedBy(type)) {
+    const std::span<const StatRow> changed = rowsChangedBy(type);
+    for (const StatRow row : kStatRows) {
         const UpgradesMenuUICell* cell = cells[static_cast<std::size_t>(row)].get();
         if (!cell) continue;
-        setShown(cell->upgradePanel, true);
+        // A row shows a gain only when this type changes it and the change shows in its own
+        // format: a step that adds nothing the player could read is no gain.
+        const bool gains = rifle && std::find(changed.begin(), changed.end(), row) != changed.end() &&
+                           statText(row, upgradedStats) != statText(row, rifle->currentWeaponStats);
+        setShown(cell->upgradePanel, gains);
+        Image* bar = cell->upgradedBar.get();
+        if (!gains) {
+            // The bar behind falls back under the present one, so no other type's gain stays lit.
+            if (bar && rifle) tweenFill(*bar, statFill(row, rifle->currentWeaponStats));
+            continue;
+        }
         if (Text* gain = cell->upgraded.get()) {
             gain->gameObject().setActive(true);
             gain->setText(statGainText(row, rifle->currentWeaponStats, upgradedStats));
         }
-        if (Image* bar = cell->upgradedBar.get()) {
+        if (bar) {
             bar->gameObject().setActive(true);
             const float fill = statFill(row, upgradedStats);
             // The zoom bar jumps to the new zoom; the others grow to it.
             if (type == UpgradeType::Scope) {
+                tween::killTweensOf(*bar);
                 bar->setFillAmount(fill);
             } else {
                 tweenFill(*bar, fill);

@@ -2,7 +2,9 @@
 // for the selected upgrade type what its next level adds to the statistics that type changes:
 //   Muzzle: damage, range         Ammo: damage, reload time    Body: damage, range, stability
 //   Grip: stability, reload time  Scope: zoom                  Clip: clip size, reload time
-// A quicker reload is a negative gain. Without a next level the gains read zero.
+// A quicker reload is a negative gain. Only the selected type's gains are shown, and only those
+// that change the value as written: without a next level, or for a step that adds nothing to a
+// statistic, that row shows no gain and its bar behind sits under the present one.
 #pragma once
 
 #include <array>

@@ -65,7 +65,8 @@ void VehicleMenuFeaturesPanel::onEnable() {
 }
 
 void VehicleMenuFeaturesPanel::setCarValues() {
-    std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(currentlySelectedVehicleKey);
+    std::shared_ptr<const CarModel> car =
+        GlobalDataHandler::Instance().getCarModelForKey(currentlySelectedVehicleKey);
     if (!car) {
         log::warn("{}: no vehicle \"{}\" to show", gameObject().path(), currentlySelectedVehicleKey);
         return;
@@ -82,7 +83,7 @@ void VehicleMenuFeaturesPanel::initCarTexts() {
         if (const VehicleCell* cell = vehicleAttributes[static_cast<std::size_t>(attribute)].get())
             show(cell->text, attributeText(attribute, *car));
     }
-    show(vehicleName, currentlySelectedVehicleKey);
+    show(vehicleName, car->carName);
     if (healthNumber) {
         show(healthNumber,
              fmt::format("{}%", GlobalDataHandler::Instance().getCarHealth(currentlySelectedVehicleKey)));
@@ -94,7 +95,8 @@ void VehicleMenuFeaturesPanel::initCarBars() {
     if (!car) return;
     for (VehicleAttribute attribute : kVehicleAttributes) {
         const VehicleCell* cell = vehicleAttributes[static_cast<std::size_t>(attribute)].get();
-        if (Image* bar = cell ? cell->progressBar.get() : nullptr) bar->setFillAmount(attributeFill(attribute, *car));
+        if (Image* bar = cell ? cell->progressBar.get() : nullptr)
+            bar->setFillAmount(attributeFill(attribute, *car));
     }
 }
 

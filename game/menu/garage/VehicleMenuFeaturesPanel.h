@@ -27,14 +27,14 @@ inline constexpr std::array<VehicleAttribute, 4> kVehicleAttributes = {
 class VehicleMenuFeaturesPanel : public Component {
   public:
     // The bests the bars are drawn against.
-    static constexpr std::int32_t kTopSpeed = 400;            // mph
-    static constexpr std::int32_t kAccelerationScale = 11;    // an acceleration of a shows 11 - a seconds
+    static constexpr std::int32_t kTopSpeed = 400;          // mph
+    static constexpr std::int32_t kAccelerationScale = 11;  // an acceleration of a shows 11 - a seconds
     static constexpr std::int32_t kMaxSteering = 60;
     static constexpr std::int32_t kMaxDurability = 250;
 
     // --- Set in the scene
     std::array<Ref<VehicleCell>, 4> vehicleAttributes;  // in VehicleAttribute order
-    Ref<Text> vehicleName;                              // shows the vehicle's key
+    Ref<Text> vehicleName;                              // the vehicle's name as the lists write it, "SUV"
     Ref<Text> healthNumber;                             // optional: the vehicle's health, "87%"
 
     std::string currentlySelectedVehicleKey = "coupé";

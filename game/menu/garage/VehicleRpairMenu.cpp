@@ -6,10 +6,12 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/menu/arsenal/Purchase.h"
 
 namespace rg {
 
@@ -39,6 +41,7 @@ void VehicleRpairMenu::showRepair() {
     // Above full health (only a hand-edited save holds that) the mark is left as it was.
     if (GameObject* mark = noNeedRepairGr.get(); mark && shownHealth_ <= kFullHealth)
         mark->setActive(shownHealth_ == kFullHealth);
+    if (Button* button = repairButton.get()) button->setInteractable(repairCost(shownHealth_) > 0);
 }
 
 void VehicleRpairMenu::repairButtonPressed() {
@@ -46,10 +49,11 @@ void VehicleRpairMenu::repairButtonPressed() {
     GlobalDataHandler& data = GlobalDataHandler::Instance();
     const std::string key = game.equippedCarKey;
     const std::int32_t amount = repairCost(data.getCarHealth(key));
-    if (game.isEnoughMoneyFor(amount)) {
+    const auto car = data.getCarModelForKey(key);
+    {
         const GlobalDataHandler::SaveBatch oneSave(data);  // the cost and the health together
-        game.setMoney(-amount);
-        data.saveCarHealth(key, kFullHealth);
+        if (pay(Currency::Money, amount, "repair of the " + (car ? car->carName : key)))
+            data.saveCarHealth(key, kFullHealth);
     }
     showRepair();
 }

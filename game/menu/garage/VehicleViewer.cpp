@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/menu/garage/GarageVehicles.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 
@@ -58,9 +59,12 @@ void VehicleViewer::close() {
 void VehicleViewer::showEquippedVehicle() {
     shownKey_ = GlobalGameController::Instance().equippedCarKey;
     if (const GameObject* holder = vehicles.get()) {
-        for (GameObject& vehicle : holder->children()) vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
+        for (GameObject& vehicle : holder->children())
+            vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
     }
-    if (Text* label = vehicleName.get(); label && label->text() != shownKey_) label->setText(shownKey_);
+    const auto car = GlobalDataHandler::Instance().getCarModelForKey(shownKey_);
+    const std::string& title = car ? car->carName : shownKey_;
+    if (Text* label = vehicleName.get(); label && label->text() != title) label->setText(title);
 }
 
 std::string VehicleViewer::describe() const {

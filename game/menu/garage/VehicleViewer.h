@@ -20,12 +20,12 @@ class Text;
 class VehicleViewer : public Component {
   public:
     // --- Set in the scene
-    Ref<GameObject> overlay;       // the controls over the view
-    Ref<GameObject> stage;         // the platform, the vehicles and the orbit rig
-    Ref<GameObject> vehicles;      // the seven vehicles, named by display name (lowered, the key)
+    Ref<GameObject> overlay;   // the controls over the view
+    Ref<GameObject> stage;     // the platform, the vehicles and the orbit rig
+    Ref<GameObject> vehicles;  // the seven vehicles, named by display name (lowered, the key)
     Ref<LevelOrbitCamera> orbit;
     Ref<Camera> viewerCamera;
-    Ref<Text> vehicleName;         // shows the equipped vehicle's key
+    Ref<Text> vehicleName;  // the equipped vehicle's name as the lists write it
 
     // Shows the equipped vehicle, and the view in place of the menu; the camera starts out from
     // where it was last left and eases to its standard view. Nothing when already open.
@@ -42,8 +42,8 @@ class VehicleViewer : public Component {
     void showEquippedVehicle();
 
     bool open_ = false;
-    Ref<GameObject> window_;   // the menu window the view stands in for
-    Ref<Camera> menuCamera_;   // the menu's camera, idle while the view is open
+    Ref<GameObject> window_;  // the menu window the view stands in for
+    Ref<Camera> menuCamera_;  // the menu's camera, idle while the view is open
     std::string shownKey_;
 };
 

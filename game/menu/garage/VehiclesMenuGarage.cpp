@@ -47,7 +47,7 @@ void VehiclesMenuGarage::buy(Currency currency) {
     {
         // The price and the vehicle are saved together.
         const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
-        if (!pay(currency, price)) return;
+        if (!pay(currency, price, car->carName)) return;
         game.buyCar(key);
     }
     carSelectionChanged(key);

@@ -33,7 +33,10 @@ void VehiclesMenuGarageScrollPanelButtons::CreateVehicleStrings() {
 }
 
 void VehiclesMenuGarageScrollPanelButtons::onEnable() {
-    currentSelectedCarKey = kDefaultVehicleKey;
+    // The garage opens on the vehicle in use, the one the player last chose.
+    const std::string& equipped = GlobalGameController::Instance().equippedCarKey;
+    currentSelectedCarKey = equipped.empty() ? std::string(kDefaultVehicleKey) : equipped;
+    if (ScrollRectSnap_CS* list = scrollRectRef.get()) list->jumpTo(currentSelectedCarKey);
     shownCarKey_.clear();
     shownButton_ = -1;
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->gameObject().setActive(true);
@@ -53,7 +56,8 @@ void VehiclesMenuGarageScrollPanelButtons::lateUpdate() {
     changeSelectedCar(key, middle);
 }
 
-void VehiclesMenuGarageScrollPanelButtons::changeSelectedCar(std::string_view key, std::int32_t buttonNumber) {
+void VehiclesMenuGarageScrollPanelButtons::changeSelectedCar(std::string_view key,
+                                                             std::int32_t buttonNumber) {
     changeSelectedCar(key);
     shownCarKey_ = currentSelectedCarKey;
     shownButton_ = buttonNumber;
@@ -82,7 +86,7 @@ void VehiclesMenuGarageScrollPanelButtons::carButtonPressed(Text& text) {
     // The vehicles a glide passes are clicked as they cross the middle: they leave it on its way.
     if (ScrollRectSnap_CS* list = scrollRectRef.get(); list && !list->glideTo(key)) return;
     currentSelectedCarKey = key;
-    log::info("final car key: {}", key);
+    log::debug("final car key: {}", key);
     Button* button = text.getComponentInParent<Button>();
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->currentB = button;
     if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->theCurrentButton = button;

@@ -32,17 +32,18 @@ class VehiclesMenuGarageScrollPanelButtons : public Component {
     static constexpr float kResetSeconds = 0.2f;  // after a tap, until the vehicles turn back
 
     // --- Set in the scene
-    std::vector<Ref<Button>> carButtons;        // the list's buttons, in carousel order
+    std::vector<Ref<Button>> carButtons;          // the list's buttons, in carousel order
     std::vector<Ref<OwnedGraphic>> ownedButtons;  // one per button, on while its vehicle is owned
     Ref<VehicleMenuFeaturesPanel> featuresPanel;
     Ref<VehiclesMenuGarage> garageMenu;
-    Ref<ScrollRectSnap_CS> scrollRectRef;       // the snapping list the buttons are in
-    Ref<VehicleShowcaseUIRotator> showCase;     // the carousel
+    Ref<ScrollRectSnap_CS> scrollRectRef;    // the snapping list the buttons are in
+    Ref<VehicleShowcaseUIRotator> showCase;  // the carousel
 
     // --- State
-    std::int32_t currentSelectedIndex = 0;             // held for display
-    std::string currentSelectedCarKey = "sedan";       // "sedan" again each time the list is shown
-    std::vector<std::string> vehicleTxts;              // the buttons' keys (their labels lowered), in order
+    std::int32_t currentSelectedIndex = 0;  // held for display
+    // The equipped vehicle each time the list is shown ("sedan" with none), the list centred on it.
+    std::string currentSelectedCarKey = "sedan";
+    std::vector<std::string> vehicleTxts;  // the buttons' keys (their labels lowered), in order
 
     // The whole refresh for the vehicle `key` (any case) at list position `buttonNumber`:
     // controls, statistics, owned markers and the carousel's turn.

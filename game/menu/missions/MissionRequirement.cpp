@@ -36,7 +36,7 @@ std::string_view requiredStatFormat(RequiredStat stat) {
         case RequiredStat::Stability:
             return "P1";
         case RequiredStat::ReloadTime:
-            return "F1";
+            return "F2";
         default:
             return "N0";
     }

@@ -25,8 +25,10 @@ float requiredStatValue(const WeaponStats& stats, RequiredStat stat);
 bool isRequired(const WeaponStats& required, RequiredStat stat);
 
 // --- Showing
-std::string_view requiredStatFormat(RequiredStat stat);  // "N0", "P1" (stability) or "F1" (reload)
-std::string_view requiredStatUnit(RequiredStat stat);    // "", "m" (range), "s" (reload) or "x" (zoom)
-std::string_view requiredStatName(RequiredStat stat);    // "Damage", "Range", ... for the cell's caption
+// "N0", "P1" (stability, a share) or "F2" (reload): the requirements read as the rifle's own
+// statistics do in every window (StatRows' formatStat).
+std::string_view requiredStatFormat(RequiredStat stat);
+std::string_view requiredStatUnit(RequiredStat stat);  // "", "m" (range), "s" (reload) or "x" (zoom)
+std::string_view requiredStatName(RequiredStat stat);  // "Damage", "Range", ... for the cell's caption
 
 }  // namespace rg

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Culture.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -79,14 +79,23 @@ void MainMenuUINavigator::onSingletonAwake() {
     }
     if (GameObject* rifles = statusWeapons.get(); rifles && !rifles->getComponent<UpgradeShowcase>())
         rifles->addComponent<UpgradeShowcase>();
-    // The system back key presses the back control, and like a finger it finds nothing to press
-    // while the control is hidden (in "Main Menu", and with the whole bar on the loading screen).
-    backAction().add(
-        [this] {
-            if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy())
-                topBarBackButtonPressed();
-        },
-        this);
+    backAction().add([this] { backKeyPressed(); }, this);
+}
+
+void MainMenuUINavigator::addBackClosablePopup(GameObject& popup, std::function<void()> close) {
+    backClosablePopups.push_back({popup, std::move(close)});
+}
+
+void MainMenuUINavigator::backKeyPressed() {
+    for (auto it = backClosablePopups.rbegin(); it != backClosablePopups.rend(); ++it) {
+        const GameObject* popup = it->popup.get();
+        if (!popup || !popup->activeInHierarchy()) continue;
+        if (it->close) it->close();
+        return;
+    }
+    // Like a finger, the key finds no back control to press while it is hidden (in "Main Menu",
+    // and with the whole bar on the loading screen).
+    if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy()) topBarBackButtonPressed();
 }
 
 void MainMenuUINavigator::start() {
@@ -209,6 +218,13 @@ void MainMenuUINavigator::showGarageVehicles() {
 
 void MainMenuUINavigator::repairButtonPressed() {
     updateWindows(vehiclesMenuRepair.get());
+    // The vehicle being repaired stands behind the window, also when the garage, which shows its
+    // own vehicles instead, opened it.
+    setShown(statusWeapons, false);
+    setShown(statusBackground, true);
+    setShown(statusLight, true);
+    setShown(statusVehicles, true);
+    DeactivateUnused();
 }
 
 void MainMenuUINavigator::track(bool& flag) {
@@ -369,7 +385,15 @@ void MainMenuUINavigator::SetVehicleRot(GameObject* objToRotate) {
 
 void MainMenuUINavigator::showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
                                            std::function<void()> noButtonAction) {
+    showConfirmPopup(std::string(kConfirmTitle), std::move(popupText), std::move(yesButtonAction),
+                     std::move(noButtonAction));
+}
+
+void MainMenuUINavigator::showConfirmPopup(std::string title, std::string popupText,
+                                           std::function<void()> yesButtonAction,
+                                           std::function<void()> noButtonAction) {
     setShown(confirmWindow, true);
+    if (Text* heading = confirmWindowTitle.get()) heading->setText(std::move(title));
     Button* yes = yesButton.get();
     Button* no = noButton.get();
     if (yes) {
@@ -468,7 +492,14 @@ bool MainMenuUINavigator::playRewardedVideo() {
 }
 
 void MainMenuUINavigator::trophiesButtonPressed() {
-    openStorePage();
+    const bool opened = openStorePage();
+    if (opened && !linksOpenBesideTheGame()) return;  // the store comes up over the game
+    if (InfoPopUp* info = infoPop.get()) {
+        info->initWithMessage("STORE PAGE",
+                              opened ? "The game's page in the Google Play store is open in your browser."
+                                     : "The game's store page could not be opened on this device.",
+                              {});
+    }
 }
 
 void MainMenuUINavigator::optionsButtonPressed() {

@@ -6,12 +6,15 @@
 // screen.
 // The scene's single instance; every public operation is bound to a control unless a caller is named.
 //
-// The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and the repairs
-// opened from there; never behind "Missions Menu", the arsenal or the garage, which show their own.
+// The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and
+// "Vehicles Menu - Repair" (the vehicle being repaired, wherever the repairs were opened from);
+// never behind "Missions Menu", the arsenal or the garage, which show their own.
 //
 // Back: "Status Menu" and "Vehicles Menu" always lead home to "Main Menu", "Missions Menu" to
-// "Status Menu"; every other window goes back to the one shown before it. The back control (and
-// the system back key) does nothing in "Main Menu", where it is hidden.
+// "Status Menu"; every other window goes back to the one shown before it. The back control does
+// nothing in "Main Menu", where it is hidden. The system back key first closes the topmost
+// pop-up that is open, as its own close or no control would; only with none open does it press
+// the back control.
 #pragma once
 
 #include <array>
@@ -61,6 +64,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     Ref<GameObject> confirmWindow;
     Ref<Button> yesButton, noButton;
     Ref<Text> confirmWindowText;
+    Ref<Text> confirmWindowTitle;  // optional: the pop-up's title line
+    static constexpr std::string_view kConfirmTitle = "Are you sure?";
 
     // --- The windows (set in the scene)
     Ref<GameObject> mainMenu, statusMenu, statusUpgrades, arsenalMenu, vehiclesMenu, vehiclesMenuRepair,
@@ -116,10 +121,20 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void updateWindows(GameObject* nextWindow);
     void topBarBackButtonPressed();
 
+    // --- The back key (Escape, the phone's back key)
+    // Makes `popup` one the back key closes with `close` (what its close or no control does).
+    // Pop-ups are added in the order they lie on top of one another, the last on top.
+    void addBackClosablePopup(GameObject& popup, std::function<void()> close);
+    // Closes the topmost shown pop-up, or with none shown presses the back control if it is shown.
+    void backKeyPressed();
+
     // --- Confirmation (the missions, arsenal and upgrades windows call these)
     // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
     // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
     void showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
+                          std::function<void()> noButtonAction = {});
+    // The same under `title` in place of the pop-up's own "Are you sure?".
+    void showConfirmPopup(std::string title, std::string popupText, std::function<void()> yesButtonAction,
                           std::function<void()> noButtonAction = {});
     void hideConfirmWindow();
     void noButtonAct();
@@ -146,8 +161,10 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void earnGoldButtonPressed();
 
     // --- The rest
-    void trophiesButtonPressed();  // the game's page in the app store
-    void optionsButtonPressed();   // shows or hides the options
+    // The game's page in the app store; where it opens beside the game (a desktop's browser) or
+    // cannot be opened, the message pop-up says so.
+    void trophiesButtonPressed();
+    void optionsButtonPressed();  // shows or hides the options
     void dailyRewardButtonPressed();
     void showMiniRewardPop(std::int32_t number);  // an index outside the array is ignored
     void startButtonPressed();                    // loads "SampleScene"
@@ -190,7 +207,13 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     Routine loadMissionAfterTheLoadingScreen(std::string scene);
     void loadMission(std::string scene);
 
-    bool clickedBack = false;  // a back step is being carried out
+    struct ClosablePopup {
+        Ref<GameObject> popup;
+        std::function<void()> close;
+    };
+    std::vector<ClosablePopup> backClosablePopups;  // bottom to top
+
+    bool clickedBack = false;          // a back step is being carried out
     Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
     Ref<Camera> mainCamera;
     float defaultFov = 60.0f;  // the main camera's field of view at creation

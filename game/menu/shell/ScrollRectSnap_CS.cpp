@@ -95,6 +95,20 @@ bool ScrollRectSnap_CS::glideTo(std::string label) {
     return true;
 }
 
+void ScrollRectSnap_CS::jumpTo(std::string_view label) {
+    const std::string wanted = lowerCase(label);
+    for (std::size_t i = 0; i < bttn.size(); ++i) {
+        const RectTransform* rect = rectOf(bttn[i]);
+        if (!rect || lowerCase(labelOf(*bttn[i])) != wanted) continue;
+        stopRoutine(glide_);
+        clickedToMove = false;
+        if (RectTransform* content = panel.get())
+            content->setAnchoredPosition({-rect->anchoredPosition().x, content->anchoredPosition().y});
+        minButtonNum = static_cast<std::int32_t>(i);
+        return;
+    }
+}
+
 Routine ScrollRectSnap_CS::MoveToClicked(std::string clickedWPText) {
     if (dragging) {
         clickedToMove = false;

@@ -52,6 +52,9 @@ class ScrollRectSnap_CS : public Component {
     // The glide to the button whose label reads `clickedWPText` (any case); with no such button,
     // towards the list's start. Run it as a routine; while the player drags it ends at once.
     Routine MoveToClicked(std::string clickedWPText);
+    // Puts the button labelled `label` (any case) on the centre at once, with no glide and no
+    // click, and makes it the nearest; a glide under way stops. Nothing changes with no such button.
+    void jumpTo(std::string_view label);
     // Pulls the panel's anchored x towards `position` by this frame's share.
     void LerpToBttn(float position);
     // Selects button `number` and clicks it.
@@ -64,7 +67,7 @@ class ScrollRectSnap_CS : public Component {
     std::string describe() const override;
 
   private:
-    RoutineHandle glide_;            // the glide under way, if any
+    RoutineHandle glide_;                // the glide under way, if any
     bool clickingWhileGliding_ = false;  // triggerButton is clicking a button a glide carries past
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/LogCapture.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
@@ -179,6 +180,51 @@ TEST_F(NavAgents, WithoutAMeshNearbyAgentsWaitAndDestinationsAreRefused) {
     run.find("Level")->setActive(true);
     run.step(2);
     EXPECT_TRUE(near.isOnNavMesh());
+}
+
+// Every agent chasing one point projects it once; when the mesh changes under a point the same
+// point is projected onto the new mesh, not answered from the old one.
+TEST_F(NavAgents, ADestinationIsProjectedOntoTheMeshInUseEvenAfterItChanges) {
+    NavMeshAgent& first = raptor("First", {-15, 0, -15});
+    NavMeshAgent& second = raptor("Second", {-15, 0, 15});
+    const glm::vec3 insideWall{0.2f, 0, 0};
+    ASSERT_TRUE(first.setDestination(insideWall));
+    ASSERT_TRUE(second.setDestination(insideWall));
+    EXPECT_EQ(first.destination(), second.destination());
+    EXPECT_GE(std::abs(first.destination().x), 1.6f) << "beside the wall, where the mesh is";
+
+    run.find("Wall")->transform().setPosition({15, 1.5f, 15});  // the wall moves away; a new bake
+    run.step();
+    ASSERT_TRUE(run.find("Level")->getComponent<NavMeshSurface>()->bake());
+    ASSERT_TRUE(first.setDestination(insideWall));
+    EXPECT_LT(glm::distance(first.destination(), insideWall), 0.3f) << "the new mesh covers the point";
+}
+
+// A level laid out as before takes the mesh its first bake made; one laid out otherwise bakes anew.
+TEST(NavMeshBake, ALayoutBakedBeforeInTheRunIsReusedAndAnotherIsBakedAnew) {
+    HeadlessRunner run;
+    float wallX = 0.0f;
+    run.registerScene("Level", 0, [&](Scene& scene) {
+        buildLevel(scene);
+        run.find("Wall")->transform().setPosition({wallX, 1.5f, 0});
+    });
+    const auto meshAfterLoading = [&] {
+        run.loadScene("Level");
+        return NavWorld::of(run.engine()).navMesh();
+    };
+    const NavMesh* first = meshAfterLoading();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(meshAfterLoading(), first) << "the same layout: its mesh again, not a new bake";
+    EXPECT_EQ(run.engine().context<NavMeshCache>().size(), 1u);
+
+    wallX = 6.0f;
+    const NavMesh* moved = meshAfterLoading();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, first);
+    const auto nearest = moved->nearestPoint({0.2f, 0, 0}, {4, 4, 4});
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_LT(std::abs(nearest->x - 0.2f), 0.3f) << "baked from the wall where it now stands";
+    EXPECT_EQ(run.engine().context<NavMeshCache>().size(), 2u);
 }
 
 TEST(NavMeshBake, NothingWalkableInTheAreaIsReportedAndLeavesNoMesh) {

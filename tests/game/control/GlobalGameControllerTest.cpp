@@ -93,7 +93,8 @@ TEST_F(GameController, IsEmptyUntilTheDataIsAnnouncedAndThenMatchesTheSave) {
     EXPECT_EQ(game.levelNameStruct.levelType, "standard");
     EXPECT_EQ(game.slowmoPowerUp, 3);
     EXPECT_TRUE(GlobalEnergyHandler::Instance().ready());
-    EXPECT_EQ(countOf(log.lines(), "1988:data loaded from files"), 2);
+    EXPECT_EQ(countOf(log.lines(), "1988:data loaded from files"), 1);
+    EXPECT_EQ(countOf(log.lines(), "1988: the game's data and the saved game are loaded"), 1);
 
     runner->step(2);  // the progress screen turns to "Ready" a frame after being told
     ASSERT_NE(IntroSceneUIController::Instance(), nullptr);

@@ -15,6 +15,7 @@
 #include "../../engine/core/TempFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SimulatedAudioBackend.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
@@ -38,6 +39,8 @@ class RewriteCounter {
   public:
     explicit RewriteCounter(const std::filesystem::path& file)
         : name_(file.filename().string()), fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Saves handed to the file writer before the counter was made are not its to count.
+        if (Engine* engine = Engine::currentOrNull()) engine->fileWriter().flush();
         if (fd_ >= 0) inotify_add_watch(fd_, file.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
     ~RewriteCounter() {
@@ -47,8 +50,9 @@ class RewriteCounter {
     RewriteCounter& operator=(const RewriteCounter&) = delete;
 
     bool watching() const { return fd_ >= 0; }
-    // Rewrites seen since the counter was made.
+    // Rewrites seen since the counter was made (saves handed to the file writer included).
     int count() {
+        if (Engine* engine = Engine::currentOrNull()) engine->fileWriter().flush();
         alignas(inotify_event) char buffer[4096];
         for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
             for (ssize_t at = 0; at < got;) {
@@ -98,8 +102,8 @@ class StartedGame : public ::testing::Test {
     // The shipped data as the build leaves it, sounds included, heard by a simulated device.
     void hearTheBuiltSounds() {
         std::string error;
-        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(), saves,
-                                       error))
+        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(),
+                                       saves, error))
             << error;
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
     }
@@ -113,7 +117,11 @@ class StartedGame : public ::testing::Test {
     }
 
     std::filesystem::path livePath() const { return saves / "GameStateData.plist"; }
-    plist::TablePtr liveOnDisk() const { return plist::testing::readTree(TempFolder::read(livePath())); }
+    // The saved state on disk, once every save handed to the file writer is written.
+    plist::TablePtr liveOnDisk() const {
+        Engine::current().fileWriter().flush();
+        return plist::testing::readTree(TempFolder::read(livePath()));
+    }
     std::optional<int32_t> savedInteger(const std::string& key) const {
         const plist::TablePtr root = liveOnDisk();
         if (!root || !root->contains(key)) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "../../engine/core/TempFolder.h"
 #include "DataFixtures.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
@@ -65,13 +66,18 @@ class DataService : public ::testing::Test {
     bool rewrites(const std::function<void()>& action) {
         TempFolder::write(livePath(), "marker");
         action();
+        runner->engine().fileWriter().flush();
         const bool rewritten = TempFolder::read(livePath()) != "marker";
         if (!rewritten) std::filesystem::remove(livePath());
         return rewritten;
     }
 
     std::filesystem::path livePath() const { return saves / "GameStateData.plist"; }
-    plist::TablePtr liveOnDisk() const { return plist::testing::readTree(TempFolder::read(livePath())); }
+    // The saved state on disk, once every save handed to the file writer is written.
+    plist::TablePtr liveOnDisk() const {
+        Engine::current().fileWriter().flush();
+        return plist::testing::readTree(TempFolder::read(livePath()));
+    }
 
     TempFolder folder;
     std::filesystem::path shipped = folder / "content";

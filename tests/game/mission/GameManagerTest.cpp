@@ -9,6 +9,7 @@
 
 #include "MissionFixture.h"
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Culture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
@@ -198,14 +199,21 @@ SavedWin savedWin(const plist::TablePtr& save) {
 }
 
 // The disk stops working at the n-th step of the writer (the n-th system call it makes for the
-// game), and every step after fails too, as when the game is killed there.
+// game), and every step after fails too, as when the game is killed there. The saves handed to the
+// background writer meanwhile are waited for before the steps are counted and the disk mends.
 class DiskStopsAt {
   public:
     explicit DiskStopsAt(int n) {
         setAtomicWriteFaultForTesting([this, n](AtomicWriteStep) { return steps_++ >= n ? EIO : 0; });
     }
-    ~DiskStopsAt() { setAtomicWriteFaultForTesting({}); }
-    int steps() const { return steps_; }
+    ~DiskStopsAt() {
+        Engine::current().fileWriter().flush();
+        setAtomicWriteFaultForTesting({});
+    }
+    int steps() const {
+        Engine::current().fileWriter().flush();
+        return steps_;
+    }
 
   private:
     int steps_ = 0;
@@ -259,6 +267,7 @@ TEST_F(GameManagerTest, AWinNeverWrapsTheMoneyOrTheXp) {
     play();
     startPlaying();
     game().LevelEndEvent(true);
+    runner->engine().fileWriter().flush();
     GlobalGameController& controller = GlobalGameController::Instance();
     EXPECT_EQ(controller.getMoney(), kTop);
     EXPECT_EQ(controller.currentXp, kTop);

@@ -2,9 +2,11 @@
 // the arsenal's present-against-fully-upgraded form, and the gains of a next level.
 #include <gtest/gtest.h>
 
+#include "engine/core/Culture.h"
 #include "game/data/WeaponStats.h"
 #include "game/menu/arsenal/ArsenalFeaturesPanel.h"
 #include "game/menu/arsenal/StatRows.h"
+#include "game/menu/missions/MissionRequirement.h"
 
 namespace rg {
 namespace {
@@ -43,14 +45,30 @@ TEST(StatRows, BarsFillToTheValueOverItsScaleAndReloadTheOtherWayRound) {
     }
 }
 
-TEST(StatRows, TheStatusAndUpgradesWindowsWriteEachStatisticWithItsUnit) {
+TEST(StatRows, EveryWindowWritesEachStatisticInItsOneFormatWithItsUnit) {
     const WeaponStats m24 = stats(120, 800, 40, 4, 5, 3.2f);
     EXPECT_EQ(statText(StatRow::Damage, m24), "120");
     EXPECT_EQ(statText(StatRow::Range, m24), "800m");
+    EXPECT_EQ(statText(StatRow::Range, stats(0, 1060, 0, 0, 0, 0)), "1,060m");
     EXPECT_EQ(statText(StatRow::Stability, m24), "40.0%");
     EXPECT_EQ(statText(StatRow::Zoom, m24), "4x");
     EXPECT_EQ(statText(StatRow::ClipSize, m24), "5");
-    EXPECT_EQ(statText(StatRow::ReloadTime, m24), "3.2s");
+    EXPECT_EQ(statText(StatRow::ReloadTime, m24), "3.20s");
+}
+
+TEST(StatRows, AMissionsRequirementReadsAsTheSameStatisticDoesInTheRifleWindows) {
+    const WeaponStats asked = stats(1250, 1060, 45.5f, 8, 12, 3.05f);
+    const std::pair<RequiredStat, StatRow> pairs[] = {
+        {RequiredStat::Damage, StatRow::Damage},       {RequiredStat::Range, StatRow::Range},
+        {RequiredStat::Stability, StatRow::Stability}, {RequiredStat::Zoom, StatRow::Zoom},
+        {RequiredStat::ClipSize, StatRow::ClipSize},   {RequiredStat::ReloadTime, StatRow::ReloadTime},
+    };
+    for (const auto& [required, row] : pairs) {
+        SCOPED_TRACE(statName(row));
+        EXPECT_EQ(format(requiredStatValue(asked, required), requiredStatFormat(required)) +
+                      std::string(requiredStatUnit(required)),
+                  statText(row, asked));
+    }
 }
 
 TEST(StatRows, SumsOfStepsReadAsTheirDecimalsNotTheirFloatNoise) {
@@ -72,7 +90,7 @@ TEST(StatRows, GainsAreTheDifferenceWithTheUnitAndNoSignWhenTheyGrow) {
     EXPECT_EQ(statGainText(StatRow::Stability, before, after), "4.5%");
     EXPECT_EQ(statGainText(StatRow::Zoom, before, after), "1x");
     EXPECT_EQ(statGainText(StatRow::ClipSize, before, after), "1");
-    EXPECT_EQ(statGainText(StatRow::ReloadTime, before, after), "0s") << "no next level: no gain";
+    EXPECT_EQ(statGainText(StatRow::ReloadTime, before, after), "0.00s") << "no next level: no gain";
 }
 
 TEST(StatRows, TheArsenalWritesThePresentValueAgainstTheFullyUpgradedOneInGrey) {
@@ -85,9 +103,9 @@ TEST(StatRows, TheArsenalWritesThePresentValueAgainstTheFullyUpgradedOneInGrey) 
              Case{StatRow::Damage, stats(120, 0, 0, 0, 0, 0), stats(260, 0, 0, 0, 0, 0),
                   "120<color=#808080> /260</color>"},
              Case{StatRow::Range, stats(0, 800, 0, 0, 0, 0), stats(0, 1400, 0, 0, 0, 0),
-                  "800m<color=#808080> /1400m</color>"},
+                  "800m<color=#808080> /1,400m</color>"},
              Case{StatRow::Stability, stats(0, 0, 45, 0, 0, 0), stats(0, 0, 48, 0, 0, 0),
-                  "45%<color=#808080> /48.0%</color>"},  // whole: no decimal; the maximum always one
+                  "45.0%<color=#808080> /48.0%</color>"},  // as every window writes it
              Case{StatRow::Stability, stats(0, 0, 45.5f, 0, 0, 0), stats(0, 0, 62, 0, 0, 0),
                   "45.5%<color=#808080> /62.0%</color>"},
              Case{StatRow::Zoom, stats(0, 0, 0, 4, 0, 0), stats(0, 0, 0, 10, 0, 0),

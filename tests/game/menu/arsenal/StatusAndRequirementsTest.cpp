@@ -5,8 +5,8 @@
 #include "game/data/LevelModel.h"
 #include "game/menu/arsenal/GunValues.h"
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
-#include "game/menu/missions/RequirementsCell.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
+#include "game/menu/missions/RequirementsCell.h"
 #include "scenes/models/Palette.h"
 #include "tests/game/menu/arsenal/ArsenalFixture.h"
 
@@ -25,7 +25,7 @@ TEST_F(StatusWindow, ShowsTheEquippedRiflesNameAndStatisticsEachTimeItOpens) {
     EXPECT_EQ(textOf(std::string(kStatus) + "Weapon Name"), "M24 Bolt-Action");
     EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Range/Value"), "800m") << "metres, as everywhere";
     EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Stability/Value"), "40.0%");
-    EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Reload time/Value"), "3.2s");
+    EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Reload time/Value"), "3.20s");
     EXPECT_FLOAT_EQ(fillOf(std::string(kStatus) + "Statistics/Reload time/Bar/Fill"), 1.5f / 3.2f);
 
     nav().topBarBackButtonPressed();
@@ -34,7 +34,7 @@ TEST_F(StatusWindow, ShowsTheEquippedRiflesNameAndStatisticsEachTimeItOpens) {
     nav().playButtonPressed();
     runner->step();
     EXPECT_EQ(textOf(std::string(kStatus) + "Weapon Name"), "SV-98 Tactical");
-    EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Range/Value"), "1000m");
+    EXPECT_EQ(textOf(std::string(kStatus) + "Statistics/Range/Value"), "1,000m");
 }
 
 TEST_F(StatusWindow, EachCarouselRifleHoldsItsStatisticsForTheSceneDump) {
@@ -43,7 +43,7 @@ TEST_F(StatusWindow, EachCarouselRifleHoldsItsStatisticsForTheSceneDump) {
     const GunValues& qbu = get<GunValues>(nav().wpRotator->gameObject().path() + "/QBU-88");
     EXPECT_TRUE(qbu.isWeaponReady);
     EXPECT_EQ(qbu.myModel.currentWeaponStats.damage, 210.0f + 12.0f);
-    EXPECT_NE(qbu.describe().find("\"Range\"=1280m"), std::string::npos) << qbu.describe();
+    EXPECT_NE(qbu.describe().find("\"Range\"=1,280m"), std::string::npos) << qbu.describe();
 }
 
 // What a mission asks of the rifle, against the M24's 120 damage, 800 m, 40 % stability, 3.2 s
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequirementCase{"AQuickerReloadMeetsIt", asking([](WeaponStats& s) { s.reloadTime = 3.5f; }), false,
                         false, "", "", true},
         RequirementCase{"ASlowerReloadMissesIt", asking([](WeaponStats& s) { s.reloadTime = 3.0f; }), false,
-                        true, "Reload time", "3.0s", false},
+                        true, "Reload time", "3.00s", false},
         RequirementCase{"ClipShort", asking([](WeaponStats& s) { s.clipSize = 6; }), false, true, "Clip size",
                         "6", false}),
     [](const auto& info) { return std::string(info.param.name); });

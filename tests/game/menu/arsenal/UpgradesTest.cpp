@@ -61,8 +61,7 @@ TEST_F(Upgrades, EachLevelIsOfferedAtItsPricesUntilTheTypeIsMaximised) {
     EXPECT_EQ(game().getGold(), 7);
     EXPECT_EQ(level("Muzzle"), "Lvl 4");
     EXPECT_EQ(offer(), "maximised");
-    EXPECT_EQ(gains(), (std::map<std::string, std::string>{{"Damage", "0"}, {"Range", "0m"}}))
-        << "with no next level the gains are nothing";
+    EXPECT_TRUE(gains().empty()) << "with no next level there is no gain to show";
 
     choose("Ammo");
     EXPECT_EQ(offer(), "money 300");
@@ -144,11 +143,25 @@ TEST_F(Upgrades, EachTypeShowsTheGainsOfItsNextLevelOnTheStatisticsItChanges) {
           Case{"Ammo", {{"Damage", "9"}, {"Reload time", "-0.05s"}}},
           Case{"Body", {{"Damage", "6"}, {"Range", "40m"}, {"Stability", "1.5%"}}},
           Case{"Grip", {{"Stability", "2.0%"}, {"Reload time", "-0.05s"}}}, Case{"Scope", {{"Zoom", "1x"}}},
-          Case{"Clip", {{"Clip size", "1"}, {"Reload time", "0s"}}}}) {
+          Case{"Clip", {{"Clip size", "1"}}}}) {  // its reload step adds nothing: no "0s"
         SCOPED_TRACE(c.type);
         choose(c.type);
         EXPECT_EQ(gains(), c.gains);
     }
+}
+
+TEST_F(Upgrades, AnotherTypesGainBarsFallBackUnderThePresentValue) {
+    openMenu();
+    openUpgrades();
+    const std::string features = std::string(kUpgrades) + "/Features/";
+    for (const char* type : {"Body", "Scope", "Clip"}) choose(type);
+    runner->advanceSeconds(0.6);
+    for (const char* row : {"Damage", "Range", "Stability", "Zoom", "Reload time"}) {
+        SCOPED_TRACE(row);
+        EXPECT_FLOAT_EQ(fillOf(features + row + "/Bar/Behind"), fillOf(features + row + "/Bar/Fill"))
+            << "no gain lit but the clip's";
+    }
+    EXPECT_GT(fillOf(features + "Clip size/Bar/Behind"), fillOf(features + "Clip size/Bar/Fill"));
 }
 
 TEST_F(Upgrades, TheZoomGainBarJumpsWhereTheOthersGrow) {

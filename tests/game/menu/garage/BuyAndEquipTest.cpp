@@ -108,7 +108,7 @@ TEST_F(BuyAndEquip, EquippingPutsTheVehicleInUseSavesItAndShowsIt) {
     EXPECT_EQ(game().equippedCarKey, "suv");
     EXPECT_EQ(data().getEquippedCarKey(), "suv");
     EXPECT_EQ(*liveOnDisk()->at("equippedCar").text(), "suv");
-    EXPECT_EQ(text(kGarage + "/Features/Name"), "suv");
+    EXPECT_EQ(text(kGarage + "/Features/Name"), "SUV");
     centre(5);
     runner->step();
     EXPECT_EQ(control(), "equip") << "the pickup, no longer in use";

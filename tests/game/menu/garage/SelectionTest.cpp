@@ -23,7 +23,7 @@ class Selection : public GarageFixture {
 
 TEST_F(Selection, OnlyAChangeOfTheMiddleVehicleRefreshesAndEachChangeStartsOneTurn) {
     openGarage();
-    runner->advanceSeconds(1.2);  // the first turn, to the sedan, has ended
+    runner->advanceSeconds(1.2);  // the first turn, to the pickup in use, has ended
     ASSERT_EQ(tween::activeCount(), 0);
     Text& name = *object(kGarage + "/Features/Name").getComponent<Text>();
     name.setText("left alone");
@@ -33,13 +33,14 @@ TEST_F(Selection, OnlyAChangeOfTheMiddleVehicleRefreshesAndEachChangeStartsOneTu
 
     centre(3);
     runner->step();
-    EXPECT_EQ(name.text(), "taxi");
+    EXPECT_EQ(name.text(), "Taxi") << "named as the list names it";
     EXPECT_EQ(list().currentSelectedCarKey, "taxi");
     EXPECT_EQ(tween::activeCount(), 1) << "one carousel turn";
     runner->step(20);
     EXPECT_EQ(tween::activeCount(), 1) << "still the one";
     runner->advanceSeconds(1.0);
-    EXPECT_NEAR(std::remainder(carouselYaw() - 3.0f * VehicleShowcaseUIRotator::kStepDegrees, 360.0f), 0.0f, 0.01f);
+    EXPECT_NEAR(std::remainder(carouselYaw() - 3.0f * VehicleShowcaseUIRotator::kStepDegrees, 360.0f), 0.0f,
+                0.01f);
     EXPECT_EQ(carousel().GetSetGarageLastVehicleName(), "Taxi");
 }
 
@@ -48,7 +49,7 @@ TEST_F(Selection, WhileTheListIsDraggedTheSelectionWaitsForTheFingerToLetGo) {
     snap().StartDrag();
     centre(4);
     runner->step(5);
-    EXPECT_EQ(list().currentSelectedCarKey, "sedan");
+    EXPECT_EQ(list().currentSelectedCarKey, "pickup");
     snap().EndDrag();
     runner->step();
     EXPECT_EQ(list().currentSelectedCarKey, "limo");
@@ -61,7 +62,8 @@ TEST_F(Selection, ATappedVehicleFarAlongTheListIsWhereTheGlideEndsNotOneItPassed
     runner->advanceSeconds(1.5);
     EXPECT_EQ(snap().minButtonNum, 4);
     EXPECT_EQ(list().currentSelectedCarKey, "limo");
-    EXPECT_EQ(carousel().currentB.get(), object(kGarage + "/List/Vehicles/limo Button").getComponent<Button>());
+    EXPECT_EQ(carousel().currentB.get(),
+              object(kGarage + "/List/Vehicles/limo Button").getComponent<Button>());
 }
 
 TEST_F(Selection, ATapTurnsEveryShowcaseVehicleToItsStandardPoseInTheWorldAMomentLater) {
@@ -69,14 +71,30 @@ TEST_F(Selection, ATapTurnsEveryShowcaseVehicleToItsStandardPoseInTheWorldAMomen
     runner->advanceSeconds(1.2);
     for (std::string_view name : kGarageVehicleNames)
         object("VH_HOLDER/" + std::string(name)).transform().setEulerAngles({0.0f, 33.0f, 0.0f});
-    tapButton("sedan");  // the one in the middle already
+    tapButton("pickup");  // the one in the middle already
     runner->advanceSeconds(0.1);
-    EXPECT_NEAR(object("VH_HOLDER/Sedan").transform().eulerAngles().y, 33.0f, 1.0f) << "not yet";
+    EXPECT_NEAR(object("VH_HOLDER/Pickup").transform().eulerAngles().y, 33.0f, 1.0f) << "not yet";
     runner->advanceSeconds(0.15);
     for (std::string_view name : kGarageVehicleNames) {
         const float yaw = object("VH_HOLDER/" + std::string(name)).transform().eulerAngles().y;
         EXPECT_NEAR(std::remainder(yaw - ShowCaseWeaponHandler::kVehiclePose.y, 360.0f), 0.0f, 2.0f) << name;
     }
+}
+
+TEST_F(Selection, TheGarageOpensOnTheVehicleInUse) {
+    openGarage();
+    runner->step();
+    EXPECT_EQ(list().currentSelectedCarKey, "pickup");
+    EXPECT_EQ(snap().minButtonNum, 5);
+    EXPECT_EQ(carousel().GetSetGarageLastVehicleName(), "Pickup");
+    game().buyCar("taxi");
+    game().equipThisCar("taxi");
+    nav().vehiclesButtonPressed();
+    nav().garageButtonPressed();
+    runner->step();
+    EXPECT_EQ(list().currentSelectedCarKey, "taxi");
+    EXPECT_EQ(snap().minButtonNum, 3);
+    EXPECT_EQ(text(kGarage + "/Features/Name"), "Taxi");
 }
 
 TEST_F(Selection, TheOwnedMarksFollowWhatIsOwned) {

@@ -31,10 +31,18 @@ TEST(VehicleRows, EachRowWritesItsValueAndFillsItsBarAgainstItsBestClampedToFull
         SCOPED_TRACE(c.text);
         CarModel car;
         switch (c.row) {
-            case VehicleAttribute::Speed: car.speed = c.value; break;
-            case VehicleAttribute::Acceleration: car.acceleration = c.value; break;
-            case VehicleAttribute::Steering: car.steering = c.value; break;
-            case VehicleAttribute::Durability: car.durability = c.value; break;
+            case VehicleAttribute::Speed:
+                car.speed = c.value;
+                break;
+            case VehicleAttribute::Acceleration:
+                car.acceleration = c.value;
+                break;
+            case VehicleAttribute::Steering:
+                car.steering = c.value;
+                break;
+            case VehicleAttribute::Durability:
+                car.durability = c.value;
+                break;
         }
         EXPECT_EQ(VehicleMenuFeaturesPanel::attributeText(c.row, car), c.text);
         EXPECT_FLOAT_EQ(VehicleMenuFeaturesPanel::attributeFill(c.row, car), c.fill);
@@ -45,7 +53,9 @@ class VehicleStatistics : public GarageFixture {
   protected:
     std::string cellText(int i) { return text(kGarage + "/Features/Cell " + std::to_string(i) + "/Text"); }
     float cellFill(int i) {
-        return object(kGarage + "/Features/Cell " + std::to_string(i) + "/Bar").getComponent<Image>()->fillAmount();
+        return object(kGarage + "/Features/Cell " + std::to_string(i) + "/Bar")
+            .getComponent<Image>()
+            ->fillAmount();
     }
 };
 
@@ -53,12 +63,12 @@ TEST_F(VehicleStatistics, ShownTheyAreTheEquippedVehiclesThenTheOneInTheMiddleOf
     buildGarage();
     object(kGarage).setActive(true);  // shown without the list having run a frame yet
     EXPECT_EQ(features().currentlySelectedVehicleKey, "pickup");
-    EXPECT_EQ(text(kGarage + "/Features/Name"), "pickup");
+    EXPECT_EQ(text(kGarage + "/Features/Name"), "Pickup");
     EXPECT_EQ(cellText(0), "100mph");
 
     centre(3);
     runner->step();
-    EXPECT_EQ(text(kGarage + "/Features/Name"), "taxi");
+    EXPECT_EQ(text(kGarage + "/Features/Name"), "Taxi");
     const std::array<const char*, 4> taxi = {"125mph", "6s", "42/60", "110/250"};
     const std::array<float, 4> fills = {125.0f / 400.0f, 6.0f / 11.0f, 42.0f / 60.0f, 110.0f / 250.0f};
     for (int i = 0; i < 4; ++i) {

@@ -138,7 +138,7 @@ TEST_F(RequirementCells, EachAskedStatisticShowsItsValueAndItsMark) {
     };
     const std::vector<Row> rows = {
         {RequiredStat::Damage, "12,500", true},    {RequiredStat::Range, "700m", false},
-        {RequiredStat::Stability, "75.0%", false}, {RequiredStat::ReloadTime, "2.5s", true},
+        {RequiredStat::Stability, "75.0%", false}, {RequiredStat::ReloadTime, "2.50s", true},
         {RequiredStat::Zoom, "4x", true},          {RequiredStat::ClipSize, "10", false},
     };
     for (const Row& row : rows) {

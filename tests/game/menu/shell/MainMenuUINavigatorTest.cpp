@@ -320,8 +320,17 @@ TEST_F(Navigator, TheStoreButtonOpensTheGamesPageAndTheStartButtonTheTestBed) {
         return true;
     });
     nav().trophiesButtonPressed();
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.railguard"});
+    // On the desktop the page opens in the browser beside the game, which says so.
+    EXPECT_TRUE(shown("Canvas/Info"));
+    EXPECT_EQ(nav().infoPop->messageLbl->text(),
+              "The game's page in the Google Play store is open in your browser.");
+
+    setOpenUrlHandler([](const std::string&) { return false; });
+    nav().trophiesButtonPressed();
+    EXPECT_EQ(nav().infoPop->messageLbl->text(), "The game's store page could not be opened on this device.");
     setOpenUrlHandler({});
-    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.railguard"});
 
     nav().startButtonPressed();
     runner->step();
