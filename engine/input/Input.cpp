@@ -58,6 +58,11 @@ struct InputState {
     glm::vec2 mouse{0.0f};
     glm::vec2 mouseDelta{0.0f};  // this frame's
     bool hasMouse = false;
+#ifdef __ANDROID__
+    ControlDevice device = ControlDevice::Touch;
+#else
+    ControlDevice device = ControlDevice::KeyboardAndMouse;
+#endif
     bool relativeMouse = false;
 };
 
@@ -109,6 +114,8 @@ bool apply(const InputEvent& e) {
             }
             s.touchIndex[e.id] = s.touches.size();
             s.touches.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
+            if (e.id != Input::kMouseFingerId && e.id < Input::kFirstInjectedFingerId)
+                s.device = ControlDevice::Touch;
             return true;
         }
         case InputEventKind::PointerMove:
@@ -123,6 +130,7 @@ bool apply(const InputEvent& e) {
         case InputEventKind::PointerCancel:
             return endTouch(e.id, e.position, false, TouchPhase::Canceled);
         case InputEventKind::KeyDown:
+            s.device = ControlDevice::KeyboardAndMouse;
             return s.keys.press(index);
         case InputEventKind::KeyUp:
             return s.keys.release(index);
@@ -130,6 +138,7 @@ bool apply(const InputEvent& e) {
         case InputEventKind::MouseButtonUp: {
             const bool done =
                 e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index) : s.buttons.release(index);
+            if (e.kind == InputEventKind::MouseButtonDown) s.device = ControlDevice::KeyboardAndMouse;
             if (done) moveMouse(e.position);
             return done;
         }
@@ -205,6 +214,9 @@ glm::vec2 Input::mousePosition() {
 }
 bool Input::hasMouse() {
     return state().hasMouse;
+}
+ControlDevice Input::controlDevice() {
+    return state().device;
 }
 glm::vec2 Input::mouseDelta() {
     return state().mouseDelta;

@@ -45,6 +45,9 @@ enum class InputEventKind : std::uint8_t {
     MouseMotion  // relative: `position` holds how far the mouse moved, window pixels
 };
 
+// What the player controls the game with: a touch screen, or a keyboard and a mouse.
+enum class ControlDevice { Touch, KeyboardAndMouse };
+
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerDown;
     int id = 0;                // finger id, Key or MouseButton as a number; 0 for MouseMove
@@ -55,6 +58,7 @@ class Input {
   public:
     // The finger the mouse's left button stands for; platform touches use 1..99, injected ones 100+.
     static constexpr int kMouseFingerId = 0;
+    static constexpr int kFirstInjectedFingerId = 100;
 
     // Reading, valid for the current frame.
     static std::span<const Touch> touches();
@@ -68,6 +72,10 @@ class Input {
     static bool getMouseButtonUp(MouseButton button);
     static glm::vec2 mousePosition();  // window pixels
     static bool hasMouse();            // true once a mouse event was applied
+    // The device in use: the last one the platform reported (a real finger on a touch screen, or
+    // a key or mouse button); before any, touch on a phone and the keyboard and mouse elsewhere.
+    // Injected fingers (scripts, the autoplay) change nothing.
+    static ControlDevice controlDevice();
     // How far the mouse moved this frame, window pixels, y down: its relative motion and the moves
     // of its pointer alike (a button's event moves the pointer to where it says).
     static glm::vec2 mouseDelta();

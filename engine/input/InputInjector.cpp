@@ -14,7 +14,7 @@ namespace rg {
 
 namespace {
 
-constexpr int kFirstInjectedFinger = 100;
+constexpr int kFirstInjectedFinger = Input::kFirstInjectedFingerId;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 // Lifetimes count in double: a float sum of 1/60 s frames drifts by a frame within minutes, and a

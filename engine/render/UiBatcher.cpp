@@ -122,6 +122,10 @@ void UiBatcher::addShape(const UiShapeCommand& shape, float scale) {
     if (shape.fillClockwise) v.kind[3] |= kUiFlagFillClockwise;
     v.fill[0] = static_cast<std::uint8_t>(shape.fillMethod);
     v.fill[1] = static_cast<std::uint8_t>(shape.fillOrigin);
+    // The corners stay unturned (the shape is drawn in the rect's own frame); the vertex stage
+    // turns where they land on the screen.
+    const long turn = std::lround(shape.turnDegrees / 360.0f * 256.0f);
+    v.fill[2] = static_cast<std::uint8_t>(((turn % 256) + 256) % 256);
     // The quad reaches past the rect by the outline and one pixel of anti-aliasing.
     const float margin = std::max(shape.effects.outlineWidth * scale, 0.0f) + 1.0f;
     const glm::vec2 p0{rect.x - margin, rect.y - margin}, p1{rect.right() + margin, rect.bottom() + margin};

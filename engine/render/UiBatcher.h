@@ -48,7 +48,8 @@ struct UiVertex {
     glm::u8vec4 outlineColor{0};
     glm::u8vec4 shineColor{0};
     glm::u8vec4 kind{0};  // UiQuadKind, ImageShape, GradientDirection, kUiFlag* bits
-    glm::u8vec4 fill{0};  // FillMethod, FillOrigin, unused, unused
+    glm::u8vec4 fill{0};  // FillMethod, FillOrigin, the shape's turn (256ths of a full turn,
+                          // anticlockwise as seen, about the rect's centre), unused
 };
 
 // A run of quads drawn in one call.

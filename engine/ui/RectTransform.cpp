@@ -1,5 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -104,6 +109,21 @@ UiRect RectTransform::windowRect() const {
     }
     const float screenHeight = static_cast<float>(Screen::height());
     return {lo.x, screenHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float RectTransform::windowTurnDegrees() const {
+    const glm::vec4 across = localToWorldMatrix()[0];
+    if (std::abs(across.y) < 1e-6f) return across.x < 0.0f ? 180.0f : 0.0f;
+    return glm::degrees(std::atan2(across.y, across.x));
+}
+
+UiRect RectTransform::windowRectUnturned() const {
+    const LocalRect local = rect();
+    const glm::mat4& world = localToWorldMatrix();
+    const float width = glm::length(glm::vec2(world[0])) * local.size.x;
+    const float height = glm::length(glm::vec2(world[1])) * local.size.y;
+    const glm::vec2 centre = windowRect().center();
+    return {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
 }
 
 std::string RectTransform::describe() const {

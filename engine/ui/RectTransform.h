@@ -53,6 +53,12 @@ class RectTransform : public Transform {
     LocalRect rect() const;  // in its own local units, relative to the pivot
     glm::vec2 size() const { return rect().size; }
     UiRect windowRect() const;  // in window pixels (bounds of the four corners, y down)
+    // Turned about the screen's axis (z rotations of it and its parents), in degrees
+    // anticlockwise as seen; 0 for a rect that is not turned.
+    float windowTurnDegrees() const;
+    // The rect in window pixels as it is before that turn: its own width and height, centred
+    // where windowRect() is. The same as windowRect() when it is not turned.
+    UiRect windowRectUnturned() const;
     glm::vec2 windowCenter() const { return windowRect().center(); }
 
     std::string describe() const override;

@@ -99,7 +99,8 @@ struct UiEffects {
 
 // One image: a filled shape in a rect.
 struct UiShapeCommand {
-    UiRect rect;
+    UiRect rect;                // as it is before turnDegrees
+    float turnDegrees = 0.0f;  // the shape turned about the rect's centre, anticlockwise as seen
     glm::vec4 color{1.0f};  // RGBA, straight alpha, 0..1, with canvas and effect tints applied
     ImageShape shape = ImageShape::Rectangle;
     float cornerRadius = 0.0f;  // pixels; used by RoundedRectangle

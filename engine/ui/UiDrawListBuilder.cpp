@@ -75,7 +75,8 @@ void addImage(ListWriter& out, const Image& image, const RectTransform& rt, cons
     UiShapeCommand& cmd = out.next<UiShapeCommand>();
     cmd = UiShapeCommand{};
     const float scale = uiScale(image.gameObject());
-    cmd.rect = rt.windowRect();
+    cmd.turnDegrees = rt.windowTurnDegrees();
+    cmd.rect = cmd.turnDegrees == 0.0f ? rt.windowRect() : rt.windowRectUnturned();
     cmd.shape = image.shape();
     cmd.cornerRadius = image.cornerRadius() * scale;
     cmd.fillMethod = image.fillMethod();

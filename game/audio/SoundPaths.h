@@ -28,6 +28,7 @@ inline constexpr std::string_view kScopeZoom = "InGame Sounds/sfx_zoom in";
 inline constexpr std::string_view kFlyingBullet = "InGame Sounds/sfx_flying_bullet";
 inline constexpr std::string_view kBulletFleshHit = "InGame Sounds/hit3";
 inline constexpr std::string_view kHeadShotDing = "InGame Sounds/sfx_headshot ding";
+inline constexpr std::string_view kKillConfirm = "InGame Sounds/sfx_kill confirm";
 
 // --- Dinosaurs and the road
 inline constexpr std::string_view kRaptorShriek = "InGame Sounds/sfx_raptor shriek";

@@ -38,6 +38,9 @@ class ActionPoint : public Component {
 
     // Shows the pointer, its scale pulsing to 1.2 and back for ever.
     void ShowPointerAnimation();
+    // The player is inside and the ring is filling.
+    bool isFilling() const { return progressTween_.isPlaying(); }
+    float fill() const { return progressImage.fillAmount(); }  // 0 .. 1
 
     void start() override;  // hides the ring and the pointer
     void onTriggerEnter(Collider& other) override;

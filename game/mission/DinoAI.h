@@ -59,6 +59,8 @@ class DinoAI : public Component {
     void Die();  // ignored when dead already
     // The train is lost: the attack gives way to standing idle (alive dinosaurs only).
     void StopAttacking();
+    // Alive and within StopDistence of its target: biting it.
+    bool isAttacking() const { return IsAlive && attacking_; }
 
     void awake() override;  // becomes Instence
     // A DinoBodyPart on every object of its active colliders; takes the animator and the agent.

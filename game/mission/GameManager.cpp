@@ -6,15 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AdsManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/mission/Briefing.h"
 #include "game/mission/CurrentInstance.h"
 #include "game/mission/DinoAI.h"
 #include "game/mission/GamePlayUIManager.h"
+#include "game/mission/KillCam.h"
 #include "game/mission/Level.h"
 #include "game/mission/MissionMenu.h"
+#include "game/mission/Objective.h"
 #include "game/mission/SceneryManager.h"
 #include "kits/ads/AdsService.h"
 #include "kits/character/CharacterEvents.h"
@@ -44,20 +48,10 @@ void GameManager::awake() {
     SingleInstance<GameManager>::adopt(*this);
 
     CharacterEvents& kit = CharacterEvents::of(engine);
-    // The figures are final once the mission has ended: a poacher's last shot under the end
-    // menu is not the mission's.
-    kit.shotFired.add(
-        [this] {
-            if (!LevelEnd) ++totalBulletsFired;
-        },
-        this);
+    kit.playerShotFired.add([this](ShotResult result) { addPlayerShot(result); }, this);
     kit.playerDamaged.add([this](float damage) { addDamageTaken(damage); }, this);
 
     const GlobalGameController& game = GlobalGameController::Instance();
-    if (!game.selectedLevel)
-        log::warn("GameManager: mission \"{}\" has no record: no briefing, no reward, nothing unlocked",
-                  game.getSelectedLevel());
-
     const int count = static_cast<int>(allLevelPrefabs.size());
     if (count == 0) {
         log::error("GameManager: {} has no level set-ups; back to the main menu", gameObject().path());
@@ -140,13 +134,23 @@ void GameManager::answerBriefing(bool ok) {
     MissionMenu::leaveForMissionsWindow();
 }
 
+// The record is read when the briefing is due, not when the scene is built: a mission scene
+// started on its own gets its record once the data has loaded, a few seconds in. What the log
+// says here is what the mission then does.
 Routine GameManager::briefing() {
     co_await seconds(kBriefingDelay);
-    const GlobalGameController& game = GlobalGameController::Instance();
-    const std::string text = game.selectedLevel ? game.selectedLevel->levelMessage : std::string();
+    GlobalGameController& game = GlobalGameController::Instance();
+    briefingShown_ = true;
+    if (!game.selectedLevel) {
+        log::warn("GameManager: mission \"{}\" has no record: no briefing, no reward, nothing unlocked",
+                  game.getSelectedLevel());
+        game.keepMissionEnergy();  // played on without a briefing to cancel
+        co_return;
+    }
+    const std::string text = briefingText(game.getSelectedLevel(), *game.selectedLevel,
+                                          currentObjective(*this).kind, Input::controlDevice());
     if (GamePlayUIManager* ui = GamePlayUIManager::instance())
         ui->ShowMessage(kBriefingHeading, text, true, [](bool ok) { answerBriefing(ok); });
-    briefingShown_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,8 +161,10 @@ std::int32_t GameManager::kills() const {
     return enemies + dinosKilled_;
 }
 
-void GameManager::AnEnemyDied(bool /*areAllEnemiesDead*/) {
+void GameManager::AnEnemyDied(bool areAllEnemiesDead) {
     totalKills = kills();
+    // The last poacher down opens the pad: a kill worth seeing again.
+    if (areAllEnemiesDead && !LevelEnd && killCam) killCam->ask({});
 }
 
 void GameManager::ADinoDied() {
@@ -167,7 +173,36 @@ void GameManager::ADinoDied() {
 }
 
 void GameManager::addDamageTaken(float damage) {
-    if (std::isfinite(damage)) totalDamageTaken += static_cast<std::int32_t>(std::trunc(damage));
+    if (LevelEnd || !std::isfinite(damage)) return;
+    totalDamageTaken += static_cast<std::int32_t>(std::trunc(damage));
+}
+
+void GameManager::addPlayerShot(ShotResult result) {
+    if (LevelEnd) return;
+    ++totalBulletsFired;
+    if (result == ShotResult::Body || result == ShotResult::Head) ++totalHits;
+    if (result == ShotResult::Head) ++totalHeadShots;
+}
+
+int GameManager::accuracyPercent() const {
+    return totalBulletsFired > 0 ? static_cast<int>(std::lround(100.0 * totalHits / totalBulletsFired)) : 0;
+}
+
+// A contact lowers the bar while it is above 0; the contact that finds it at 0 or below fails
+// the mission. So a bar at v with d a contact has ceil(v / d) contacts left before the failing
+// one.
+int GameManager::contactsLeft() const {
+    if (!DamageTakingSlider) return 0;
+    const float value = DamageTakingSlider->value();
+    if (!(value > 0.0f)) return 0;
+    const float step = currentLevel ? currentLevel->damageAmount : 0.0f;
+    if (!(step > 0.0f)) return contactsWhenWhole();
+    return static_cast<int>(std::ceil(value / step - 1e-4f));
+}
+
+int GameManager::contactsWhenWhole() const {
+    const float step = currentLevel ? currentLevel->damageAmount : 0.0f;
+    return step > 0.0f ? static_cast<int>(std::ceil(kFullTrain / step - 1e-4f)) : 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,14 +218,24 @@ void GameManager::LevelEndEvent(bool isSuccess) {
     // The unlock, the XP and the pay reach the save together or not at all.
     const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
     totalMissionReward = 0;
+    totalXpReward = 0;
     if (isSuccess && game.selectedLevel) {
         totalMissionReward = game.selectedLevel->levelMoneyReward;
+        totalXpReward = game.selectedLevel->levelXpReward;
         GlobalDataHandler::Instance().setMissionTypeLockStatus(game.getSelectedLevel());
-        game.addToXp(game.selectedLevel->levelXpReward);
+        game.addToXp(totalXpReward);
     }
     game.setMoney(totalMissionReward);
     AdsManager::Instance().missionFinished();
-    if (GamePlayUIManager* ui = GamePlayUIManager::instance()) ui->ShowGameEndUI(isSuccess);
+    const auto showEndMenu = [isSuccess] {
+        if (GamePlayUIManager* ui = GamePlayUIManager::instance()) ui->ShowGameEndUI(isSuccess);
+    };
+    // A won mission's last kill is replayed first; the money is paid and saved already.
+    if (isSuccess && killCam) {
+        killCam->ask(showEndMenu);
+    } else {
+        showEndMenu();
+    }
 }
 
 void GameManager::PlayerDied() {
@@ -233,7 +278,9 @@ std::string GameManager::describe() const {
     return "level=" + std::to_string(currentLevelNum) + " state=" + kPhaseNames[static_cast<int>(phase())] +
            " LevelEnd=" + (LevelEnd ? "true" : "false") + " kills=" + std::to_string(totalKills) +
            " shots=" + std::to_string(totalBulletsFired) + " damage=" + std::to_string(totalDamageTaken) +
-           " reward=" + std::to_string(totalMissionReward) + " paused=" + (isPaused ? "true" : "false");
+           " reward=" + std::to_string(totalMissionReward) + " paused=" + (isPaused ? "true" : "false") +
+           " hits=" + std::to_string(totalHits) + " heads=" + std::to_string(totalHeadShots) +
+           " xp=" + std::to_string(totalXpReward);
 }
 
 }  // namespace rg

@@ -15,11 +15,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "kits/character/Shot.h"
 
 namespace rg {
 
 class CharacterMotor;
 class GameObject;
+class KillCam;
 class Level;
 class Slider;
 class Transform;
@@ -43,6 +45,7 @@ class GameManager : public Component {
     Ref<CharacterMotor> characterMotor;       // the player character's motor
     std::vector<Ref<Level>> allLevelPrefabs;  // every level set-up, all inactive at load
     Ref<GameObject> player;                   // moved to the level's start point
+    Ref<KillCam> killCam;                     // may be absent: the end menu then comes at once
 
     // --- The mission
     std::int32_t currentLevelNum = 0;  // index into allLevelPrefabs
@@ -51,8 +54,12 @@ class GameManager : public Component {
     bool LevelEnd = false;                // set by the first end of the mission; nothing ends it again
     std::int32_t totalKills = 0;          // gathered enemies and dinosaurs killed
     std::int32_t totalDamageTaken = 0;    // whole points of damage the player took
-    std::int32_t totalBulletsFired = 0;   // every shot of the kit's guns, the enemies' included
+    std::int32_t totalBulletsFired = 0;   // the player's own shots (the poachers' are not counted)
     std::int32_t totalMissionReward = 0;  // money paid for this mission
+    std::int32_t totalHits = 0;           // the player's shots that struck a body or a head
+    std::int32_t totalHeadShots = 0;      // of those, the ones on a head
+    std::int32_t totalXpReward = 0;       // experience paid for this mission
+    // The figures stop at the mission's end: shots and damage after it are not counted.
 
     // This engine's mission manager (the one made last), or null.
     static GameManager* instance();
@@ -80,11 +87,20 @@ class GameManager : public Component {
     void PlayerDied();
     // Damage the player took, counted in whole points (truncated towards zero).
     void addDamageTaken(float damage);
+    // One of the player's shots, with what it did.
+    void addPlayerShot(ShotResult result);
+    // The player's hits in percent of their shots, 0 before the first shot.
+    int accuracyPercent() const;
+    // The train's damage bar in contacts: how many more bites it takes before the one that fails
+    // the mission (0: the next contact fails it), and how many it took when whole.
+    int contactsLeft() const;
+    int contactsWhenWhole() const;
 
     void awake() override;
     void start() override;
     void onDestroy() override;
-    // `level=0 state=play LevelEnd=false kills=3 shots=12 damage=7 reward=0 paused=false`
+    // `level=0 state=play LevelEnd=false kills=3 shots=12 damage=7 reward=0 paused=false hits=5
+    // heads=2 xp=0`
     std::string describe() const override;
 
   private:

@@ -32,6 +32,9 @@ void MissionMenu::Init(bool isSuccess) {
     show(bulletsFired, std::to_string(game->totalBulletsFired));
     show(damageTaken, std::to_string(game->totalDamageTaken) + "hp");
     show(totalReward, formatCurrency(game->totalMissionReward, 0));
+    show(accuracy, formatPercent(game->accuracyPercent() / 100.0, 0));
+    show(headShots, formatNumber(game->totalHeadShots, 0));
+    show(xpEarned, "+" + formatNumber(game->totalXpReward, 0) + " XP");
 }
 
 void MissionMenu::restoreGameSpeed() {
@@ -83,7 +86,8 @@ void MissionMenu::DoubleRewardPressed() {
 std::string MissionMenu::describe() const {
     return "heading=\"" + textOf(HeadingText) + "\" kills=" + textOf(enemyKilled) +
            " shots=" + textOf(bulletsFired) + " damage=" + textOf(damageTaken) +
-           " reward=" + textOf(totalReward);
+           " reward=" + textOf(totalReward) + " accuracy=" + textOf(accuracy) + " heads=" + textOf(headShots) +
+           " xp=\"" + textOf(xpEarned) + "\"";
 }
 
 }  // namespace rg

@@ -22,11 +22,15 @@ class MissionMenu : public Component {
     Ref<Text> bulletsFired;
     Ref<Text> damageTaken;
     Ref<Text> totalReward;
+    Ref<Text> accuracy;   // the player's hits in percent of their shots ("50%")
+    Ref<Text> headShots;  // shots on a head
+    Ref<Text> xpEarned;   // experience paid for the mission ("+25 XP")
     Ref<Text> HeadingText;
     Ref<GameObject> doubleRewardButton;
 
     // Fills the figures from the GameManager: kills and shots in decimal, damage as "37hp", the
-    // reward as currency without decimals ("$1,500").
+    // reward as currency without decimals ("$1,500"), accuracy in whole percent, head-shots, and
+    // the experience earned ("+25 XP"); numbers through the culture's formats.
     virtual void Init(bool isSuccess);
     // --- Buttons
     virtual void BtnReplayPressed();  // the same mission again (no energy is spent)
@@ -40,7 +44,8 @@ class MissionMenu : public Component {
     // end menus' way back, and the briefing's CANCEL).
     static void leaveForMissionsWindow();
 
-    // `heading="Mission Success" kills=3 shots=12 damage=7hp reward=$1,500`
+    // `heading="Mission Success" kills=3 shots=12 damage=7hp reward=$1,500 accuracy=50% heads=2
+    // xp="+25 XP"`
     std::string describe() const override;
 
   protected:

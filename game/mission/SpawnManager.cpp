@@ -1,5 +1,7 @@
 #include "game/mission/SpawnManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -108,6 +110,10 @@ void SpawnManager::onDisable() {
 void SpawnManager::EnemyDefeated() {
     const std::int32_t before = _enemiesInWaveLeft--;
     if (before == 1 && _spawnedEnemies == _totalEnemiesInCurrentWave) StartNextWave();
+}
+
+int SpawnManager::wavesBeaten() const {
+    return std::clamp(_currentWave, 0, static_cast<std::int32_t>(Waves.size()));
 }
 
 std::string SpawnManager::describe() const {

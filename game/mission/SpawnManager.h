@@ -22,10 +22,11 @@ class GameObject;
 class SpawnManager : public Component {
   public:
     static constexpr float kStartDelay = 4.0f;  // game seconds before the first wave
-    // The last kill of a wave slows the game a moment, in real time.
+    // The last kill of a wave slows the game to a fifth for 1.2 s of real time: long and deep
+    // enough that the player sees the wave fall (a quarter for half a second went unnoticed).
     static constexpr const char* kSlowMotionHold = "slow motion";
-    static constexpr float kSlowMotionTimeScale = 0.25f;
-    static constexpr float kSlowMotionSeconds = 0.5f;
+    static constexpr float kSlowMotionTimeScale = 0.2f;
+    static constexpr float kSlowMotionSeconds = 1.2f;
 
     // --- Set in the scene
     std::vector<Ref<GameObject>> target;  // the i-th dinosaur of every wave chases the i-th entry
@@ -50,6 +51,8 @@ class SpawnManager : public Component {
     void StartNextWave();
     // Another way to count one dinosaur down; the scene may call it.
     void EnemyDefeated();
+    // Waves beaten so far: 0 until the first is, Waves.size() once the last is.
+    int wavesBeaten() const;
 
     void start() override;
     void onDisable() override;

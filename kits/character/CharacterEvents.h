@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "kits/character/Shot.h"
 
 namespace rg {
 
@@ -16,6 +17,9 @@ class CharacterEvents : public Component {
 
     // Every gun of the kit, the player's and the enemies' alike, once per shot as it fires.
     Event<> shotFired;
+    // A shot whose shooter is tagged "Player", once it has landed, with what it did (Miss,
+    // Scenery, Body or Head): the player's own shots, which the HUD and the end menu count.
+    Event<ShotResult> playerShotFired;
     // A CharacterHealth on a character tagged "Player" is hit, with the hit's damage; sent before
     // the hit is applied, also when the hit then changes nothing (a dead character).
     Event<float> playerDamaged;

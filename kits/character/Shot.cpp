@@ -41,8 +41,10 @@ std::optional<RaycastHit> castShot(Engine& engine, const Shot& shot) {
     return std::nullopt;
 }
 
-ShotOutcome fireShot(Engine& engine, const Shot& shot) {
-    CharacterEvents::of(engine).shotFired.invoke();
+namespace {
+
+// Casts the shot and delivers its hit; counts nothing.
+ShotOutcome landShot(Engine& engine, const Shot& shot) {
     ShotOutcome outcome;
     outcome.result = ShotResult::Miss;
     const float length = glm::length(shot.direction);
@@ -69,6 +71,16 @@ ShotOutcome fireShot(Engine& engine, const Shot& shot) {
     outcome.result = !taken                         ? ShotResult::Scenery
                      : record.type == HitType::Head ? ShotResult::Head
                                                     : ShotResult::Body;
+    return outcome;
+}
+
+}  // namespace
+
+ShotOutcome fireShot(Engine& engine, const Shot& shot) {
+    CharacterEvents& events = CharacterEvents::of(engine);
+    events.shotFired.invoke();
+    const ShotOutcome outcome = landShot(engine, shot);
+    if (shot.shooter && shot.shooter->compareTag("Player")) events.playerShotFired.invoke(outcome.result);
     return outcome;
 }
 

@@ -1,9 +1,10 @@
 #include "scenes/mission/HudReadout.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include <fmt/format.h>
 
+#include "engine/core/Culture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,8 @@ HudReadout::HudReadout(GameManager& game, SniperRifle& rifle, Parts parts)
     : game_(&game), rifle_(&rifle), parts_(std::move(parts)) {}
 
 void HudReadout::lateUpdate() {
+    // The figures stop with the mission: what the end menu shows is what the HUD showed last.
+    if (game_ && game_->LevelEnd && kills_ >= 0) return;
     if (game_) {
         show(parts_.kills, kills_, game_->totalKills);
         show(parts_.shots, shots_, game_->totalBulletsFired);
@@ -66,12 +69,18 @@ void HudReadout::showWave() {
         parts_.wave->setText(wave < 0 ? "GET READY" : fmt::format("WAVE {} / {}", wave + 1, waves));
 }
 
+// The bar counts the bites the train can still take before the one that fails the mission: it
+// reads empty only when the next bite fails it, and shows 1% rather than 0% while one is left.
 void HudReadout::showTrain() {
-    if (!parts_.trainBar) return;
-    const int percent = static_cast<int>(std::lround(parts_.trainBar->normalizedValue() * 100.0f));
-    if (percent == train_) return;
+    if (!game_) return;
+    const int whole = std::max(1, game_->contactsWhenWhole());
+    const int left = std::clamp(game_->contactsLeft(), 0, whole);
+    const int percent = (left * 100 + whole - 1) / whole;
+    if (left == contactsLeft_ && percent == train_) return;
+    contactsLeft_ = left;
     train_ = percent;
-    if (parts_.trainPercent) parts_.trainPercent->setText(fmt::format("{}%", percent));
+    if (parts_.trainFill) parts_.trainFill->setFillAmount(static_cast<float>(left) / static_cast<float>(whole));
+    if (parts_.trainPercent) parts_.trainPercent->setText(formatPercent(percent / 100.0, 0));
     // Green while the train is sound, yellow as it suffers, red near the end.
     if (parts_.trainFill)
         parts_.trainFill->setColor(percent > 60   ? palette::tickGreen
@@ -80,8 +89,8 @@ void HudReadout::showTrain() {
 }
 
 std::string HudReadout::describe() const {
-    return fmt::format("kills={} shots={} clip={}/{} wave={}/{} train={}", kills_, shots_, ammo_, clipSize_,
-                       wave_ + 1, waves_, train_);
+    return fmt::format("kills={} shots={} clip={}/{} wave={}/{} train={} contacts={}", kills_, shots_, ammo_,
+                       clipSize_, wave_ + 1, waves_, train_, contactsLeft_);
 }
 
 }  // namespace rg

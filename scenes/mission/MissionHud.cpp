@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
@@ -15,9 +16,16 @@
 #include "game/control/MissionOptions.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
+#include "game/mission/HudCover.h"
+#include "game/mission/KillPop.h"
+#include "game/mission/MissionHints.h"
+#include "game/mission/ObjectiveLine.h"
+#include "game/mission/ShotMarker.h"
+#include "game/mission/ThreatArrows.h"
 #include "kits/character/MissionControls.h"
 #include "kits/character/PlayerInput.h"
 #include "kits/character/ScopeOverlay.h"
+#include "kits/character/SniperRifle.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/menu/LoadingScreen.h"
 #include "scenes/mission/HudReadout.h"
@@ -32,6 +40,7 @@ namespace rg {
 namespace {
 
 constexpr float kMargin = 32.0f;
+constexpr int kThreatArrows = 6;
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
@@ -53,12 +62,13 @@ Slider& buildTrainBar(GameObject& hud, HudReadout::Parts& parts) {
     GameObject& bar = addCentred(panel, "Damage Bar", {20.0f, 0.0f}, {480.0f, 30.0f});
     bar.addComponent<Image>(palette::slate, ImageShape::RoundedRectangle, 15.0f).setRaycastTarget(false);
     GameObject& fill = addStretched(bar, "Fill");
+    // The fill shows the bites left (HudReadout), not the slider's value.
     Image& fillImage = fill.addComponent<Image>(palette::tickGreen, ImageShape::RoundedRectangle, 15.0f);
     fillImage.setRaycastTarget(false);
+    fillImage.setFillMethod(FillMethod::Horizontal);
     Slider& slider = bar.addComponent<Slider>();
     slider.setRange(0.0f, GameManager::kFullTrain);
     slider.setInteractable(false);
-    slider.setFillRect(rectTransformOf(fill));
     slider.setValue(GameManager::kFullTrain);
     parts.trainBar = slider;
     parts.trainFill = fillImage;
@@ -174,6 +184,80 @@ std::array<Ref<Image>, 4> buildDamageFlash(GameObject& hud) {
     return images;
 }
 
+// The objective under the score: what wins the mission and how far along it is.
+void buildObjective(GameObject& hud, GameManager& game) {
+    GameObject& panel = panelAt(hud, "Objective", kTopLeft, {kMargin, -kMargin - 104.0f}, {560.0f, 56.0f}).gameObject();
+    Text& line = addLabel(panel, "Text", "", {0.0f, 0.0f}, {520.0f, 50.0f}, typeSize::label, glm::vec4(1.0f),
+                          TextAlignment::MiddleLeft, true);
+    ObjectiveLine& objective = panel.addComponent<ObjectiveLine>();
+    objective.game = game;
+    objective.label = line;
+}
+
+// An arrow pointing along +x from its centre: a triangle head and a short tail behind it, outlined
+// so it reads over sky and grass alike. Its turn is the direction it points.
+GameObject& buildEdgeArrow(GameObject& parent, std::string name, glm::vec4 colour, float scale) {
+    Image& head = addShape(parent, std::move(name), colour, ImageShape::Play, {0.0f, 0.0f},
+                           glm::vec2(60.0f) * scale);
+    head.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
+    Image& tail = addShape(head.gameObject(), "Tail", colour, ImageShape::Rectangle, glm::vec2(-30.0f, 0.0f) * scale,
+                           glm::vec2(30.0f, 14.0f) * scale);
+    tail.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 3.0f);
+    return head.gameObject();
+}
+
+// Arrows on the screen's edge at threats out of view: a fixed pool, idle until needed.
+void buildThreatArrows(GameObject& hud, GameManager& game) {
+    GameObject& layer = addStretched(hud, "Threat Arrows");
+    ThreatArrows& arrows = layer.addComponent<ThreatArrows>();
+    arrows.game = game;
+    arrows.dinosaurColour = glm::vec4(1.0f);
+    arrows.poacherColour = palette::warningYellow;
+    arrows.bitingColour = palette::dangerRed;
+    for (int i = 1; i <= kThreatArrows; ++i) {
+        GameObject& arrow = buildEdgeArrow(layer, "Arrow " + std::to_string(i), glm::vec4(1.0f), 1.0f);
+        ThreatArrow& slot = arrow.addComponent<ThreatArrow>();
+        slot.tail = arrow.find("Tail")->getComponent<Image>();
+        arrows.arrows.emplace_back(slot);
+        arrow.setActive(false);
+    }
+}
+
+// Where a poacher's shot came from: an orange chevron on the edge, for a moment.
+void buildShotMarker(GameObject& hud, GameManager& game) {
+    GameObject& marker = buildEdgeArrow(hud, "Shot Marker", palette::accentOrange, 1.3f);
+    marker.setActive(false);
+    ShotMarker& shots = hud.addComponent<ShotMarker>();
+    shots.game = game;
+    shots.marker = marker;
+}
+
+// "+kill" or "HEADSHOT" above the crosshair for a moment after each kill.
+void buildKillPop(GameObject& hud, GameObject& canvas, const PlayerRig& player, GameManager& game) {
+    Text& label = addLabel(hud, "Kill Pop", "+kill", {0.0f, 170.0f}, {520.0f, 64.0f}, typeSize::title,
+                           glm::vec4(1.0f), TextAlignment::MiddleCenter, true);
+    label.gameObject().addComponent<Outline>(glm::vec4(0.0f, 0.0f, 0.0f, 0.7f), 3.0f);
+    KillPop& pop = hud.addComponent<KillPop>();
+    pop.game = game;
+    pop.rifle = player.rifle;
+    pop.label = label;
+    pop.source = canvas.addComponent<AudioSource>();
+    pop.killColour = glm::vec4(1.0f);
+    pop.headColour = palette::gold;
+}
+
+// A one-line hint low in the middle, over the view and clear of the controls.
+void buildHint(GameObject& hud, const PlayerRig& player, GameManager& game) {
+    Image& box = panelAt(hud, "Hint", {0.5f, 0.0f}, {0.0f, 250.0f}, {1180.0f, 64.0f});
+    Text& line = addLabel(box.gameObject(), "Text", "", {0.0f, 0.0f}, {1140.0f, 56.0f}, typeSize::label,
+                          glm::vec4(1.0f), TextAlignment::MiddleCenter);
+    MissionHints& hints = hud.addComponent<MissionHints>();
+    hints.game = game;
+    hints.rifle = player.rifle;
+    hints.box = box.gameObject();
+    hints.label = line;
+}
+
 GameObject& buildHud(GameObject& canvas, const PlayerRig& player, GameManager& game, GamePlayUIManager& ui) {
     GameObject& hud = addStretched(canvas, "HUD");
     HudReadout::Parts readout;
@@ -192,6 +276,11 @@ GameObject& buildHud(GameObject& canvas, const PlayerRig& player, GameManager& g
     feedback.headMarker = buildMarker(hud, "Head Shot", palette::gold, 34.0f, true);
     hud.addComponent<HudReadout>(game, player.rifle, readout);
     hud.addComponent<ShotFeedback>(player.rifle, feedback);
+    buildObjective(hud, game);
+    buildThreatArrows(hud, game);
+    buildShotMarker(hud, game);
+    buildKillPop(hud, canvas, player, game);
+    buildHint(hud, player, game);
     return hud;
 }
 
@@ -238,7 +327,10 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     game.UIPanal = hud;
     game.InputPanal = *controls.panel;
     game.CutScenePanal = cutScene;
-    return {canvas};
+    HudCover& cover = canvas.addComponent<HudCover>();
+    cover.hud = hud;
+    cover.covers = {ui.pauseMenu, ui.missionSuccessMenu, ui.missionFailMenu};
+    return {canvas, cover};
 }
 
 }  // namespace rg

@@ -3,8 +3,9 @@
 //   Canvas (GamePlayUIManager)/
 //     Scope           the view through the scope (the character kit's overlay)
 //     Controls        the stick, the aim pad, "ButtonZoom" and "ButtonShoot" (the kit's controls)
-//     HUD             Train (the damage bar), Wave, Score/{Kills, Shots}, Pause, Ammo, Crosshair,
-//                     Hit Marker, Head Shot, Damage Flash
+//     HUD             Damage Flash, Train (the damage bar), Wave, Score/{Kills, Shots}, Pause, Ammo,
+//                     Crosshair, Hit Marker, Head Shot, Objective/Text, Threat Arrows/Arrow 1..6,
+//                     Shot Marker, Kill Pop, Hint/Text (hidden under the menus: HudCover)
 //     Cut Scene       the letterbox and the mission's name while the cut scene plays
 //     Pause Menu, Success Menu, Fail Menu, Rate Us, Message   (MissionMenus)
 //
@@ -17,11 +18,13 @@ namespace rg {
 
 class GameManager;
 class GameObject;
+class HudCover;
 struct MissionChoice;
 struct PlayerRig;
 
 struct MissionHud {
     GameObject& canvas;
+    HudCover& cover;  // more covers (the kill cam) may be added
 };
 
 // Builds the canvas and hands the GameManager its panels and damage bar.

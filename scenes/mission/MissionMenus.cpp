@@ -21,6 +21,7 @@ namespace {
 constexpr glm::vec2 kButton{340.0f, 120.0f};
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kSoftText{0.79f, 0.83f, 0.87f, 1.0f};
+constexpr float kFigureRow = 44.0f;  // reference pixels per figure of the end menu
 
 // A dimmed screen that takes every touch, with a panel of `size` in the middle; hidden.
 GameObject& addOverlay(GameObject& canvas, std::string name, glm::vec2 size, GameObject*& panel) {
@@ -79,10 +80,10 @@ void buildPauseMenu(GameObject& canvas, GamePlayUIManager& ui) {
 
 // One figure of the end menu: its label on the left, its value right-aligned.
 Text& addFigure(GameObject& figures, std::string name, std::string label, float y, glm::vec4 valueColour) {
-    GameObject& row = addCentred(figures, std::move(name), {0.0f, y}, {760.0f, 56.0f});
-    addLabel(row, "Label", std::move(label), {-130.0f, 0.0f}, {500.0f, 56.0f}, typeSize::body, kSoftText,
+    GameObject& row = addCentred(figures, std::move(name), {0.0f, y}, {760.0f, kFigureRow});
+    addLabel(row, "Label", std::move(label), {-130.0f, 0.0f}, {500.0f, kFigureRow}, typeSize::body, kSoftText,
              TextAlignment::MiddleLeft);
-    return addLabel(row, "Value", "0", {250.0f, 0.0f}, {260.0f, 56.0f}, typeSize::title, valueColour,
+    return addLabel(row, "Value", "0", {250.0f, 0.0f}, {260.0f, kFigureRow}, typeSize::title, valueColour,
                     TextAlignment::MiddleRight, true);
 }
 
@@ -94,17 +95,22 @@ GameObject& buildEndMenu(GameObject& canvas, std::string name, bool success, con
         *panel, "Heading", success ? "Mission Success" : "Mission Failed", {0.0f, 370.0f}, {900.0f, 80.0f},
         typeSize::heading, success ? palette::gold : palette::dangerRed, TextAlignment::MiddleCenter, true);
     addLabel(*panel, "Mission", missionName, {0.0f, 300.0f}, {900.0f, 50.0f}, typeSize::body, kSoftText);
-    GameObject& figures = addCentred(*panel, "Figures", {0.0f, 130.0f}, {780.0f, 260.0f});
-    menu.enemyKilled = addFigure(figures, "Kills", "Enemies killed", 96.0f, glm::vec4(1.0f));
-    menu.bulletsFired = addFigure(figures, "Shots", "Shots fired", 32.0f, glm::vec4(1.0f));
-    menu.damageTaken = addFigure(figures, "Damage", "Damage taken", -32.0f, palette::dangerRed);
-    menu.totalReward = addFigure(figures, "Reward", "Reward", -96.0f, palette::moneyGreen);
+    // Seven rows, one under the other from the top: what was done, how well, what it paid.
+    GameObject& figures = addCentred(*panel, "Figures", {0.0f, 112.0f}, {780.0f, 7 * kFigureRow});
+    const auto rowY = [](int i) { return (3 - i) * kFigureRow; };
+    menu.enemyKilled = addFigure(figures, "Kills", "Enemies killed", rowY(0), glm::vec4(1.0f));
+    menu.bulletsFired = addFigure(figures, "Shots", "Shots fired", rowY(1), glm::vec4(1.0f));
+    menu.accuracy = addFigure(figures, "Accuracy", "Accuracy", rowY(2), glm::vec4(1.0f));
+    menu.headShots = addFigure(figures, "Head Shots", "Head-shots", rowY(3), palette::gold);
+    menu.damageTaken = addFigure(figures, "Damage", "Damage taken", rowY(4), palette::dangerRed);
+    menu.totalReward = addFigure(figures, "Reward", "Reward", rowY(5), palette::moneyGreen);
+    menu.xpEarned = addFigure(figures, "XP", "Experience", rowY(6), palette::energyCyan);
     // The way on first, the other ways out below it; the video offer (success only) last.
-    addAction(*panel, "Continue", "CONTINUE", {-195.0f, -105.0f}, true, menu, &MissionMenu::BtnNextPressed);
-    addAction(*panel, "Replay", "REPLAY", {195.0f, -105.0f}, false, menu, &MissionMenu::BtnReplayPressed);
+    addAction(*panel, "Continue", "CONTINUE", {-195.0f, -112.0f}, true, menu, &MissionMenu::BtnNextPressed);
+    addAction(*panel, "Replay", "REPLAY", {195.0f, -112.0f}, false, menu, &MissionMenu::BtnReplayPressed);
     addAction(*panel, "Arsenal", "ARSENAL", {-195.0f, -240.0f}, false, menu, &MissionMenu::GunShopPressed);
     addAction(*panel, "Missions", "MISSIONS", {195.0f, -240.0f}, false, menu, &MissionMenu::GoToMainMenu);
-    menu.doubleRewardButton = addAction(*panel, "Double Reward", "+100 VIDEO", {0.0f, -360.0f}, true, menu,
+    menu.doubleRewardButton = addAction(*panel, "Double Reward", "+100 VIDEO", {0.0f, -368.0f}, true, menu,
                                         &MissionMenu::DoubleRewardPressed)
                                   .gameObject();
     return root;

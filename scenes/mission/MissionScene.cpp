@@ -14,6 +14,7 @@
 #include "kits/character/SniperRifle.h"
 #include "scenes/mission/Headlamp.h"
 #include "scenes/mission/ImpactEffects.h"
+#include "scenes/mission/KillCamRig.h"
 #include "scenes/mission/LevelSetups.h"
 #include "scenes/mission/MissionChoice.h"
 #include "scenes/mission/MissionHud.h"
@@ -71,6 +72,7 @@ void buildMissionScene(Scene& scene) {
     if (mission.isDriving()) buildEscort(train.train, speed);
 
     const MissionHud hud = buildMissionHud(mission, player, game);
+    buildKillCam(look, player, hud.canvas, hud.cover, game);
     createGameObject("Impacts").addComponent<ImpactEffects>(player.rifle,
                                                             Settings::instance().getInt("blood", 1) != 0);
     const GamePlayUIManager* ui = hud.canvas.getComponent<GamePlayUIManager>();

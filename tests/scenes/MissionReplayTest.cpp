@@ -17,8 +17,8 @@ namespace {
 
 using testing::TempFolder;
 
-constexpr const char* kSeed = "3";  // two of its missions let a dinosaur reach the train
-constexpr const char* kSeconds = "240";
+constexpr const char* kSeed = "9";  // its seventh mission lets the dinosaurs reach the train
+constexpr const char* kSeconds = "300";
 
 // The saved game without the energy and its refill moment: those follow the wall clock, which a
 // replay does not repeat.

@@ -107,8 +107,11 @@ TEST_F(MissionScene, TheCutSceneFliesToItsEndAndGivesWayToTheHudAndTheBriefing) 
 
     ASSERT_TRUE(runUntil(4.0, [&] { return object(canvas + "Message").activeSelf(); }));
     EXPECT_EQ(textAt(canvas + "Message/Panel/Heading"), "Important Information");
-    EXPECT_EQ(textAt(canvas + "Message/Panel/Content"),
-              GlobalDataHandler::Instance().getLevelForKey("1-standard-1")->levelMessage);
+    // The first mission's briefing tells its story, what wins it and how to play on this device.
+    const std::string briefing = textAt(canvas + "Message/Panel/Content");
+    EXPECT_TRUE(briefing.starts_with(GlobalDataHandler::Instance().getLevelForKey("1-standard-1")->levelMessage));
+    EXPECT_NE(briefing.find("down the poachers, then stand on the glowing pad"), std::string::npos) << briefing;
+    EXPECT_NE(briefing.find("the mouse aims"), std::string::npos) << "no touch seen: keyboard and mouse";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f) << "the briefing holds the game";
     tap(canvas + "Message/Panel/OK");
     EXPECT_FALSE(object(canvas + "Message").activeSelf());

@@ -16,7 +16,7 @@ namespace {
 
 using namespace soundpaths;
 
-constexpr std::array<Recipe, 20> kCatalogue = {{
+constexpr std::array<Recipe, 21> kCatalogue = {{
     {kMenuMusic, Group::Music, menuTheme},
     {kMissionMusic, Group::Music, missionTheme},
     {kButtonClick, Group::Effect, buttonClick},
@@ -32,6 +32,7 @@ constexpr std::array<Recipe, 20> kCatalogue = {{
     {kFlyingBullet, Group::Effect, flyingBullet},
     {kBulletFleshHit, Group::Effect, fleshHit},
     {kHeadShotDing, Group::Effect, headShotDing},
+    {kKillConfirm, Group::Effect, killConfirm},
     {kRaptorShriek, Group::Effect, raptorShriek},
     {kTriceratopsBellow, Group::Effect, triceratopsBellow},
     {kRexRoar, Group::Effect, rexRoar},

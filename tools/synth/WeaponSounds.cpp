@@ -139,4 +139,12 @@ Sound headShotDing() {
     return sound;
 }
 
+Sound killConfirm() {
+    Sound sound = Sound::silence(0.6);
+    sound.mix(bell(noteHz(76), 0.3, 0.6f), 0.0, 0.55f);   // E5
+    sound.mix(bell(noteHz(83), 0.45, 0.7f), 0.07, 0.6f);  // B5: up a fifth, the kill confirmed
+    addRoom(sound, Room{0.3f, 0.4f}, 0.1f, 0.15);
+    return sound;
+}
+
 }  // namespace rg::synth

@@ -39,5 +39,14 @@ void main() {
     vShineColor = aShineColor;
     vKind = aKind;
     vFill = aFill;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    // A turned shape: its corners turn about the rect's centre on the screen (y down, so an
+    // anticlockwise turn as seen goes the other way here); vPos stays in the rect's own frame.
+    vec2 pos = aPos;
+    if (aFill.z != 0u) {
+        float turn = float(aFill.z) / 256.0 * 6.28318530718;
+        vec2 centre = aRect.xy + aRect.zw * 0.5;
+        vec2 d = aPos - centre;
+        pos = centre + vec2(d.x * cos(turn) + d.y * sin(turn), -d.x * sin(turn) + d.y * cos(turn));
+    }
+    gl_Position = vec4(pos.x / uScreen.x * 2.0 - 1.0, 1.0 - pos.y / uScreen.y * 2.0, 0.0, 1.0);
 }

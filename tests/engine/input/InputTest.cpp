@@ -34,6 +34,26 @@ TEST_F(InputTest, ATapBeginsInOneFrameAndEndsInTheNext) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TheDeviceInUseIsTheLastOneThePlatformReported) {
+    EXPECT_EQ(Input::controlDevice(), ControlDevice::KeyboardAndMouse) << "a desktop before any input";
+    InputInjector::tap({100, 200});  // a script's or the autoplay's finger
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::controlDevice(), ControlDevice::KeyboardAndMouse);
+    Input::pointerDown(1, {10, 10});  // a real finger on the touch screen
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::controlDevice(), ControlDevice::Touch);
+    Input::pointerUp(1, {10, 10});
+    Input::beginFrame(kFrame);
+    Input::mouseButtonDown(MouseButton::Right, {5, 5});
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::controlDevice(), ControlDevice::KeyboardAndMouse);
+    Input::pointerDown(2, {10, 10});
+    Input::beginFrame(kFrame);
+    Input::keyDown(Key::W);
+    Input::beginFrame(kFrame);
+    EXPECT_EQ(Input::controlDevice(), ControlDevice::KeyboardAndMouse) << "a key";
+}
+
 TEST_F(InputTest, MovesWithinAFrameAddUpToOneDelta) {
     Input::pointerDown(1, {0, 0});
     Input::beginFrame(kFrame);

@@ -86,6 +86,24 @@ TEST_F(UiBatcherTest, CommandsWithOneClipMergeAndAClipChangeStartsANewDraw) {
     }
 }
 
+TEST_F(UiBatcherTest, AShapesTurnTravelsInItsCornersAsAShareOfAFullTurn) {
+    struct Case {
+        float degrees;
+        int byte;  // 256ths of a turn, anticlockwise
+    };
+    for (const Case& c : {Case{0, 0}, Case{90, 64}, Case{-90, 192}, Case{180, 128}, Case{-135, 160},
+                          Case{359.9f, 0}}) {
+        UiShapeCommand shape = shapeAt(0);
+        shape.turnDegrees = c.degrees;
+        UiBatcher batcher;
+        buildFrame(batcher, listOf({shape}));
+        ASSERT_EQ(batcher.quadCount(), 1u);
+        for (const UiVertex& corner : batcher.vertices()) EXPECT_EQ(corner.fill[2], c.byte) << c.degrees;
+        // The corners themselves stay unturned: the shape is drawn in the rect's own frame.
+        EXPECT_FLOAT_EQ(batcher.vertices()[0].position.x, shape.rect.x - 1.0f);
+    }
+}
+
 TEST_F(UiBatcherTest, AClearShapeDrawsNothingUnlessAGradientOrAnOutlineShowsSomething) {
     struct Case {
         const char* name;

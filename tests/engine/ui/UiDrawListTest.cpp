@@ -119,6 +119,27 @@ TEST_F(DrawList, ScalesSizesWithTheCanvas) {
     EXPECT_FLOAT_EQ(std::get<UiTextCommand>(list.commands.at(1)).fontSize, 20.0f);
 }
 
+TEST_F(DrawList, ATurnedImageKeepsItsOwnRectAndSaysHowFarItIsTurned) {
+    GameObject& bar = *GameObject::findByName("Canvas")->find("Panel/Bar");
+    RectTransform& rect = *rectTransformOf(bar);
+    rect.setSizeDelta({200, 100});
+    struct Case {
+        float degrees;
+        float turn;  // as the list reports it, -180 .. 180
+    };
+    for (const Case& c : {Case{0, 0}, Case{90, 90}, Case{-45, -45}, Case{225, -135}}) {
+        SCOPED_TRACE(c.degrees);
+        bar.transform().setLocalEulerAngles({0, 0, c.degrees});
+        const UiShapeCommand& turned = shape(buildUiDrawList(), 2);
+        EXPECT_NEAR(turned.turnDegrees, c.turn, 0.01f);
+        // Its own 200 x 100, centred where it was, not the bounds of its turned corners.
+        EXPECT_NEAR(turned.rect.width, 200.0f, 0.01f);
+        EXPECT_NEAR(turned.rect.height, 100.0f, 0.01f);
+        EXPECT_NEAR(turned.rect.center().x, 960.0f, 0.01f);
+        EXPECT_NEAR(turned.rect.center().y, 740.0f, 0.01f);
+    }
+}
+
 TEST_F(DrawList, AShineReportsItsBandOnlyWhileItCrosses) {
     Shine& shine = object("Canvas/Panel").addComponent<Shine>(1.0f, 0.5f);
     run.step();

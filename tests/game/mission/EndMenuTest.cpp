@@ -92,23 +92,31 @@ TEST_F(EndMenuTest, TheNextLocalDayAsksAgainThoughUtcIsStillOnTheSameDay) {
 
 TEST_F(EndMenuTest, TheFiguresReadAsThePlayerExpectsThem) {
     struct Case {
-        int kills, shots, damage, reward;
-        const char *killsText, *shotsText, *damageText, *rewardText;
+        int kills, shots, damage, reward, hits, heads, xp;
+        const char *killsText, *shotsText, *damageText, *rewardText, *accuracyText, *headsText, *xpText;
     };
     play();
     MissionMenu& menu = get<MissionMenu>("Canvas/Success Menu");
-    for (const Case& c :
-         {Case{3, 12, 37, 1500, "3", "12", "37hp", "$1,500"}, Case{0, 0, 0, 0, "0", "0", "0hp", "$0"},
-          Case{14, 1203, 1234, 1000000, "14", "1203", "1234hp", "$1,000,000"}}) {
+    for (const Case& c : {Case{3, 12, 37, 1500, 6, 2, 25, "3", "12", "37hp", "$1,500", "50%", "2", "+25 XP"},
+                          Case{0, 0, 0, 0, 0, 0, 0, "0", "0", "0hp", "$0", "0%", "0", "+0 XP"},
+                          Case{14, 1203, 1234, 1000000, 1202, 1000, 1500, "14", "1203", "1234hp", "$1,000,000",
+                               "100%", "1,000", "+1,500 XP"},
+                          Case{2, 3, 0, 10, 2, 0, 5, "2", "3", "0hp", "$10", "67%", "0", "+5 XP"}}) {
         game().totalKills = c.kills;
         game().totalBulletsFired = c.shots;
         game().totalDamageTaken = c.damage;
         game().totalMissionReward = c.reward;
+        game().totalHits = c.hits;
+        game().totalHeadShots = c.heads;
+        game().totalXpReward = c.xp;
         menu.Init(true);
         EXPECT_EQ(get<Text>("Canvas/Success Menu/Kills").text(), c.killsText);
         EXPECT_EQ(get<Text>("Canvas/Success Menu/Shots").text(), c.shotsText);
         EXPECT_EQ(get<Text>("Canvas/Success Menu/Damage").text(), c.damageText);
         EXPECT_EQ(get<Text>("Canvas/Success Menu/Reward").text(), c.rewardText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Accuracy").text(), c.accuracyText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/Head Shots").text(), c.headsText);
+        EXPECT_EQ(get<Text>("Canvas/Success Menu/XP").text(), c.xpText);
     }
 }
 

@@ -142,8 +142,8 @@ TEST_F(GameManagerTest, TheCutSceneEndHandsOverAndTheBriefingHoldsTheGameUntilDi
     runner->advanceSeconds(0.15);
     ASSERT_TRUE(object("Canvas/Message").activeSelf());
     EXPECT_EQ(get<Text>("Canvas/Message/Heading").text(), "Important Information");
-    EXPECT_EQ(get<Text>("Canvas/Message/Content").text(),
-              GlobalGameController::Instance().selectedLevel->levelMessage);
+    EXPECT_TRUE(get<Text>("Canvas/Message/Content").text().starts_with(
+        GlobalGameController::Instance().selectedLevel->levelMessage));
     EXPECT_FLOAT_EQ(Time::timeScale(), MessageUI::kHeldTimeScale);
     EXPECT_NE(game().describe().find("state=briefing"), std::string::npos);
 
@@ -317,13 +317,12 @@ TEST_F(GameManagerTest, ThePlayersDeathFailsTheMission) {
 TEST_F(GameManagerTest, AMissionWithoutARecordBriefsNothingPaysNothingAndUnlocksNothing) {
     log::LogCapture log;
     play({}, "1-standard-999");
-    EXPECT_TRUE(log.contains("mission \"1-standard-999\" has no record"));
     const int money = GlobalGameController::Instance().getMoney();
     endCutScene();
     runner->advanceSeconds(GameManager::kBriefingDelay + 0.01);
-    ASSERT_TRUE(object("Canvas/Message").activeSelf());
-    EXPECT_EQ(get<Text>("Canvas/Message/Content").text(), "");
-    get<MessageUI>("Canvas/Message").OkPressed();
+    EXPECT_TRUE(log.contains("mission \"1-standard-999\" has no record: no briefing"));
+    EXPECT_FALSE(object("Canvas/Message").activeSelf()) << "as the log says: no briefing";
+    EXPECT_NE(game().describe().find("state=play"), std::string::npos);
 
     game().LevelEndEvent(true);
     EXPECT_EQ(game().totalMissionReward, 0);
@@ -332,22 +331,33 @@ TEST_F(GameManagerTest, AMissionWithoutARecordBriefsNothingPaysNothingAndUnlocks
     EXPECT_TRUE(object("Canvas/Success Menu").activeSelf());
 }
 
-TEST_F(GameManagerTest, TheEndMenuCountsTheKilledTheShotsAndThePlayersDamage) {
+TEST_F(GameManagerTest, TheEndMenuCountsTheKilledThePlayersOwnShotsAndThePlayersDamage) {
     play(MissionLayout().withEnemies(6).withStrays(2));
     startPlaying();
     shootEnemy(0);
     shootEnemy(1);
     get<DinoAI>("Stray 1").Deal(1000);
     CharacterEvents& kit = CharacterEvents::of(runner->engine());
-    for (int shot = 0; shot < 12; ++shot) kit.shotFired.invoke();
+    const ShotResult shots[] = {ShotResult::Miss, ShotResult::Scenery, ShotResult::Body, ShotResult::Head,
+                                ShotResult::Head, ShotResult::Miss, ShotResult::Body, ShotResult::Miss};
+    for (ShotResult shot : shots) kit.playerShotFired.invoke(shot);
+    for (int poacher = 0; poacher < 9; ++poacher) kit.shotFired.invoke();  // every gun's shots
     kit.playerDamaged.invoke(7.9f);
     kit.playerDamaged.invoke(29.5f);
     game().LevelEndEvent(false);
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Kills").text(), "3") << "the killed, not the six gathered";
-    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Shots").text(), "12");
+    EXPECT_EQ(get<Text>("Canvas/Fail Menu/Shots").text(), "8") << "the player's shots alone";
     EXPECT_EQ(get<Text>("Canvas/Fail Menu/Damage").text(), "36hp");
-    kit.shotFired.invoke();  // a poacher's shot under the end menu
-    EXPECT_EQ(game().totalBulletsFired, 12) << "the figures are final once the mission has ended";
+    EXPECT_EQ(game().totalHits, 4);
+    EXPECT_EQ(game().totalHeadShots, 2);
+    EXPECT_EQ(game().accuracyPercent(), 50);
+
+    // The figures are the mission's: nothing after its end counts.
+    kit.playerShotFired.invoke(ShotResult::Head);
+    kit.playerDamaged.invoke(10.0f);
+    EXPECT_EQ(game().totalBulletsFired, 8);
+    EXPECT_EQ(game().totalHeadShots, 2);
+    EXPECT_EQ(game().totalDamageTaken, 36);
 }
 
 TEST_F(GameManagerTest, PausingHoldsTheGameAtOneHundredthAndResumingLetsGo) {

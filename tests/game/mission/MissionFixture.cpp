@@ -87,6 +87,9 @@ Menu& endMenu(GameObject& canvas, std::string name) {
     menu.bulletsFired = label(o, "Shots", 2);
     menu.damageTaken = label(o, "Damage", 3);
     menu.totalReward = label(o, "Reward", 4);
+    menu.accuracy = label(o, "Accuracy", 10);
+    menu.headShots = label(o, "Head Shots", 11);
+    menu.xpEarned = label(o, "XP", 12);
     button(o, "Replay", 5, static_cast<MissionMenu&>(menu), &MissionMenu::BtnReplayPressed);
     button(o, "Next", 6, static_cast<MissionMenu&>(menu), &MissionMenu::BtnNextPressed);
     button(o, "Gun Shop", 7, static_cast<MissionMenu&>(menu), &MissionMenu::GunShopPressed);

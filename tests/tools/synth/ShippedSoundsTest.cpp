@@ -87,6 +87,7 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsBuiltAndLoadsInTheEngine) {
         kEmptyClip,
         kReload,
         kHeadShotDing,
+        kKillConfirm,
         kRaptorShriek,
         kTriceratopsBellow,
         kRexRoar,
