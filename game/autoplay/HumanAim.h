@@ -22,10 +22,11 @@ class RandomStream;
 
 class HumanAim {
   public:
-    static constexpr float kTurnRate = 220.0f;    // degrees a second at most, unscoped
-    static constexpr float kFirstError = 2.5f;    // degrees off, unscoped, on a new target
-    static constexpr float kSteadyError = 0.12f;  // what is left once it has settled
-    static constexpr double kSettle = 0.4;        // real seconds for the error to shrink by e
+    // A quick thumb's swipe on the aim pad (0.12 degrees a reference pixel): 1500 pixels a second.
+    static constexpr float kTurnRate = 180.0f;    // degrees a second at most, unscoped
+    static constexpr float kFirstError = 3.0f;    // degrees off, unscoped, on a new target
+    static constexpr float kSteadyError = 0.35f;  // once settled: a thumb's three pixels
+    static constexpr double kSettle = 0.5;        // real seconds for the error to shrink by e
     static constexpr float kHolding = 3.0f;       // within this many of its error, the hand holds
     static constexpr float kLookRound = 70.0f;    // degrees a second, turning to search
     static constexpr float kPointerTurn = 40.0f;  // degrees it means to turn towards a pointer
