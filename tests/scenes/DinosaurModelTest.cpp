@@ -265,6 +265,24 @@ TEST_P(EveryDinosaur, TheDeathFallThrowsUpOnePuffOfDustThatSettles) {
     EXPECT_FALSE(cloud.activeSelf()) << "one puff per death";
 }
 
+using RaptorDetail = ModelFixture;
+
+TEST_F(RaptorDetail, FarOffItIsDrawnWithAFractionOfItsTriangles) {
+    GameObject& raptor = build([] { buildRaptor(); });
+    std::size_t full = 0, coarse = 0;
+    for (const char* part : {"Object06", "head", "head/jaw", "tail", "leg_left", "leg_right"}) {
+        const MeshRenderer& renderer = *raptor.find(part)->getComponent<MeshRenderer>();
+        const MeshDetail& detail = renderer.detail();
+        ASSERT_NE(detail.coarse, nullptr) << part;
+        EXPECT_EQ(*detail.pick(renderer.mesh(), detail.coarseFrom - 1.0f), renderer.mesh()) << part << " up close";
+        EXPECT_EQ(*detail.pick(renderer.mesh(), detail.coarseFrom + 1.0f), detail.coarse) << part << " far off";
+        EXPECT_NE(detail.pick(renderer.mesh(), 1000.0f), nullptr) << part << " is never dropped";
+        full += renderer.mesh()->triangleCount();
+        coarse += detail.coarse->triangleCount();
+    }
+    EXPECT_LT(coarse * 2, full) << "coarse " << coarse << " of " << full;
+}
+
 std::string speciesName(const ::testing::TestParamInfo<Species>& info) {
     return info.param.name;
 }
