@@ -270,7 +270,7 @@ GameObject& buildRaptor(std::string name, Transform* parent) {
                                .lungeDistance = 0.45f,
                                .jawOpenDegrees = 35.0f,
                                .fallDrop = kRaptorHips - 0.5f,
-                               .rearDegrees = 22.0f,
+                               .rearDegrees = 15.0f,
                                .fallSlide = 1.4f});
 }
 

@@ -155,8 +155,12 @@ TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
         }
 
         const glm::vec3 head = d->find("head")->transform().localPosition();
+        // Where the head sits on the body, however the body is tipped: the lunge reaches out of it.
+        const Transform& bodyAt = d->find("Object06")->transform();
+        const glm::vec3 headOnBody =
+            glm::inverse(bodyAt.localRotation()) * (head - bodyAt.localPosition()) + bodyAtRest;
         if (pose.headLunges) {
-            EXPECT_GT(head.z, headAtRest.z + 0.5f * gait.shape().lungeDistance) << "the head lunges forward";
+            EXPECT_GT(headOnBody.z, headAtRest.z + 0.5f * gait.shape().lungeDistance) << "the head lunges forward";
             // Over one snap the jaw gapes wide and shuts again.
             float widest = 0.0f, narrowest = 180.0f;
             for (int frame = 0; frame < 30; ++frame) {
