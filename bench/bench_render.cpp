@@ -361,7 +361,10 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     constexpr int kRounds = 10;
     const int roundFrames = std::max(frames / kRounds, 1);
     double highTime = 0.0, lowTime = 0.0, unshadowedTime = 0.0;
-    const auto timed = [&] { return roundFrames / measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond; };
+    const auto timed = [&] {
+        return roundFrames /
+               measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond;
+    };
     for (int round = 0; round < kRounds; ++round) {
         highTime += timed();
         rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 0);
@@ -463,11 +466,12 @@ int main(int argc, char** argv) {
     std::printf("    shadow map pass    %5d draw calls, %zu vertices per frame (the high graphics setting)\n",
                 mission.shadowDraws, mission.shadowVertices);
     const double unshadowedMs = 1000.0 / mission.unshadowedRate.framesPerSecond;
-    std::printf("  shadows: high (map) %6.2f ms/frame, low (contact) %6.2f, none %6.2f: high costs %.2fx none, "
-                "low %.2fx\n",
-                1000.0 / mission.highRate.framesPerSecond, 1000.0 / mission.lowRate.framesPerSecond, unshadowedMs,
-                mission.unshadowedRate.framesPerSecond / mission.highRate.framesPerSecond,
-                mission.unshadowedRate.framesPerSecond / mission.lowRate.framesPerSecond);
+    std::printf(
+        "  shadows: high (map) %6.2f ms/frame, low (contact) %6.2f, none %6.2f: high costs %.2fx none, "
+        "low %.2fx\n",
+        1000.0 / mission.highRate.framesPerSecond, 1000.0 / mission.lowRate.framesPerSecond, unshadowedMs,
+        mission.unshadowedRate.framesPerSecond / mission.highRate.framesPerSecond,
+        mission.unshadowedRate.framesPerSecond / mission.lowRate.framesPerSecond);
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",

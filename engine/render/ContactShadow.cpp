@@ -15,8 +15,8 @@ namespace rg {
 namespace {
 
 constexpr int kRimCorners = 12;
-constexpr float kMiddleDarkness = 0.45f;  // the disc's opacity at its middle; none at the rim
-constexpr float kLift = 0.03f;            // above the feet, so the ground does not cover it
+constexpr float kMiddleDarkness = 0.6f;  // the disc's opacity at its middle; none at the rim
+constexpr float kLift = 0.03f;           // above the feet, so the ground does not cover it
 
 // The disc as one fan of wedges; the opacity fades from the middle corner to the rim's.
 Mesh disc() {
@@ -27,7 +27,8 @@ Mesh disc() {
     const Vertex middle{glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec4(0, 0, 0, kMiddleDarkness)};
     Mesh mesh;
     // Middle, next rim corner, this rim corner: the wedge faces up.
-    for (int i = 0; i < kRimCorners; ++i) mesh.vertices.insert(mesh.vertices.end(), {middle, rim(i + 1), rim(i)});
+    for (int i = 0; i < kRimCorners; ++i)
+        mesh.vertices.insert(mesh.vertices.end(), {middle, rim(i + 1), rim(i)});
     return mesh;
 }
 
@@ -35,7 +36,8 @@ Mesh disc() {
 
 void ContactShadow::awake() {
     mesh_ = ModelCache::of(gameObject().engine()).share(disc());
-    material_ = std::make_shared<const Material>(Material{"contact shadow", glm::vec4(1.0f), glm::vec3(0.0f), true});
+    material_ =
+        std::make_shared<const Material>(Material{"contact shadow", glm::vec4(1.0f), glm::vec3(0.0f), true});
 }
 
 glm::mat4 ContactShadow::placement() const {

@@ -72,9 +72,10 @@ bool collectSceneView(float aspect, SceneView& view) {
         const MeshPtr* mesh = renderer->meshSeenBy(lens);
         if (mesh != nullptr)
             view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix(),
-                                   renderer->castsShadows()});
+                                  renderer->castsShadows()});
     }
-    view.shadows = Settings::instance().getInt(kGraphicsSettingKey, 1) != 0 ? ShadowStyle::Map : ShadowStyle::Contact;
+    view.shadows =
+        Settings::instance().getInt(kGraphicsSettingKey, 1) != 0 ? ShadowStyle::Map : ShadowStyle::Contact;
     if (view.shadows == ShadowStyle::Contact) {
         for (const ContactShadow* shadow : engine.registry<ContactShadow>())
             view.items.push_back({shadow->mesh(), shadow->material(), shadow->placement(), false});

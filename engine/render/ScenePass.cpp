@@ -83,7 +83,8 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     if (!pass->lit_) return nullptr;
     pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
     if (!pass->sky_) return nullptr;
-    pass->shadow_ = ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, error);
+    pass->shadow_ =
+        ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, error);
     if (!pass->shadow_) return nullptr;
     pass->sunViewProjUniform_ = pass->shadow_->uniform("uSunViewProj");
     pass->shadowMatrixUniform_ = pass->lit_->uniform("uShadowMatrix");
@@ -208,7 +209,8 @@ bool ScenePass::queueCasters(const SceneView& view) {
     const float texelWorld = 2.0f * box.radius / static_cast<float>(ShadowMap::kSize);
     const glm::mat4 shadowMatrix = kClipToTexture * box.lightViewProj;
     glUniformMatrix4fv(shadowMatrixUniform_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    glUniform4f(shadowUniform_, 1.0f, 1.0f / static_cast<float>(ShadowMap::kSize), kShadowLiftTexels * texelWorld, 0.0f);
+    glUniform4f(shadowUniform_, 1.0f, 1.0f / static_cast<float>(ShadowMap::kSize),
+                kShadowLiftTexels * texelWorld, 0.0f);
     const Frustum sunBox(box.lightViewProj);
     for (const DrawItem& item : view.items) {
         if (!item.castsShadow || !item.mesh || item.mesh->vertices.empty()) continue;

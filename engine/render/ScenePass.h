@@ -100,7 +100,7 @@ class ScenePass {
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> shadow_;
     std::unique_ptr<ShadowMap> shadowMap_;
-    int sunViewProjUniform_ = -1;  // shadow_'s
+    int sunViewProjUniform_ = -1;   // shadow_'s
     int shadowMatrixUniform_ = -1;  // lit_'s
     int shadowUniform_ = -1;        // lit_'s
     unsigned int skyVao_ = 0;

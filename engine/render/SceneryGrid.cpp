@@ -89,7 +89,7 @@ void SceneryGrid::collect(const Frustum& frustum, const DetailLens& lens, std::v
             const MeshPtr* mesh = renderer->meshSeenBy(lens);
             if (mesh == nullptr) continue;
             items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix(),
-                                   renderer->castsShadows()});
+                             renderer->castsShadows()});
         }
     }
 }

@@ -38,7 +38,8 @@ bool fitShadowBox(const SceneView& view, int mapSize, ShadowBox& box) {
     const glm::vec3 sight = glm::normalize(glm::vec3(glm::inverse(view.view)[2]));
     const float nearDepth = glm::dot(corners[0] - view.eye, sight);
     const float farDepth = glm::dot(corners[4] - view.eye, sight);
-    const float t = std::clamp((view.shadowDistance - nearDepth) / std::max(farDepth - nearDepth, 1e-3f), 0.0f, 1.0f);
+    const float t =
+        std::clamp((view.shadowDistance - nearDepth) / std::max(farDepth - nearDepth, 1e-3f), 0.0f, 1.0f);
     glm::vec3 centre{0.0f};
     for (int i = 0; i < 4; ++i) {
         corners[i + 4] = glm::mix(corners[i], corners[i + 4], t);
@@ -59,8 +60,9 @@ bool fitShadowBox(const SceneView& view, int mapSize, ShadowBox& box) {
     inSun.y = std::floor(inSun.y / texel) * texel;
     box.centre = glm::vec3(glm::inverse(turn) * glm::vec4(inSun, 1.0f));
     box.radius = radius;
-    const glm::mat4 projection = glm::orthoLH_NO(inSun.x - radius, inSun.x + radius, inSun.y - radius,
-                                                 inSun.y + radius, inSun.z - radius - kCasterReach, inSun.z + radius);
+    const glm::mat4 projection =
+        glm::orthoLH_NO(inSun.x - radius, inSun.x + radius, inSun.y - radius, inSun.y + radius,
+                        inSun.z - radius - kCasterReach, inSun.z + radius);
     box.lightViewProj = projection * turn;
     return true;
 }

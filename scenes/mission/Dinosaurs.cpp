@@ -49,8 +49,8 @@ GameObject& buildModel(DinoKind kind, Transform* parent) {
 }
 
 // The models build a root of their own; a template fills the root it is given, so the model's
-// parts move up into it and its gait, hide and contact shadow are made again there. The emptied model object is
-// never woken.
+// parts move up into it and its gait, hide and contact shadow are made again there. The emptied
+// model object is never woken.
 void buildModelInto(GameObject& root, DinoKind kind) {
     GameObject& model = buildModel(kind, &root.transform());
     model.setActive(false);

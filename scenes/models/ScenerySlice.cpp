@@ -69,9 +69,10 @@ void strew(const Slice& s, const Strew& p) {
             if (p.keepOut && p.keepOut(x, z)) continue;
             // Fewer and fewer towards the ends, as the next slice's take over.
             if (s.thinning.next() >= SliceGround::ownLook(z)) break;
-            MeshRenderer& renderer = *placeProp(s, p.name, p.mesh, {x, s.ground.heightAt(x, z) - 0.08f * scale, z},
-                                                turn, glm::vec3(scale))
-                                          .getComponent<MeshRenderer>();
+            MeshRenderer& renderer =
+                *placeProp(s, p.name, p.mesh, {x, s.ground.heightAt(x, z) - 0.08f * scale, z}, turn,
+                           glm::vec3(scale))
+                     .getComponent<MeshRenderer>();
             renderer.setDetail(p.detail);
             // Small plants, which go out of sight with distance, only receive shadows.
             renderer.setCastsShadows(p.detail.drawDistance == MeshDetail::kEndless);

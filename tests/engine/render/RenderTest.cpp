@@ -180,7 +180,8 @@ TEST_F(RenderTest, SharedCornersStillShadeEachFaceByItsOwnNormal) {
 // The shadows' fixture: a camera looking down at grey ground that only receives, the sun
 // shining along (1, -1, 0), so a box hovering 2 up throws its shadow 2 along +x. One box is near
 // the camera, inside what the map covers (15 along the sight); a second, otherwise the same, is
-// 40 further on, in view but beyond it. A figure with a contact shadow, and no mesh of its own, stands on open ground.
+// 40 further on, in view but beyond it. A figure with a contact shadow, and no mesh of its own, stands on
+// open ground.
 class ShadowsTest : public RenderTest {
   protected:
     static constexpr glm::vec3 kNearShadow{0, 0, 0};
@@ -200,7 +201,8 @@ class ShadowsTest : public RenderTest {
             sun.addComponent<Light>().setColor(glm::vec4(1.0f));
             sun.transform().lookAt({1, -1, 0});
             scene.createGameObject("Ground")
-                .addComponent<MeshRenderer>(MeshBuilder().plane({200, 200}, glm::vec4(0.6f, 0.6f, 0.6f, 1)).share())
+                .addComponent<MeshRenderer>(
+                    MeshBuilder().plane({200, 200}, glm::vec4(0.6f, 0.6f, 0.6f, 1)).share())
                 .setCastsShadows(false);
             const MeshPtr box = MeshBuilder().box({1.5f, 1.5f, 1.5f}, glm::vec4(0.8f, 0.3f, 0.3f, 1)).share();
             for (const glm::vec3 shadow : {kNearShadow, kFarShadow}) {
@@ -232,7 +234,8 @@ TEST_F(ShadowsTest, TheGraphicsSettingChoosesTheMapOrTheContactShadows) {
         ShadowStyle style;
         bool boxShadowNear, contactShadow;
     };
-    for (const Case c : {Case{1, ShadowStyle::Map, true, false}, Case{0, ShadowStyle::Contact, false, true}}) {
+    for (const Case c :
+         {Case{1, ShadowStyle::Map, true, false}, Case{0, ShadowStyle::Contact, false, true}}) {
         SCOPED_TRACE(c.graphics);
         Settings::instance().setInt(kGraphicsSettingKey, c.graphics);
         SceneView view;
@@ -257,7 +260,6 @@ TEST_F(ShadowsTest, TheCoveredAreaFollowsTheCamera) {
     SceneView view;
     const PixelImage image = drawScene(view);
     EXPECT_LT(redAt(image, kFarShadow), redAt(image, kFarShadow + kOpenGround) - kShaded);
-
 }
 
 TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
