@@ -31,6 +31,8 @@ class SdlPlatform final : public Platform {
   private:
     void renderFrame();
     void updateScreenSize();
+    // The density the window's display reports (SDL_GetDisplayDPI, diagonal); 0 when unknown.
+    float displayDpi() const;
     int fingerFor(long long sdlFinger, bool create);
     void applyRelativeMouseMode();
 
