@@ -32,8 +32,8 @@ class Canvas : public Component {
 
     static constexpr float kTouchTarget = 120.0f;           // reference pixels: a button's side
     static constexpr float kTouchTargetMillimetres = 9.0f;  // what it should measure at least
-    static constexpr float kSmallestAreaWidth = 1600.0f;    // reference pixels
-    static constexpr float kSmallestAreaHeight = 900.0f;
+    static constexpr float kSmallestAreaWidth = 1660.0f;    // reference pixels
+    static constexpr float kSmallestAreaHeight = 930.0f;
 
     // The fit: exp(0.5 ln(w / 1920) + 0.5 ln(h / 1080)), 1 at 1920x1080.
     static float scaleFor(int screenWidth, int screenHeight);
