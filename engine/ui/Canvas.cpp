@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -93,6 +94,15 @@ void Canvas::awake() {
 
 void Canvas::onEnable() {
     refreshScreen();
+}
+
+std::string Canvas::describe() const {
+    if (!isRoot(*this)) return {};
+    const ScreenInsets i = Screen::safeInsets();
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "scale=%.3f insets=%d,%d,%d,%d", screenScale(), i.left, i.top, i.right,
+                  i.bottom);
+    return buffer;
 }
 
 std::span<Canvas* const> Canvas::rootCanvasesInDrawOrder() {

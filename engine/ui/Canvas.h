@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include <span>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
@@ -57,6 +58,8 @@ class Canvas : public Component {
 
     void awake() override;
     void onEnable() override;
+    // A root canvas: its scale and the insets it keeps clear, e.g. "scale=1.097 insets=90,0,0,0".
+    std::string describe() const override;
 
   private:
     int sortOrder_ = 0;
