@@ -99,6 +99,7 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         {"--dpi", {"--dpi", "0"}},
         {"--dpi", {"--dpi", "2001"}},
         {"--dpi", {"--dpi", "450dpi"}},
+        {"--autoplay-skill", {"--autoplay", "--autoplay-skill", "god"}},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
@@ -108,6 +109,9 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         EXPECT_NE(err.find(std::string(c.named) + ":"), std::string::npos) << err;
         EXPECT_LT(err.size(), 300u) << "a short message, no 309-digit bound";
     }
+    std::string err;
+    EXPECT_EQ(parse({"--autoplay-skill", "human"}, nullptr, &err).exitCode, 2) << "without --autoplay, nobody plays";
+    EXPECT_NE(err.find("--autoplay-skill requires --autoplay"), std::string::npos) << err;
     const ParsedCommandLine edges = parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320",
                                            "--frames-dir", "f", "--every", "0.5", "--safe-insets", "90,0,8192,12",
                                            "--dpi", "2000"});
@@ -132,7 +136,7 @@ TEST(CommandLineTest, FillsTheOptions) {
     ParsedCommandLine parsed =
         parse({"--headless", "--seconds", "2.5", "--data", "/d", "--save-dir", "/s", "--log-file", "/l.log",
                "--scene", "MainMenu", "--dump-scene-at", "1", "--dump-scene-at", "0.5", "--record", "/r.txt",
-               "--seed", "18446744073709551615"});
+               "--seed", "18446744073709551615", "--autoplay", "--autoplay-skill", "human"});
     ASSERT_FALSE(parsed.exitCode);
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -144,6 +148,7 @@ TEST(CommandLineTest, FillsTheOptions) {
     EXPECT_EQ(o.dumpSceneAt, (std::vector<double>{1, 0.5}));
     EXPECT_EQ(o.record, std::filesystem::path("/r.txt"));
     EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_EQ(o.autoplaySkill, "human");
     EXPECT_FALSE(parse({}).options.seed) << "the clock's, unless given";
 }
 
