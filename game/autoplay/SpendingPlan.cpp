@@ -83,6 +83,21 @@ WeaponStats ShopRifle::current() const {
     return stats;
 }
 
+float ShopRifle::fullDamage() const {
+    float damage = base.damage;
+    for (const std::vector<ShopStep>& type : steps)
+        for (const ShopStep& step : type) damage += step.gain.damage;
+    return damage;
+}
+
+std::int64_t ShopRifle::damageStepsCost() const {
+    std::int64_t cost = 0;
+    for (const std::vector<ShopStep>& type : steps)
+        for (const ShopStep& step : type)
+            if (step.gain.damage > 0.0f) cost += step.price;
+    return cost;
+}
+
 const ShopRifle* ShopState::rifle(std::string_view key) const {
     for (const ShopRifle& candidate : rifles)
         if (candidate.key == key) return &candidate;
@@ -103,16 +118,16 @@ SpendDecision planSpending(const ShopState& state) {
     if (!equipped) return keep(fmt::format("the equipped rifle \"{}\" is not in the arsenal", state.equipped));
     const WeaponStats stats = equipped->current();
 
-    // 1. An owned rifle that hits harder.
+    // 1. An owned rifle that hits harder, once upgraded.
     const ShopRifle* harder = nullptr;
     for (const ShopRifle& rifle : state.rifles) {
-        if (rifle.owned && rifle.current().damage > (harder ? harder->current().damage : stats.damage)) harder = &rifle;
+        if (rifle.owned && rifle.fullDamage() > (harder ? harder->fullDamage() : equipped->fullDamage())) harder = &rifle;
     }
     if (harder) {
         return {.kind = SpendKind::Equip,
                 .rifle = harder->key,
-                .why = fmt::format("it owns the {}, damage {:g} against the {}'s {:g}", harder->key,
-                                   harder->current().damage, equipped->key, stats.damage)};
+                .why = fmt::format("it owns the {}, damage {:g} fully upgraded against the {}'s {:g}", harder->key,
+                                   harder->fullDamage(), equipped->key, equipped->fullDamage())};
     }
 
     // 2. What the next mission asks.
@@ -155,17 +170,18 @@ SpendDecision planSpending(const ShopState& state) {
                                    step->gain.damage, step->price)};
     }
     for (const ShopRifle& rifle : state.rifles) {
-        if (rifle.owned || rifle.price <= 0 || rifle.base.damage <= stats.damage) continue;
-        const double value = (rifle.base.damage - stats.damage) / static_cast<double>(rifle.price);
+        if (rifle.owned || rifle.price <= 0 || rifle.fullDamage() <= equipped->fullDamage()) continue;
+        const double value =
+            (rifle.fullDamage() - stats.damage) / static_cast<double>(rifle.price + rifle.damageStepsCost());
         if (value <= bestValue) continue;
         bestValue = value;
         bestNeeds = rifle.price + neededStepsCost(rifle, state.required);
         best = {.kind = SpendKind::Rifle,
                 .rifle = rifle.key,
                 .price = rifle.price,
-                .why = fmt::format("the {} (damage {:g} against {:g}) gives the most damage for the money, and "
+                .why = fmt::format("the {} (damage {:g} fully upgraded against {:g}) gives the most damage for the money, and "
                                    "{} money covers it and the steps the next mission asks of it ({})",
-                                   rifle.key, rifle.base.damage, stats.damage, state.money, bestNeeds)};
+                                   rifle.key, rifle.fullDamage(), stats.damage, state.money, bestNeeds)};
     }
     if (best.kind == SpendKind::Nothing) return keep("nothing left that adds damage");
     if (state.money < bestNeeds) {

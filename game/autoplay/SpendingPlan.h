@@ -3,12 +3,13 @@
 // player's hands then carry the purchase out through the menus (ShopPlay).
 //
 // The rules, first that applies:
-//   1. an owned rifle that hits harder than the equipped one is equipped;
+//   1. an owned rifle that hits harder than the equipped one, both fully upgraded, is equipped;
 //   2. while the next mission asks for more than the equipped rifle has, the cheapest upgrade
 //      step of the equipped rifle that brings an unmet statistic nearer is bought, or saved for;
 //   3. otherwise the best damage for the money, among the equipped rifle's next steps and the
-//      rifles it does not own that hit harder: a step is bought when it is affordable; a rifle
-//      when the money covers it and the steps the next mission would ask of it, else saved for.
+//      rifles it does not own that hit harder fully upgraded (their damage then, over their price
+//      and their damage steps' price): a step is bought when it is affordable; a rifle when the
+//      money covers it and the steps the next mission would ask of it; else it is saved for.
 // Only money is spent: gold is kept for energy.
 #pragma once
 
@@ -39,6 +40,10 @@ struct ShopRifle {
 
     // The base statistics with every bought step.
     WeaponStats current() const;
+    // Its damage with every step of every type.
+    float fullDamage() const;
+    // The money all its steps that add damage cost.
+    std::int64_t damageStepsCost() const;
 };
 
 struct ShopState {
