@@ -50,19 +50,34 @@ void tapAs(AutoplayTurn& turn, GameObject* control, const std::string& what) {
 
 }  // namespace
 
-std::string ShopPlay::judgedFor() const {
+namespace {
+
+float equippedDamage(const GlobalGameController& game) {
+    return game.equippedWeaponState ? game.equippedWeaponState->currentWeaponStats.damage : 0.0f;
+}
+
+}  // namespace
+
+bool ShopPlay::Judged::same() const {
     const GlobalGameController& game = GlobalGameController::Instance();
-    return fmt::format("{} {} {} {}", game.getMoney(), game.getSelectedLevel(), game.getEquipedWeaponKey(),
-                       game.equippedWeaponState ? game.equippedWeaponState->currentWeaponStats.damage : 0.0f);
+    return money == game.getMoney() && mission == game.getSelectedLevel() && rifle == game.getEquipedWeaponKey() &&
+           damage == equippedDamage(game);
+}
+
+void ShopPlay::Judged::take() {
+    const GlobalGameController& game = GlobalGameController::Instance();
+    money = game.getMoney();
+    mission = game.getSelectedLevel();
+    rifle = game.getEquipedWeaponKey();
+    damage = equippedDamage(game);
 }
 
 bool ShopPlay::plan(AutoplayTurn& turn) {
     if (busy()) return true;
-    const std::string shop = judgedFor();
-    if (shop == judged_) return false;
+    if (judged_.same()) return false;
     const SpendDecision decision = planSpending(readShop());
     if (decision.kind == SpendKind::Nothing) {
-        judged_ = shop;
+        judged_.take();
         turn.decide("keep the money ({}): {}", GlobalGameController::Instance().getMoney(), decision.why);
         return false;
     }
@@ -111,7 +126,7 @@ void ShopPlay::step(AutoplayTurn& turn, MainMenuUINavigator& nav) {
         turn.decide("give up on {}: it did not come about in {:.0f} s", errandName(errand_), kErrandPatience);
         errand_ = {};
         offerTapped_ = false;
-        judged_ = judgedFor();
+        judged_.take();
         return;
     }
     const bool upgrades = errand_.kind == SpendKind::Upgrade;

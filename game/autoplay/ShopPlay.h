@@ -8,6 +8,7 @@
 // up until the money, the mission or the rifles change.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/autoplay/SpendingPlan.h"
@@ -35,14 +36,22 @@ class ShopPlay {
     std::string describe() const;
 
   private:
-    std::string judgedFor() const;
+    // What a decision to keep the money was taken on; compared field by field, without a copy.
+    struct Judged {
+        std::int32_t money = -1;
+        std::string mission, rifle;
+        float damage = 0.0f;
+        bool same() const;
+        void take();
+    };
+
     bool done() const;
     void finish(AutoplayTurn& turn);
     void stepUpgrades(AutoplayTurn& turn, MainMenuUINavigator& nav);
     void stepArsenal(AutoplayTurn& turn, MainMenuUINavigator& nav);
 
     SpendDecision errand_;
-    std::string judged_;  // the shop as it stood when it last decided to keep its money
+    Judged judged_;  // the shop as it stood when it last decided to keep its money
     double since_ = 0.0;  // real time the errand began
     bool offerTapped_ = false;
     int bought_ = 0;
