@@ -29,7 +29,7 @@ TEST(ShippedDataOnly, TheGameBootsAndPlaysOnACopyOfItsDataAndDrawsWithItsOwnFont
                                 folder / name);
     };
 
-    const testing::GameRun played = play("with-fonts", "15");
+    const testing::GameRun played = play("with-fonts", "30");
     EXPECT_EQ(played.exitCode, 0) << played.output;
     EXPECT_EQ(played.output.find(kNoText), std::string::npos) << played.output;
     EXPECT_EQ(played.output.find("cannot load"), std::string::npos) << played.output;
