@@ -176,6 +176,7 @@ void UpgradeShowcase::SetCorrectPieceData() {
 
 void UpgradeShowcase::focus(GameObject* focused, GameObject* rendered) {
     theObj = focused;
+    framedFor_ = {};
     sniperRend = rendered ? rendered->getComponent<MeshRenderer>() : nullptr;
     if (const MeshRenderer* renderer = sniperRend.get()) normalMat = renderer->material();
 }
@@ -195,6 +196,7 @@ void UpgradeShowcase::doAnUpgradeNinjaStyle() {
     if (!pieces || !game.equippedWeaponState) return;
     const std::int32_t selected = selectedType();
     pieces->updateGunWithUpgrade(selected, game.equippedWeaponState->myUpgradeStatus);
+    framedFor_ = {};  // the piece of the new level may be larger
     // The piece now shown is the one that glows.
     if (selected >= 0 && selected < static_cast<std::int32_t>(kFramings.size())) {
         const Framing& framing = kFramings[static_cast<std::size_t>(selected)];
@@ -270,7 +272,11 @@ void UpgradeShowcase::followPiece() {
     GameObject* camera = cameraObj.get();
     if (!camera) return;
     Transform& eye = camera->transform();
-    framing = frameFocusedPiece();
+    const FramedFor now{theObj.get(), Screen::width(), Screen::height()};
+    if (!(now == framedFor_)) {
+        framing = frameFocusedPiece();
+        framedFor_ = now;
+    }
     eye.setPosition(slerpVector(eye.position(), framing.position, repositionSpeed * Time::deltaTime()));
     eye.setRotation(Transform::slerp(eye.rotation(), framing.rotation, Time::deltaTime() * rotationSpeed));
 }

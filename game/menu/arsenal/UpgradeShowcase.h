@@ -62,6 +62,14 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
     std::int32_t currentUpgSelected = kNoneSelected;  // the type index whose piece is focused
     bool canRotateWeapon = true;  // showcase models may turn by themselves (not in this window)
     CameraPose framing;           // where the camera is gliding to for the focused piece
+    // What `framing` was worked out for. Finding the piece and measuring the rifle walks the
+    // model and builds paths, so it is done again only when one of these changes, not each frame.
+    struct FramedFor {
+        const GameObject* focused = nullptr;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const FramedFor&) const = default;
+    };
+    FramedFor framedFor_;
     Ref<UpgradesMenuButtonsPanelUI> upgradeMenu;  // registers itself each time it shows
     Ref<Button> currentB;                         // the selected upgrade button
     bool _alreadySet = false;                     // the holder stands in its status-window place
