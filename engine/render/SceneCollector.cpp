@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneryGrid.h"
+#include "engine/render/SkyRenderer.h"
 
 namespace rg {
 
@@ -54,6 +55,7 @@ T* firstInTree(Engine& engine, std::span<T* const> listed) {
 
 bool collectSceneView(float aspect, SceneView& view) {
     view.items.clear();
+    view.skyItems.clear();
     view.lights.clear();
     Engine& engine = Engine::current();
     Camera* camera = Camera::main();
@@ -70,6 +72,10 @@ bool collectSceneView(float aspect, SceneView& view) {
         const MeshPtr* mesh = renderer->meshSeenBy(lens);
         if (mesh != nullptr)
             view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix()});
+    }
+
+    for (const SkyRenderer* sky : engine.registry<SkyRenderer>()) {
+        if (sky->mesh()) view.skyItems.push_back({sky->mesh(), sky->material(), sky->transform().localToWorldMatrix()});
     }
 
     const auto lights = engine.registry<Light>();

@@ -74,6 +74,11 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     if (!pass->lit_) return nullptr;
     pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
     if (!pass->sky_) return nullptr;
+    pass->skyProp_ =
+        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude, error);
+    if (!pass->skyProp_) return nullptr;
+    pass->skyProp_->bindBlock("Frame", kFrameBinding);
+    pass->skyViewProjLocation_ = pass->skyProp_->uniform("uSkyViewProj");
     pass->lit_->bindBlock("Frame", kFrameBinding);
     pass->sky_->bindBlock("Frame", kFrameBinding);
     glGenVertexArrays(1, &pass->skyVao_);
@@ -177,6 +182,20 @@ void ScenePass::queueVisible(const SceneView& view) {
     });
 }
 
+void ScenePass::queueSky(const SceneView& view) {
+    skyQueued_.clear();
+    for (const DrawItem& item : view.skyItems) {
+        if (!item.mesh || item.mesh->vertices.empty()) continue;
+        GpuMesh& gpu = meshFor(item.mesh);
+        const glm::vec3 offset = glm::vec3(item.model * glm::vec4(gpu.centre, 1.0f));
+        skyQueued_.push_back({&item, &gpu, glm::length(offset)});
+    }
+    // Nothing in the sky writes depth, so the far ones go first and the near ones over them.
+    std::sort(skyQueued_.begin(), skyQueued_.end(), [](const Queued& a, const Queued& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.item < b.item;
+    });
+}
+
 void ScenePass::batch(std::vector<Queued>& queued, std::vector<Batch>& batches) {
     batches.clear();
     for (const Queued& q : queued) {
@@ -228,6 +247,26 @@ void ScenePass::drawSky() {
     glDepthMask(GL_TRUE);
 }
 
+void ScenePass::drawSkyMeshes(const SceneView& view) {
+    if (skyBatches_.empty()) return;
+    // The view turned but not moved: the sky's offsets are from the eye.
+    const glm::mat4 turn = glm::mat4(glm::mat3(view.view));
+    const glm::mat4 skyViewProj = view.projection * turn;
+    skyProp_->use();
+    glUniformMatrix4fv(skyViewProjLocation_, 1, GL_FALSE, glm::value_ptr(skyViewProj));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawBatches(skyBatches_);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
 void ScenePass::drawBatches(const std::vector<Batch>& batches) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const Batch& b : batches) {
@@ -255,7 +294,9 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     submittedVertices_ = 0;
     submittedTriangles_ = 0;
     queueVisible(view);
+    queueSky(view);
     instances_.clear();
+    batch(skyQueued_, skyBatches_);
     batch(opaque_, opaqueBatches_);
     batch(seeThrough_, seeThroughBatches_);
     // Near opaque batches first, so the depth test spares the fragments they hide.
@@ -276,6 +317,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view.skyGradient) drawSky();
+    drawSkyMeshes(view);
 
     lit_->use();
     glEnable(GL_DEPTH_TEST);
@@ -293,7 +335,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
-    drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size());
+    drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size() + skyQueued_.size());
     releaseUnused();
 }
 

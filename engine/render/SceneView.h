@@ -44,6 +44,9 @@ struct SceneView {
     float fogEnd = 200.0f;
 
     std::vector<DrawItem> items;
+    // Meshes in the sky (SkyRenderer), their model matrices placing them relative to the eye:
+    // drawn after the sky and before the items, with no depth and no fog.
+    std::vector<DrawItem> skyItems;
 };
 
 }  // namespace rg
