@@ -88,6 +88,33 @@ TEST(AutoplayExecutable, PlaysFromTheStartUpScreenIntoTheMissionsAndWins) {
     EXPECT_GT(integerIn(*save, "xp"), integerIn(*shipped, "xp"));
 }
 
+// The human-paced player, as a new player: a fresh save, seeds 1 to 5. It wins the first mission
+// nearly every time, no advert comes before that mission is over, and the log and the dump say
+// who played.
+TEST(AutoplayExecutable, TheHumanSkillWinsTheFirstMissionFromAFreshSaveWithNoAdvertBeforeItsEnd) {
+    testing::TempFolder folder;
+    int wins = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string name = "seed" + std::to_string(seed);
+        const testing::GameRun run = testing::runGame(
+            {"--headless", "--no-render", "--autoplay", "--autoplay-skill", "human", "--seed", std::to_string(seed),
+             "--seconds", "120", "--save-dir", (folder.path() / name).string(), "--dump-scene-at", "20"},
+            folder.path() / name);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NE(run.output.find("start mission 1-standard-1"), std::string::npos) << run.output;
+        std::smatch outcome;
+        ASSERT_TRUE(std::regex_search(run.output, outcome, std::regex(R"(\(real [0-9.]+s\): mission (won|failed) )")))
+            << run.output;
+        if (outcome[1] == "won") ++wins;
+        EXPECT_EQ(outcome.prefix().str().find("ads: showing"), std::string::npos)
+            << "an advert before the first mission ended:\n" << run.output;
+        EXPECT_NE(run.output.find("on the mission screen (DinoIsland), playing as the human"), std::string::npos);
+        EXPECT_NE(run.output.find("- AutoplayPlayer skill=human "), std::string::npos) << "the dump says so";
+    }
+    EXPECT_GE(wins, 4) << "mission 1 won with the starting rifle";
+}
+
 TEST(AutoplayExecutable, AFixedSeedPlaysTheSameGameAndItsRecordingReplaysIt) {
     testing::TempFolder folder;
     const auto play = [&](const std::string& name, std::vector<std::string> more) {
