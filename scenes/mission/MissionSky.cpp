@@ -191,8 +191,8 @@ MissionSky& buildMissionSky(const MissionLook& look, const Light& sun, int wind,
 
     // Clouds: grey and many under rain, few in mist; lit by the look's light.
     parts.cloudCount = look.weather == Weather::Rain ? MissionSky::kMaxClouds : look.weather == Weather::Mist ? 4 : 8;
-    const glm::vec4 cloudColor = look.weather == Weather::Rain ? rgb(0xB4B9C0) : glm::vec4(1.0f);
-    const float low = look.weather == Weather::Rain ? 55.0f : 95.0f;
+    const glm::vec4 cloudColor = look.weather == Weather::Rain ? rgb(0xC8CCD2) : glm::vec4(1.0f);
+    const float low = look.weather == Weather::Rain ? 80.0f : 100.0f;
     const std::array<MeshPtr, 3> shapes = cloudShapes(cloudColor);
     for (int i = 0; i < parts.cloudCount; ++i) {
         GameObject& cloud = createGameObject("Cloud", &sky);
