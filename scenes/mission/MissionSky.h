@@ -48,7 +48,7 @@ class MissionSky : public Component {
     float drift_;
     float passing_;
     bool flying_ = false;
-    float untilFlock_ = 2.0f;  // seconds: the first flock soon after the start
+    float untilFlock_ = 14.0f;  // seconds: the first flock once the opening cut scene is over
     float flockAge_ = 0.0f;
     glm::vec3 flockStart_{0.0f};
     glm::vec3 flockHeading_{0.0f};  // sideways drift of this flock, per second

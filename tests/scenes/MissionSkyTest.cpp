@@ -93,7 +93,9 @@ TEST(MissionSky, AFlockTakesOffClimbsAndIsGoneAfterAWhile) {
     const GameObject& flock = *sky.gameObject().find("Birds");
     EXPECT_FALSE(flock.activeSelf()) << "grounded at the start";
     const auto stepFor = [&](double seconds) { scene.stepFor(seconds); };
-    stepFor(3.0);
+    stepFor(13.0);
+    EXPECT_FALSE(sky.birdsFlying()) << "not while the opening cut scene plays";
+    stepFor(2.0);
     ASSERT_TRUE(sky.birdsFlying());
     EXPECT_TRUE(flock.activeSelf());
     const float early = flock.transform().position().y;
