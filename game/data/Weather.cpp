@@ -17,9 +17,12 @@ constexpr std::array kWeathers{Weather::Clear, Weather::Rain, Weather::Mist};
 
 std::string_view weatherName(Weather weather) {
     switch (weather) {
-        case Weather::Clear: return "clear";
-        case Weather::Rain: return "rain";
-        case Weather::Mist: return "mist";
+        case Weather::Clear:
+            return "clear";
+        case Weather::Rain:
+            return "rain";
+        case Weather::Mist:
+            return "mist";
     }
     return "clear";
 }

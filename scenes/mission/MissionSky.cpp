@@ -35,7 +35,8 @@ MaterialPtr unlit(const char* name, glm::vec4 color, glm::vec3 glow = glm::vec3(
 }
 
 // A round disc facing the eye from `offset`, with a faint halo round it.
-void buildDisc(Transform& sky, const char* name, glm::vec3 offset, float radius, glm::vec4 color, glm::vec4 halo) {
+void buildDisc(Transform& sky, const char* name, glm::vec3 offset, float radius, glm::vec4 color,
+               glm::vec4 halo) {
     const Place facing{.eulerDegrees = {90.0f, 0.0f, 0.0f}};
     GameObject& glow = createGameObject(std::string(name) + " halo", &sky);
     glow.transform().setPosition(offset * 1.01f);
@@ -56,7 +57,8 @@ int buildStars(Transform& sky, RandomStream& random) {
     for (int i = 0; i < kStars; ++i) {
         const float around = random.value() * 6.2831853f;
         const float up = 0.06f + 0.94f * random.value() * random.value();
-        const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(around) * (1.0f - up), up, std::sin(around) * (1.0f - up)));
+        const glm::vec3 dir =
+            glm::normalize(glm::vec3(std::cos(around) * (1.0f - up), up, std::sin(around) * (1.0f - up)));
         const glm::vec3 centre = dir * kStarDistance;
         const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), dir + glm::vec3(0.001f, 0, 0)));
         const glm::vec3 lift = glm::cross(dir, side);
@@ -76,7 +78,8 @@ int buildStars(Transform& sky, RandomStream& random) {
 // Three low-poly cloud shapes, each a few flattened puffs in a row.
 std::array<MeshPtr, 3> cloudShapes(glm::vec4 color) {
     std::array<MeshPtr, 3> shapes;
-    const float puffs[3][4][3] = {  // x, y, radius of each puff
+    const float puffs[3][4][3] = {
+        // x, y, radius of each puff
         {{-30, 0, 20}, {-6, 6, 27}, {20, 2, 22}, {40, -2, 14}},
         {{-22, 0, 18}, {0, 8, 24}, {24, 0, 17}, {0, 0, 0}},
         {{-40, -2, 15}, {-16, 4, 22}, {10, 7, 26}, {34, 0, 18}},
@@ -112,7 +115,8 @@ void MissionSky::launchFlock() {
     glm::vec3 ahead{0.0f, 0.0f, 1.0f};
     if (const Camera* camera = Camera::main()) {
         const glm::vec3 forward = camera->transform().forward();
-        if (std::abs(forward.x) + std::abs(forward.z) > 0.1f) ahead = glm::normalize(glm::vec3(forward.x, 0, forward.z));
+        if (std::abs(forward.x) + std::abs(forward.z) > 0.1f)
+            ahead = glm::normalize(glm::vec3(forward.x, 0, forward.z));
     }
     const float turn = (random.value() - 0.5f) * 0.9f;  // radians either side of the view
     const glm::vec3 dir{ahead.x * std::cos(turn) - ahead.z * std::sin(turn), 0.0f,
@@ -163,10 +167,11 @@ void MissionSky::update() {
 }
 
 std::string MissionSky::describe() const {
-    const std::string birds =
-        flying_ ? fmt::format("flying {} for {:.1f} s", kFlockSize, flockAge_) : fmt::format("next in {:.1f} s", untilFlock_);
+    const std::string birds = flying_ ? fmt::format("flying {} for {:.1f} s", kFlockSize, flockAge_)
+                                      : fmt::format("next in {:.1f} s", untilFlock_);
     return fmt::format("weather={} sun={} moon={} stars={} clouds={} birds=\"{}\"", weatherName(weather_),
-                       parts_.sun ? "yes" : "no", parts_.moon ? "yes" : "no", parts_.stars, parts_.cloudCount, birds);
+                       parts_.sun ? "yes" : "no", parts_.moon ? "yes" : "no", parts_.stars, parts_.cloudCount,
+                       birds);
 }
 
 MissionSky& buildMissionSky(const MissionLook& look, const Light& sun, int wind, float passing) {
@@ -190,7 +195,9 @@ MissionSky& buildMissionSky(const MissionLook& look, const Light& sun, int wind,
     if (look.night && look.weather == Weather::Clear) parts.stars = buildStars(sky, random);
 
     // Clouds: grey and many under rain, few in mist; lit by the look's light.
-    parts.cloudCount = look.weather == Weather::Rain ? MissionSky::kMaxClouds : look.weather == Weather::Mist ? 4 : 8;
+    parts.cloudCount = look.weather == Weather::Rain   ? MissionSky::kMaxClouds
+                       : look.weather == Weather::Mist ? 4
+                                                       : 8;
     const glm::vec4 cloudColor = look.weather == Weather::Rain ? rgb(0xC8CCD2) : glm::vec4(1.0f);
     const float low = look.weather == Weather::Rain ? 80.0f : 100.0f;
     const std::array<MeshPtr, 3> shapes = cloudShapes(cloudColor);
@@ -198,7 +205,8 @@ MissionSky& buildMissionSky(const MissionLook& look, const Light& sun, int wind,
         GameObject& cloud = createGameObject("Cloud", &sky);
         const float around = (static_cast<float>(i) + random.value() * 0.7f) * 6.2831853f / parts.cloudCount;
         const float away = kCloudsFrom + (kCloudsTo - kCloudsFrom) * random.value();
-        cloud.transform().setPosition({std::cos(around) * away, low + 70.0f * random.value(), std::sin(around) * away});
+        cloud.transform().setPosition(
+            {std::cos(around) * away, low + 70.0f * random.value(), std::sin(around) * away});
         cloud.transform().setEulerAngles({0.0f, random.value() * 360.0f, 0.0f});
         const float size = 0.8f + 0.7f * random.value();
         cloud.transform().setLocalScale(glm::vec3(size));

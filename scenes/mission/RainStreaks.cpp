@@ -1,5 +1,6 @@
 #include "scenes/mission/RainStreaks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -22,9 +23,18 @@ MeshPtr streaks() {
     MeshBuilder rain;
     const glm::vec4 color{0.82f, 0.87f, 0.95f, 0.32f};
     constexpr float kHalfWidth = 0.012f;
+    constexpr float kClearRound = 3.0f;
     for (int i = 0; i < RainStreaks::kStreaks; ++i) {
-        const glm::vec3 top{(random.value() - 0.5f) * RainStreaks::kBoxWidth, random.value() * RainStreaks::kBoxHeight,
-                            (random.value() - 0.5f) * RainStreaks::kBoxWidth};
+        glm::vec3 top{(random.value() - 0.5f) * RainStreaks::kBoxWidth,
+                      random.value() * RainStreaks::kBoxHeight,
+                      (random.value() - 0.5f) * RainStreaks::kBoxWidth};
+        // None right at the eye, where a streak would fill the view like a pole.
+        const float aside = std::hypot(top.x, top.z);
+        if (aside < kClearRound) {
+            const float push = kClearRound / std::max(aside, 1e-3f);
+            top.x = aside > 1e-3f ? top.x * push : kClearRound;
+            top.z *= push;
+        }
         const float length = 0.6f + 0.5f * random.value();
         const glm::vec3 bottom = top + glm::vec3(0.08f, -length, 0.03f);  // a slight slant in the wind
         for (const glm::vec3 across : {glm::vec3(kHalfWidth, 0, 0), glm::vec3(0, 0, kHalfWidth)}) {

@@ -10,10 +10,12 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyRenderer.h"
 #include "scenes/mission/MissionLook.h"
 #include "scenes/mission/MissionSky.h"
+#include "scenes/mission/RainStreaks.h"
 
 namespace rg {
 namespace {
@@ -21,7 +23,8 @@ namespace {
 // A mission's light and sky in a scene of their own, two wind, the train at speed.
 struct SkyScene {
     explicit SkyScene(const MissionLook& look) {
-        run.registerScene("Sky", 0, [&](Scene&) { sky = &buildMissionSky(look, buildMissionLight(look), 2, 12.0f); });
+        run.registerScene("Sky", 0,
+                          [&](Scene&) { sky = &buildMissionSky(look, buildMissionLight(look), 2, 12.0f); });
         run.loadScene("Sky");
     }
     void stepFor(double seconds) {
@@ -66,7 +69,8 @@ TEST(MissionSky, DayShowsTheSunNightTheMoonAndStarsAndRainHidesThem) {
         EXPECT_TRUE(sky.getComponentsInChildren<MeshRenderer>(true).empty());
         EXPECT_FALSE(sky.getComponentsInChildren<SkyRenderer>(true).empty());
         const std::string dump = sky.getComponent<MissionSky>()->describe();
-        EXPECT_NE(dump.find(std::string("weather=") + std::string(weatherName(c.weather))), std::string::npos) << dump;
+        EXPECT_NE(dump.find(std::string("weather=") + std::string(weatherName(c.weather))), std::string::npos)
+            << dump;
         EXPECT_NE(dump.find(c.moon ? "moon=yes" : "moon=no"), std::string::npos) << dump;
     }
 }
@@ -125,6 +129,43 @@ TEST(MissionLookWeather, RainDarkensAndMistBringsAPaleFogNear) {
         for (const MissionLook& look : {rain, mist}) {
             EXPECT_EQ(look.fogColor, look.skyHorizon);
             EXPECT_LT(look.fogStart, look.fogEnd);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rg
+
+namespace rg {
+namespace {
+
+// Wherever the camera goes, the two falling copies of the rain stay round it: centred on it across,
+// and together reaching from below it to well above it, at every moment of their fall.
+TEST(RainStreaks, TheRainStaysRoundTheCameraAsItFalls) {
+    HeadlessRunner run;
+    GameObject* eye = nullptr;
+    RainStreaks* rain = nullptr;
+    run.registerScene("Rain", 0, [&](Scene& scene) {
+        eye = &scene.createGameObject("Camera");
+        eye->setTag("MainCamera");
+        eye->addComponent<Camera>();
+        rain = &buildRain();
+    });
+    run.loadScene("Rain");
+    const GameObject& root = rain->gameObject();
+    const Transform& upper = root.find("Rain above")->transform();
+    const Transform& lower = root.find("Rain below")->transform();
+    for (const glm::vec3 at : {glm::vec3(0, 5, 0), glm::vec3(300, 12, -80), glm::vec3(-40, 3, 900)}) {
+        eye->transform().setPosition(at);
+        for (int frame = 0; frame < 90; ++frame) {
+            run.step();
+            SCOPED_TRACE(frame);
+            EXPECT_NEAR(lower.position().x, at.x, 1e-3f);
+            EXPECT_NEAR(upper.position().z, at.z, 1e-3f);
+            EXPECT_NEAR(upper.position().y - lower.position().y, RainStreaks::kBoxHeight, 1e-3f);
+            EXPECT_LE(lower.position().y, at.y - RainStreaks::kBoxHeight * 0.5f + 1e-3f);
+            EXPECT_GE(upper.position().y + RainStreaks::kBoxHeight,
+                      at.y + RainStreaks::kBoxHeight * 0.5f - 1e-3f);
         }
     }
 }
