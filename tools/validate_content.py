@@ -351,10 +351,12 @@ MISSION_LAYOUT = {
     "criminalHp": ("integer", False), "zombiesToKill": ("text integer", False),
     "headShotReward": ("integer", True), "wind": ("integer", False), "distance": ("integer", False),
     "isCarLevel": ("any", False), "isUpgradeMandatory": ("boolean", True),
-    "isNightMission": ("boolean", True), "reqStability": ("text decimal", True),
+    "isNightMission": ("boolean", True), "weather": ("text", False), "reqStability": ("text decimal", True),
     "reqReloadTime": ("text decimal", True), "reqDamage": ("text decimal", True),
     "reqRange": ("text decimal", True), "reqZoom": ("text integer", True), "reqClip": ("text integer", True),
 }
+# What "weather" may hold; a mission without the key is clear.
+WEATHERS = ["clear", "rain", "mist"]
 REQUIREMENTS = {"reqDamage": "damage", "reqRange": "range", "reqStability": "stability",
                 "reqZoom": "zoom", "reqClip": "clip", "reqReloadTime": "reload"}
 # A reload requirement longer than this asks nothing of any rifle.
@@ -385,6 +387,8 @@ def check_mission(report, at, mission_type, mission, rifles):
     if "energy" in values and values["energy"] > MAX_ENERGY:
         report.error(at, f'"energy" {values["energy"]} can never be paid: energy tops out at {MAX_ENERGY}')
     check_amounts(report, at, values, ["levelMoneyReward", "levelXpReward", "headShotReward"])
+    if "weather" in values and values["weather"] not in WEATHERS:
+        report.error(at, f'"weather" "{values["weather"]}" is not one of {", ".join(WEATHERS)}')
     if isinstance(mission, dict) and mission.get("isCarLevel", True) is not True:
         report.error(at,
             '"isCarLevel" marks a driving mission by being there at all; remove it or set it true')

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneryGrid.h"
+#include "engine/render/SkyRenderer.h"
 
 namespace rg {
 
@@ -56,6 +57,7 @@ T* firstInTree(Engine& engine, std::span<T* const> listed) {
 
 bool collectSceneView(float aspect, SceneView& view) {
     view.items.clear();
+    view.skyItems.clear();
     view.lights.clear();
     Engine& engine = Engine::current();
     Camera* camera = Camera::main();
@@ -79,6 +81,10 @@ bool collectSceneView(float aspect, SceneView& view) {
     if (view.shadows == ShadowStyle::Contact) {
         for (const ContactShadow* shadow : engine.registry<ContactShadow>())
             view.items.push_back({shadow->mesh(), shadow->material(), shadow->placement(), false});
+    }
+
+    for (const SkyRenderer* sky : engine.registry<SkyRenderer>()) {
+        if (sky->mesh()) view.skyItems.push_back({sky->mesh(), sky->material(), sky->transform().localToWorldMatrix()});
     }
 
     const auto lights = engine.registry<Light>();

@@ -93,6 +93,11 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     glUniform1i(pass->lit_->uniform("uShadowMap"), kShadowTextureUnit);
     glUseProgram(0);
     pass->shadowMap_ = std::make_unique<ShadowMap>();
+    pass->skyProp_ =
+        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude, error);
+    if (!pass->skyProp_) return nullptr;
+    pass->skyProp_->bindBlock("Frame", kFrameBinding);
+    pass->skyViewProjLocation_ = pass->skyProp_->uniform("uSkyViewProj");
     pass->lit_->bindBlock("Frame", kFrameBinding);
     pass->sky_->bindBlock("Frame", kFrameBinding);
     glGenVertexArrays(1, &pass->skyVao_);
@@ -248,6 +253,20 @@ void ScenePass::drawShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
+void ScenePass::queueSky(const SceneView& view) {
+    skyQueued_.clear();
+    for (const DrawItem& item : view.skyItems) {
+        if (!item.mesh || item.mesh->vertices.empty()) continue;
+        GpuMesh& gpu = meshFor(item.mesh);
+        const glm::vec3 offset = glm::vec3(item.model * glm::vec4(gpu.centre, 1.0f));
+        skyQueued_.push_back({&item, &gpu, glm::length(offset)});
+    }
+    // Nothing in the sky writes depth, so the far ones go first and the near ones over them.
+    std::sort(skyQueued_.begin(), skyQueued_.end(), [](const Queued& a, const Queued& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.item < b.item;
+    });
+}
+
 void ScenePass::batch(std::vector<Queued>& queued, std::vector<Batch>& batches) {
     batches.clear();
     for (const Queued& q : queued) {
@@ -298,6 +317,26 @@ void ScenePass::drawSky() {
     glDepthMask(GL_TRUE);
 }
 
+void ScenePass::drawSkyMeshes(const SceneView& view, DrawCounts& counts) {
+    if (skyBatches_.empty()) return;
+    // The view turned but not moved: the sky's offsets are from the eye.
+    const glm::mat4 turn = glm::mat4(glm::mat3(view.view));
+    const glm::mat4 skyViewProj = view.projection * turn;
+    skyProp_->use();
+    glUniformMatrix4fv(skyViewProjLocation_, 1, GL_FALSE, glm::value_ptr(skyViewProj));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawBatches(skyBatches_, counts);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
 void ScenePass::drawBatches(const std::vector<Batch>& batches, DrawCounts& counts) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const Batch& b : batches) {
@@ -325,7 +364,9 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     shadowVertices_ = 0;
     queueVisible(view);
     const bool shadows = queueCasters(view);
+    queueSky(view);
     instances_.clear();
+    batch(skyQueued_, skyBatches_);
     batch(opaque_, opaqueBatches_);
     batch(seeThrough_, seeThroughBatches_);
     batch(casters_, casterBatches_);
@@ -352,6 +393,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
         drawSky();
         ++counts.drawCalls;
     }
+    drawSkyMeshes(view, counts);
 
     lit_->use();
     glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
@@ -375,7 +417,7 @@ void ScenePass::draw(const SceneView& view, glm::ivec2 framebuffer) {
     drawCalls_ = counts.drawCalls;
     submittedVertices_ = counts.vertices;
     submittedTriangles_ = counts.triangles;
-    drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size());
+    drawnItems_ = static_cast<int>(opaque_.size() + seeThrough_.size() + skyQueued_.size());
     releaseUnused();
 }
 

@@ -1,4 +1,5 @@
-// ScenePass: draws a SceneView — sky, opaque meshes, then see-through ones far to near.
+// ScenePass: draws a SceneView — sky, sky meshes far to near, opaque meshes, then see-through
+// ones far to near.
 //
 // Draws are batched: every copy of a mesh in view goes out in one instanced draw, its model matrix
 // and material riding along per instance. One program draws every mesh and a material is
@@ -41,7 +42,7 @@ class ScenePass {
     void draw(const SceneView& view, glm::ivec2 framebuffer);
 
     // --- Statistics of the last draw
-    // Items drawn, after those outside the view were left out.
+    // Items drawn, after those outside the view were left out, and the sky meshes.
     int drawnItems() const { return drawnItems_; }
     // GL draw calls that took (the sky counts as one).
     int drawCalls() const { return drawCalls_; }
@@ -92,8 +93,10 @@ class ScenePass {
     void drawShadowMap();
     void batch(std::vector<Queued>& queued, std::vector<Batch>& batches);
     void writeFrameUniforms(const SceneView& view);
+    void queueSky(const SceneView& view);
     void drawSky();
     void drawBatches(const std::vector<Batch>& batches, DrawCounts& counts);
+    void drawSkyMeshes(const SceneView& view, DrawCounts& counts);
     void releaseUnused();
 
     std::unique_ptr<ShaderProgram> lit_;
@@ -103,14 +106,16 @@ class ScenePass {
     int sunViewProjUniform_ = -1;   // shadow_'s
     int shadowMatrixUniform_ = -1;  // lit_'s
     int shadowUniform_ = -1;        // lit_'s
+    std::unique_ptr<ShaderProgram> skyProp_;
+    int skyViewProjLocation_ = -1;
     unsigned int skyVao_ = 0;
     unsigned int frameBuffer_ = 0;     // the Frame uniform block
     unsigned int instanceBuffer_ = 0;  // every Instance of the frame, batch after batch
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<GpuMesh*> pendingUploads_;
     // Per-frame working lists, kept so that a steady frame allocates nothing.
-    std::vector<Queued> opaque_, seeThrough_, casters_;
-    std::vector<Batch> opaqueBatches_, seeThroughBatches_, casterBatches_;
+    std::vector<Queued> opaque_, seeThrough_, casters_, skyQueued_;
+    std::vector<Batch> opaqueBatches_, seeThroughBatches_, casterBatches_, skyBatches_;
     glm::mat4 sunViewProj_{1.0f};
     std::vector<Instance> instances_;
     int drawnItems_ = 0;

@@ -55,6 +55,9 @@ struct SceneView {
     float shadowDistance = 40.0f;
 
     std::vector<DrawItem> items;
+    // Meshes in the sky (SkyRenderer), their model matrices placing them relative to the eye:
+    // drawn after the sky and before the items, with no depth and no fog.
+    std::vector<DrawItem> skyItems;
 };
 
 }  // namespace rg

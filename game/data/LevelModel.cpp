@@ -23,6 +23,7 @@ void LevelModel::initWithDic(const RecordReader& dic) {
     isCarLevel = dic.presence("isCarLevel");
     isUpgradeMandatory = dic.boolean("isUpgradeMandatory");
     isNightMission = dic.boolean("isNightMission");
+    weather = weatherWithin(dic, "weather");
     myStats = WeaponStats(0);
     myStats.stability = dic.textDecimal("reqStability");
     myStats.reloadTime = dic.textDecimal("reqReloadTime");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/RecordReader.h"
+#include "game/data/Weather.h"
 #include "game/data/WeaponStats.h"
 
 namespace rg {
@@ -22,6 +23,7 @@ struct LevelModel {
     int32_t zombiesToKill = 20;
     int32_t energyRequired = 0;  // energy spent to start
     bool isNightMission = false;
+    Weather weather = Weather::Clear;  // clear when the file has none
     int32_t windNumber = 0;   // 1 when the file has none
     int32_t distance = 0;     // 1 when the file has none
     bool isCarLevel = false;  // true whenever the file has the key, whatever it holds

@@ -24,6 +24,8 @@ struct MissionChoice {
     std::shared_ptr<const WavePlan> plan;     // never null: a plain plan when the data has none
 
     bool isNight() const { return level && level->isNightMission; }
+    Weather weather() const { return level ? level->weather : Weather::Clear; }
+    int windNumber() const { return level ? level->windNumber : 1; }
     bool isDriving() const { return key.levelType == "driving"; }
     bool isSupport() const { return key.levelType == "support"; }
 };

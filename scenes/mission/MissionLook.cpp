@@ -32,10 +32,41 @@ MissionLook nightLook() {
                        .fogColor = palette::skyNightHorizon,
                        .fogStart = 22.0f,
                        .fogEnd = 135.0f,
-                       .headlampLit = true};
+                       .headlampLit = true,
+                       .night = true};
 }
 
-void buildMissionLight(const MissionLook& look) {
+MissionLook withWeather(MissionLook look, Weather weather) {
+    look.weather = weather;
+    const glm::vec4 grey = look.night ? rgb(0x10141E) : rgb(0x8A929C);
+    const auto toward = [](glm::vec4 from, glm::vec4 to, float t) { return from + (to - from) * t; };
+    switch (weather) {
+        case Weather::Clear: break;
+        case Weather::Rain:
+            look.skyTop = toward(look.skyTop, grey, 0.6f);
+            look.skyHorizon = toward(look.skyHorizon, grey, 0.55f);
+            look.fogColor = look.skyHorizon;
+            look.sunIntensity *= 0.6f;
+            look.ambient = toward(look.ambient, grey, 0.3f) * glm::vec4(glm::vec3(0.82f), 1.0f);
+            look.fogStart *= 0.7f;
+            look.fogEnd *= 0.8f;
+            break;
+        case Weather::Mist: {
+            const glm::vec4 pale = look.night ? rgb(0x4A5672) : rgb(0xDCE2E4);
+            look.skyHorizon = pale;
+            look.skyTop = toward(look.skyTop, pale, 0.5f);
+            look.fogColor = pale;
+            look.sunIntensity *= 0.8f;
+            look.ambient = toward(look.ambient, pale, 0.2f);
+            look.fogStart = look.night ? 8.0f : 14.0f;
+            look.fogEnd = look.night ? 70.0f : 95.0f;
+            break;
+        }
+    }
+    return look;
+}
+
+Light& buildMissionLight(const MissionLook& look) {
     GameObject& sun = createGameObject("Sun");
     Light& light = sun.addComponent<Light>();
     light.setColor(look.sunColor);
@@ -47,6 +78,7 @@ void buildMissionLight(const MissionLook& look) {
     env.setFog(true);
     env.setFogColor(look.fogColor);
     env.setFogDistances(look.fogStart, look.fogEnd);
+    return light;
 }
 
 void dressCamera(Camera& camera, const MissionLook& look) {

@@ -20,9 +20,11 @@
 #include "scenes/mission/MissionHud.h"
 #include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/MissionLook.h"
+#include "scenes/mission/MissionSky.h"
 #include "scenes/mission/MissionSounds.h"
 #include "scenes/mission/MissionWorld.h"
 #include "scenes/mission/PlayerRig.h"
+#include "scenes/mission/RainStreaks.h"
 #include "scenes/mission/SceneryPool.h"
 #include "scenes/mission/TrainRig.h"
 
@@ -52,10 +54,12 @@ std::vector<Ref<EnemyRifle>> poacherRifles(const std::vector<Level*>& levels) {
 void buildMissionScene(Scene& scene) {
     setUpMissionLayers(PhysicsWorld::of(scene.engine()));
     const MissionChoice mission = chooseMission(scene);
-    const MissionLook look = mission.isNight() ? nightLook() : dayLook();
+    const MissionLook look = withWeather(mission.isNight() ? nightLook() : dayLook(), mission.weather());
     const float speed = mission.isSupport() ? 0.0f : sceneryLayout::kSpeed;
 
-    buildMissionLight(look);
+    const Light& sun = buildMissionLight(look);
+    buildMissionSky(look, sun, mission.windNumber(), speed);
+    if (look.weather == Weather::Rain) buildRain();
     buildStillGround();
     const TrainRig train = buildTrainRig();
     train.headlamp.setLit(look.headlampLit);

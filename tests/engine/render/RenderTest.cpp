@@ -22,6 +22,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/SkyRenderer.h"
+#include "engine/render/Environment.h"
 #include "engine/render/StagePicture.h"
 #include "engine/render/UiPass.h"
 #include "engine/ui/Texture.h"
@@ -296,6 +298,40 @@ TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
     EXPECT_EQ(renderer_->scenePass().meshCount(), 2u);
     EXPECT_EQ(image.at(kWidth / 2 - 30, kHeight / 2), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(image.at(kWidth / 2 + 30, kHeight / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+// A sky mesh far beyond the fog and the far plane, straight ahead of a camera standing well away
+// from the origin, behind a near box: it travels with the camera, keeps its own colour, and the
+// box covers it.
+TEST_F(RenderTest, ASkyMeshFollowsTheEyeUnfoggedAndBehindTheScene) {
+    const auto unlit = [](glm::vec4 color) {
+        return std::make_shared<Material>(Material{"flat", color, glm::vec3(0.0f), true});
+    };
+    const glm::vec3 eye{40.0f, 5.0f, -6.0f};
+    HeadlessRunner run;
+    run.registerScene("Sky", 0, [&](Scene& scene) {
+        addMainCamera(scene, 60.0f, eye).setClipPlanes(0.2f, 50.0f);
+        Environment& env = scene.createGameObject("Environment").addComponent<Environment>();
+        env.setFog(true);
+        env.setFogColor({0, 1, 0, 1});
+        env.setFogDistances(20.0f, 60.0f);
+        GameObject& box = scene.createGameObject("Box");
+        box.transform().setPosition(eye + glm::vec3(0, 0, 6));
+        box.addComponent<MeshRenderer>(MeshBuilder().box(glm::vec3(1.5f), glm::vec4(1.0f)).share(),
+                                       unlit({1, 0, 0, 1}));
+        GameObject& far = scene.createGameObject("Far sky");
+        far.transform().setPosition({0, 0, 300});
+        far.addComponent<SkyRenderer>(MeshBuilder().box({200, 200, 1}, glm::vec4(1.0f)).share(),
+                                      unlit({0, 0, 1, 1}));
+    });
+    run.loadScene("Sky");
+    SceneView view;
+    const PixelImage image = drawScene(view);
+    ASSERT_EQ(view.skyItems.size(), 1u);
+    EXPECT_EQ(image.at(kWidth / 2, kHeight / 2), glm::u8vec4(255, 0, 0, 255)) << "the box is over the sky";
+    EXPECT_EQ(image.at(kWidth / 2 + 25, kHeight / 2), glm::u8vec4(0, 0, 255, 255))
+        << "the sky mesh is there, whole and unfogged, though it lies beyond the fog and the far plane";
+    EXPECT_NE(image.at(2, 2), glm::u8vec4(0, 0, 255, 255)) << "and only where it is";
 }
 
 TEST_F(RenderTest, OutlinedTextIsOneDrawWithTheOutlineAroundItsGlyphs) {

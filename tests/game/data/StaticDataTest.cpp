@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,49 @@ TEST(CarModelRead, ReadsFieldsAndDefaultsGoldPrice) {
     EXPECT_EQ(car->speed, 60);
     EXPECT_EQ(car->steering, 70);
     EXPECT_EQ(car->acceleration, 80);
+}
+
+// The mission's weather: a word of three, clear when absent; anything else is a fault of the file
+// that names the record and the key.
+TEST(LevelModelRead, ReadsTheWeatherAndRefusesOneTheGameDoesNotHave) {
+    struct Case {
+        const char* what;
+        std::optional<plist::Value> value;  // none: the key is left out
+        std::optional<Weather> read;        // none: refused
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, Weather::Clear, ""},
+        {"clear", plist::Value("clear"), Weather::Clear, ""},
+        {"rain", plist::Value("rain"), Weather::Rain, ""},
+        {"mist", plist::Value("mist"), Weather::Mist, ""},
+        {"an unknown word", plist::Value("storm"), std::nullopt, "\"storm\" is not one of clear, rain, mist"},
+        {"a capital", plist::Value("Rain"), std::nullopt, "\"Rain\" is not one of clear, rain, mist"},
+        {"empty", plist::Value(""), std::nullopt, "\"\" is not one of clear, rain, mist"},
+        {"a number", plist::Value(int32_t{2}), std::nullopt, "expected text, found an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist::TablePtr record = testing::mission("standard");
+        if (c.value) record->insert_or_assign("weather", *c.value);
+        LevelModel level;
+        const RecordReader reader(record, "StaticData.plist", "Levels/allLevels[0]/standard[0]");
+        if (c.read) {
+            level.initWithDic(reader);
+            EXPECT_EQ(level.weather, *c.read);
+            continue;
+        }
+        try {
+            level.initWithDic(reader);
+            ADD_FAILURE() << "read";
+        } catch (const DataLoadError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("StaticData.plist, Levels/allLevels[0]/standard[0], key \"weather\""),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(LevelModelRead, AppliesDefaultsAndThePresenceFlag) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""tools/validate_content.py against the shipped content with one amount spoilt at a time: each
-reward, price or energy cost outside its range is refused, naming the file, the record and the key."""
+"""tools/validate_content.py against the shipped content with one value spoilt at a time: each
+reward, price or energy cost outside its range, and each weather the game does not have, is
+refused, naming the file, the record and the key."""
 
 import plistlib
 import shutil
@@ -33,6 +34,12 @@ class AmountRanges(unittest.TestCase):
          "Cars/allCars[0]", '"price" 10000000 is outside 0..9999999'),
         ("a negative rifle gold price", lambda d: d["Weapons"]["allWeapons"][0].update(priceGold=-1),
          "allWeapons[0] (M24)", '"priceGold" -1 is outside 0..9999999'),
+        ("a weather the game does not have", lambda d: first_mission(d).update(weather="storm"),
+         "(1-standard-1)", '"weather" "storm" is not one of clear, rain, mist'),
+        ("a weather in capitals", lambda d: first_mission(d).update(weather="Rain"),
+         "(1-standard-1)", '"weather" "Rain" is not one of clear, rain, mist'),
+        ("a weather that is not a text", lambda d: first_mission(d).update(weather=2),
+         "(1-standard-1)", '"weather" should be text, found 2'),
     ]
 
     def run_on(self, spoil):
