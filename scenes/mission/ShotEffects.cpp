@@ -37,6 +37,19 @@ float phase(float c, float from, float to) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// The bolt's lift (degrees) and draw (along -Z) at cycle point c (0 shot .. 1 ready): held
+// through the recoil, then up, back, home and down.
+struct BoltPose {
+    float lift = 0.0f;
+    float draw = 0.0f;
+};
+
+BoltPose boltPose(float cycle) {
+    const float up = phase(cycle, 0.1f, 0.3f) - phase(cycle, 0.75f, 0.92f);
+    const float back = phase(cycle, 0.3f, ShotEffects::kEjectAt) - phase(cycle, 0.55f, 0.75f);
+    return {ShotEffects::kBoltLiftDegrees * up, ShotEffects::kBoltTravel * back};
+}
+
 MeshBuilder flashMesh() {
     MeshBuilder b;
     const glm::vec4 core = rgb(0xFFF1B8);
@@ -50,14 +63,27 @@ MeshBuilder flashMesh() {
 
 }  // namespace
 
-ShotEffects::ShotEffects(SniperRifle& rifle, GameObject& parts) : rifle_(&rifle), parts_(&parts) {}
-
-ShotEffects::BoltPose ShotEffects::boltPose(float cycle) {
-    // Held through the recoil, then up, back, home and down.
-    const float up = phase(cycle, 0.1f, 0.3f) - phase(cycle, 0.75f, 0.92f);
-    const float back = phase(cycle, 0.3f, kEjectAt) - phase(cycle, 0.55f, 0.75f);
-    return {kBoltLiftDegrees * up, kBoltTravel * back};
+void ShotEffects::Flying::launch(glm::vec3 from, glm::vec3 speed) {
+    at = from;
+    velocity = speed;
+    age = 0.0f;
+    live = true;
+    object->transform().setPosition(at);
+    object->setActive(true);
 }
+
+bool ShotEffects::Flying::fly(float dt, float life) {
+    age += dt;
+    if (age >= life) {
+        live = false;
+        object->setActive(false);
+        return false;
+    }
+    at += velocity * dt;
+    return true;
+}
+
+ShotEffects::ShotEffects(SniperRifle& rifle, GameObject& parts) : rifle_(&rifle), parts_(&parts) {}
 
 void ShotEffects::awake() {
     if (!parts_) return;
@@ -115,12 +141,9 @@ void ShotEffects::eject() {
     nextCase_ = (nextCase_ + 1) % kCases;
     if (!c.object || !casePort_) return;
     const Transform& port = *casePort_;
-    c.at = port.position();
-    c.velocity = port.right() * kCaseSpeedRight + glm::vec3(0.0f, kCaseSpeedUp, 0.0f) - port.forward() * 0.3f;
-    c.age = 0.0f;
-    c.live = true;
-    c.object->transform().setPositionAndRotation(c.at, port.rotation());
-    c.object->setActive(true);
+    c.launch(port.position(),
+             port.right() * kCaseSpeedRight + glm::vec3(0.0f, kCaseSpeedUp, 0.0f) - port.forward() * 0.3f);
+    c.object->transform().setRotation(port.rotation());
 }
 
 void ShotEffects::puff() {
@@ -129,13 +152,8 @@ void ShotEffects::puff() {
     Flying& p = puffs_[static_cast<std::size_t>(nextPuff_)];
     nextPuff_ = (nextPuff_ + 1) % kPuffs;
     if (!p.object) return;
-    p.at = tip->position() + tip->forward() * 0.04f;
-    p.velocity = tip->forward() * 0.25f + glm::vec3(0.0f, kPuffRise, 0.0f);
-    p.age = 0.0f;
-    p.live = true;
-    p.object->transform().setPosition(p.at);
+    p.launch(tip->position() + tip->forward() * 0.04f, tip->forward() * 0.25f + glm::vec3(0.0f, kPuffRise, 0.0f));
     p.object->transform().setLocalScale(glm::vec3(0.001f));
-    p.object->setActive(true);
 }
 
 void ShotEffects::update() {
@@ -169,30 +187,27 @@ void ShotEffects::update() {
         }
     }
 
+    moveCases(dt);
+    movePuffs(dt);
+    // Off the glass while the scope is up; they go on flying meanwhile.
+    if (world_ && world_->activeSelf() == feedback.scoped) world_->setActive(!feedback.scoped);
+}
+
+void ShotEffects::moveCases(float dt) {
     for (Flying& c : cases_) {
         if (!c.live) continue;
-        c.age += dt;
-        if (c.age >= kCaseSeconds) {
-            c.live = false;
-            c.object->setActive(false);
-            continue;
-        }
         c.velocity.y -= kGravity * dt;
-        c.at += c.velocity * dt;
+        if (!c.fly(dt, kCaseSeconds)) continue;
         Transform& t = c.object->transform();
         t.setPosition(c.at);
         t.setLocalEulerAngles({kCaseSpinDegrees * c.age, 0.0f, 0.0f});
     }
+}
+
+void ShotEffects::movePuffs(float dt) {
     const float wind = sceneryStreamingSpeed() * kSmokeDrag;
     for (Flying& p : puffs_) {
-        if (!p.live) continue;
-        p.age += dt;
-        if (p.age >= kPuffSeconds) {
-            p.live = false;
-            p.object->setActive(false);
-            continue;
-        }
-        p.at += p.velocity * dt;
+        if (!p.live || !p.fly(dt, kPuffSeconds)) continue;
         p.at.z -= wind * dt;
         const float t = p.age / kPuffSeconds;
         // Swells quickly, then thins away.
@@ -200,8 +215,6 @@ void ShotEffects::update() {
         p.object->transform().setPosition(p.at);
         p.object->transform().setLocalScale(glm::vec3(std::max(size, 0.001f)));
     }
-    // Off the glass while the scope is up; they go on flying meanwhile.
-    if (world_ && world_->activeSelf() == feedback.scoped) world_->setActive(!feedback.scoped);
 }
 
 int ShotEffects::casesFlying() const {

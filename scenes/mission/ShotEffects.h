@@ -41,13 +41,6 @@ class ShotEffects : public Component {
     // `parts` is the rifle model's "sniper<N>" (MissionRifle).
     ShotEffects(SniperRifle& rifle, GameObject& parts);
 
-    // The bolt's lift (degrees) and draw (along -Z) at cycle point c (0 shot .. 1 ready).
-    struct BoltPose {
-        float lift = 0.0f;
-        float draw = 0.0f;
-    };
-    static BoltPose boltPose(float cycle);
-
     int casesFlying() const;
     int puffsShown() const;
     bool flashShown() const;
@@ -64,10 +57,16 @@ class ShotEffects : public Component {
         glm::vec3 velocity{0.0f};
         float age = 0.0f;
         bool live = false;
+
+        void launch(glm::vec3 from, glm::vec3 speed);  // shown at `from`, flying at `speed`
+        // Ages it by dt and moves it on; false, and hidden, once `life` seconds are over.
+        bool fly(float dt, float life);
     };
     void shot(const ShotOutcome& outcome);
     void eject();
     void puff();
+    void moveCases(float dt);
+    void movePuffs(float dt);
     Transform* muzzle() const;  // the shown brake's "muzzle"
 
     Ref<SniperRifle> rifle_;
