@@ -13,6 +13,14 @@
 
 namespace rg {
 
+namespace {
+
+// The model is drawn a little larger than life in the sniper's hands, so that its pieces read
+// from the camera behind the shoulder.
+constexpr float kHeldScale = 1.25f;
+
+}  // namespace
+
 GameObject* holdEquippedRifle(GameObject& sniper, const EquippedRifle& rifle) {
     GameObject* hands = sniper.find("arm_right/rifle");
     if (!hands) return nullptr;
@@ -21,6 +29,7 @@ GameObject* holdEquippedRifle(GameObject& sniper, const EquippedRifle& rifle) {
         log::warn("The sniper keeps its own gun: \"{}\" is no rifle's key", printable(rifle.key));
         return nullptr;
     }
+    model->transform().setLocalScale(glm::vec3(kHeldScale));
     // The stock gun's mesh and muzzle go; the rifle model has its own at its brake.
     if (MeshRenderer* stock = hands->getComponent<MeshRenderer>()) destroy(*stock);
     if (GameObject* muzzle = hands->find("muzzle")) destroy(*muzzle);
