@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     }
     rg::Application app(std::move(parsed.options), argv[0]);
     rg::registerGameScenes();
-    if (app.options().autoplay) rg::installAutoplay(app.engine());
+    if (app.options().autoplay) {
+        // The command line accepts only the skills there are.
+        rg::installAutoplay(app.engine(), rg::skillNamed(app.options().autoplaySkill).value_or(rg::AutoplaySkill::Bot));
+    }
     return app.run();
 }

@@ -27,6 +27,8 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     // --autoplay: the game plays itself through injected input (the executable installs the player).
     bool autoplay = false;
+    // --autoplay-skill bot|human: who plays (game/autoplay/AutoplaySkill.h).
+    std::string autoplaySkill = "bot";
     // --stats: frame times, the worst frames and their phases, and the peak memory printed at exit.
     bool stats = false;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Folders.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryRelease.h"
 #include "engine/core/OutputTarget.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Random.h"
@@ -155,12 +156,18 @@ int Application::run(std::ostream& out) {
     while (!engine_.quitRequested() && !quitSignals.received()) {
         if (options_.seconds && time.time + kTimeSlack >= *options_.seconds) break;
         const PlatformEvents events = platform_->pollEvents();
-        if (events.quit) break;
-        if (events.paused) {
+        if (events.lowMemory) MemoryRelease::of(engine_).releaseAll();
+        // Focus lost and entering the background both come for one trip to the home screen: the
+        // game hears one pause, and one resume.
+        if (events.paused && *events.paused != paused) {
             paused = *events.paused;
             AudioListener::setPaused(paused);
             engine_.broadcastApplicationPause(paused);
+            // A paused app may be ended without another word: what the pause saved is on disk
+            // (written whole and synced) before the next frame.
+            if (paused) engine_.fileWriter().flush();
         }
+        if (events.quit) break;
         engine_.frame(platform_->nextFrameSeconds());
         platform_->present();
         if (FrameStats* stats = engine_.frameStats()) {

@@ -34,7 +34,10 @@ class Application {
 
     // Loads the start scene (--scene or build position 0) and runs frames until the platform or
     // the game asks to quit, SIGINT or SIGTERM arrives, or --seconds of game time have passed;
-    // then tells the game it pauses (unless it already is), and writes the --record file. Scene
+    // then tells the game it pauses (unless it already is), waits for its saves, and writes the
+    // --record file. On the way, the platform's pause and resume reach the audio and every
+    // component once per change (a pause while paused is no news), a pause waits for the saves it
+    // caused to be on disk, and low memory drops what the engine's MemoryRelease can. Scene
     // dumps go to out, each headed by the game time, the frame and the random seed.
     // Returns the process exit code: 0; 1 when the start scene is missing, the platform fails, the
     // input script had problems, the recording could not be written or the run was marked failed

@@ -159,9 +159,16 @@ void addOptions(CLI::App& app, AppOptions& o) {
            "Seed every random choice with this number, so a recorded run replays the same (default: "
            "from the clock; the log names the seed in use)")
         ->type_name("N");
-    app.add_flag("--autoplay", o.autoplay,
-                 "Let the game play itself, through the same taps and drags a player gives: consent, "
-                 "missions, aiming and firing, the end menus, round and round");
+    CLI::Option* autoplay =
+        app.add_flag("--autoplay", o.autoplay,
+                     "Let the game play itself, through the same taps and drags a player gives: consent, "
+                     "missions, aiming and firing, the end menus, round and round");
+    app.add_option("--autoplay-skill", o.autoplaySkill,
+                   "Who plays with --autoplay: 'bot' (the default: sees every target and reacts at once) "
+                   "or 'human' (sees only the screen, reacts in about 300 ms, turns at a hand's speed)")
+        ->check(CLI::IsMember({"bot", "human"}))
+        ->needs(autoplay)
+        ->type_name("SKILL");
     app.add_flag("--stats", o.stats,
                  "At exit, print the frame count, the median, 99th-percentile and worst frame times, the "
                  "worst frame with and without a scene load, the worst frame's phases and the peak memory "

@@ -14,8 +14,9 @@ class Engine;
 
 // What happened on the machine since the last frame.
 struct PlatformEvents {
-    bool quit = false;           // the user closed the window / the system asked us to end
-    std::optional<bool> paused;  // the app went to the background (true) or came back (false)
+    bool quit = false;           // the user closed the window / the system is ending the app
+    std::optional<bool> paused;  // the app lost focus or went to the background (true) or came back (false)
+    bool lowMemory = false;      // the system is short of memory and asks for some back
 };
 
 class Platform {

@@ -59,9 +59,37 @@ std::optional<MouseButton> buttonOf(Uint8 button) {
     return std::nullopt;
 }
 
+bool knownTouchDevice(SDL_TouchID device) {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return true;
+    }
+    return false;
+}
+
+// Whether an SDL_FINGERUP of `finger` waits in SDL's queue: SDL forgets a finger as it queues its
+// up event, so a finger missing from the device may simply not have been polled yet.
+bool fingerUpQueued(SDL_FingerID finger) {
+    constexpr int kLookAhead = 32;
+    SDL_Event queued[kLookAhead];
+    const int count = SDL_PeepEvents(queued, kLookAhead, SDL_PEEKEVENT, SDL_FINGERUP, SDL_FINGERUP);
+    for (int i = 0; i < count; ++i) {
+        if (queued[i].tfinger.fingerId == finger) return true;
+    }
+    return count == kLookAhead;  // more than we looked at: keep the finger until the queue drains
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform() = default;
+bool sdlFingerStillDown(long long device, long long finger) {
+    if (!knownTouchDevice(device)) return true;
+    const int count = SDL_GetNumTouchFingers(device);
+    for (int i = 0; i < count; ++i) {
+        if (const SDL_Finger* f = SDL_GetTouchFinger(device, i); f && f->id == finger) return true;
+    }
+    return false;
+}
+
+SdlPlatform::SdlPlatform(FingerCheck stillDown) : stillDown_(std::move(stillDown)) {}
 
 SdlPlatform::~SdlPlatform() {
     renderer_.reset();
@@ -126,16 +154,37 @@ void SdlPlatform::updateScreenSize() {
     Screen::setSize(w, h);
 }
 
-int SdlPlatform::fingerFor(long long sdlFinger, bool create) {
+int SdlPlatform::fingerFor(long long device, long long sdlFinger, bool create) {
     const auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
+    if (it != fingers_.end()) return it->second.id;
     if (!create) return -1;
     for (int id = 1; id < 100; ++id) {
         const bool used = std::any_of(fingers_.begin(), fingers_.end(),
-                                      [id](const auto& entry) { return entry.second == id; });
-        if (!used) return fingers_[sdlFinger] = id;
+                                      [id](const auto& entry) { return entry.second.id == id; });
+        if (!used) {
+            fingers_[sdlFinger] = {device, id};
+            return id;
+        }
     }
     return -1;
+}
+
+void SdlPlatform::cancelAllFingers() {
+    if (fingers_.empty()) return;
+    log::debug("let go of {} finger(s) without a release: the window lost focus or went to the background",
+               fingers_.size());
+    for (const auto& [sdlFinger, held] : fingers_) Input::pointerCancel(held.id);
+    fingers_.clear();
+}
+
+void SdlPlatform::cancelVanishedFingers() {
+    std::erase_if(fingers_, [this](const auto& entry) {
+        const auto& [sdlFinger, held] = entry;
+        if (stillDown_(held.device, sdlFinger) || fingerUpQueued(sdlFinger)) return false;
+        log::debug("let go of finger {} without a release: the screen no longer reports it", held.id);
+        Input::pointerCancel(held.id);
+        return true;
+    });
 }
 
 void SdlPlatform::applyRelativeMouseMode() {
@@ -158,20 +207,37 @@ PlatformEvents SdlPlatform::pollEvents() {
         return glm::vec2(x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()));
     };
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
+    bool handOver = false;  // a notice for the application came: it acts before the next poll
+    while (!handOver && SDL_PollEvent(&e) != 0) {
         switch (e.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 events.quit = true;
+                handOver = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+                cancelAllFingers();
                 events.paused = true;
+                handOver = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 events.paused = false;
+                handOver = true;
+                break;
+            case SDL_APP_LOWMEMORY:
+                events.lowMemory = true;
+                handOver = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.paused = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.paused = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    cancelAllFingers();
+                    events.paused = true;
+                    handOver = true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    events.paused = false;
+                    handOver = true;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
                 break;
             case SDL_KEYDOWN:
@@ -202,17 +268,17 @@ PlatformEvents SdlPlatform::pollEvents() {
                 }
                 break;
             case SDL_FINGERDOWN:
-                if (const int id = fingerFor(e.tfinger.fingerId, true); id > 0) {
+                if (const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, true); id > 0) {
                     Input::pointerDown(id, touchPoint(e.tfinger.x, e.tfinger.y));
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (const int id = fingerFor(e.tfinger.fingerId, false); id > 0) {
+                if (const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false); id > 0) {
                     Input::pointerMove(id, touchPoint(e.tfinger.x, e.tfinger.y));
                 }
                 break;
             case SDL_FINGERUP:
-                if (const int id = fingerFor(e.tfinger.fingerId, false); id > 0) {
+                if (const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false); id > 0) {
                     Input::pointerUp(id, touchPoint(e.tfinger.x, e.tfinger.y));
                     fingers_.erase(e.tfinger.fingerId);
                 }
@@ -221,6 +287,7 @@ PlatformEvents SdlPlatform::pollEvents() {
                 break;
         }
     }
+    cancelVanishedFingers();
     return events;
 }
 

@@ -3,8 +3,24 @@
 // resume, relative mouse mode when the game asks for it (Input::setRelativeMouseMode), links
 // through SDL_OpenURL, memory figures from SDL, and screenshots. With --no-render, or when
 // headless and no GL context can be made, it runs fixed frames without any window or drawing.
+//
+// The app's life on a phone, as SDL reports it:
+//   focus lost, SDL_APP_WILLENTERBACKGROUND   pause (one notice, however many of them arrive)
+//   focus gained, SDL_APP_DIDENTERFOREGROUND  resume
+//   SDL_APP_LOWMEMORY                         low memory (the application drops what it can)
+//   SDL_APP_TERMINATING, SDL_QUIT             quit
+// Each of these ends the poll, so the application acts on it before SDL is pumped again: on
+// Android the pump after entering the background blocks until the app comes back, and a pause
+// must have saved by then.
+//
+// Touches the system takes away: SDL 2 has no cancel event. Every finger held is let go without a
+// release (Input::pointerCancel: nothing under it clicks) when the window loses focus or goes to
+// the background, and when its touch device no longer reports it down and no SDL_FINGERUP for it
+// waits in the queue (a finger that vanished without its up event). The finger's later events, if
+// any come, are ignored.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -16,9 +32,15 @@ namespace rg {
 class GlWindow;
 class Renderer;
 
+// Whether `device` still reports `finger` (SDL ids) down; true too when it knows no such device,
+// as then nothing can be told.
+using FingerCheck = std::function<bool(long long device, long long finger)>;
+bool sdlFingerStillDown(long long device, long long finger);
+
 class SdlPlatform final : public Platform {
   public:
-    SdlPlatform();
+    // `stillDown` is asked each poll about every finger held; tests stand in for SDL's touch state.
+    explicit SdlPlatform(FingerCheck stillDown = sdlFingerStillDown);
     ~SdlPlatform() override;
 
     bool open(const AppOptions& options, Engine& engine) override;
@@ -31,15 +53,22 @@ class SdlPlatform final : public Platform {
   private:
     void renderFrame();
     void updateScreenSize();
-    int fingerFor(long long sdlFinger, bool create);
+    int fingerFor(long long device, long long sdlFinger, bool create);
+    void cancelAllFingers();
+    void cancelVanishedFingers();
     void applyRelativeMouseMode();
 
     bool fixedSteps_ = true;  // headless runs step 1/60 s whatever the clock says
     unsigned long long lastCounter_ = 0;
     FrameCapture capture_;
-    std::unordered_map<long long, int> fingers_;  // SDL finger ids to ours (1..99)
+    struct HeldFinger {
+        long long device = 0;  // SDL's touch device id
+        int id = 0;            // ours, 1..99
+    };
+    std::unordered_map<long long, HeldFinger> fingers_;  // by SDL finger id
+    FingerCheck stillDown_;
     bool failed_ = false;
-    bool relativeMouse_ = false;  // as SDL has it now
+    bool relativeMouse_ = false;        // as SDL has it now
     std::unique_ptr<GlWindow> window_;  // declared before the renderer, which must go first
     std::unique_ptr<Renderer> renderer_;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/MemoryRelease.h"
+
 namespace rg {
 
 namespace {
@@ -11,6 +14,18 @@ bool sameArea(const Bounds& a, const Bounds& b) {
 }
 
 }  // namespace
+
+NavMeshCache& NavMeshCache::of(Engine& engine) {
+    if (NavMeshCache* cache = engine.findContext<NavMeshCache>()) return *cache;
+    NavMeshCache& cache = engine.context<NavMeshCache>();
+    MemoryRelease::of(engine).add("navigation meshes of layouts not in use",
+                                  [&cache] { return cache.dropUnused(); });
+    return cache;
+}
+
+std::size_t NavMeshCache::dropUnused() {
+    return std::erase_if(entries_, [](const Entry& e) { return e.mesh.use_count() == 1; });
+}
 
 std::shared_ptr<NavMesh> NavMeshCache::find(const NavMeshInput& input, const Bounds& area,
                                             const NavMeshBuildSettings& settings) {

@@ -5,7 +5,8 @@
 // The key is the bake's whole input — every walkable and obstacle corner, the area and the
 // settings — compared exactly: a layout that differs by one corner bakes anew, and a mesh is never
 // handed to a level it was not made for. It keeps the last few layouts; the one least recently
-// used gives way. One per engine (Engine::context).
+// used gives way. When memory runs short, the meshes no level uses now are dropped
+// (MemoryRelease). One per engine (NavMeshCache::of).
 #pragma once
 
 #include <cstddef>
@@ -19,9 +20,14 @@
 
 namespace rg {
 
+class Engine;
+
 class NavMeshCache {
   public:
     static constexpr std::size_t kLayouts = 4;
+
+    // The engine's cache, made on first use (and then offered to the engine's MemoryRelease).
+    static NavMeshCache& of(Engine& engine);
 
     // The mesh baked from exactly this input, area and settings, or null.
     std::shared_ptr<NavMesh> find(const NavMeshInput& input, const Bounds& area,
@@ -29,6 +35,8 @@ class NavMeshCache {
     // Keeps a mesh just baked from them.
     void keep(NavMeshInput input, const Bounds& area, const NavMeshBuildSettings& settings,
               std::shared_ptr<NavMesh> mesh);
+    // Forgets the meshes nothing but the cache holds; returns how many went.
+    std::size_t dropUnused();
     std::size_t size() const { return entries_.size(); }
 
   private:

@@ -44,7 +44,7 @@ bool NavMeshSurface::bake() {
     }
     const glm::vec3 middle = transform().position() + center_;
     const Bounds area{middle - size_ * 0.5f, middle + size_ * 0.5f};
-    NavMeshCache& cache = gameObject().engine().context<NavMeshCache>();
+    NavMeshCache& cache = NavMeshCache::of(gameObject().engine());
     std::shared_ptr<NavMesh> mesh = cache.find(input, area, settings_);
     const bool reused = mesh != nullptr;
     if (!reused) {

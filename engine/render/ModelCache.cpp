@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MemoryRelease.h"
 
 namespace rg {
 
@@ -29,7 +30,18 @@ bool sameVertices(const Mesh& a, const Mesh& b) {
 }  // namespace
 
 ModelCache& ModelCache::of(Engine& engine) {
-    return engine.context<ModelCache>();
+    if (ModelCache* cache = engine.findContext<ModelCache>()) return *cache;
+    ModelCache& cache = engine.context<ModelCache>();
+    MemoryRelease::of(engine).add("model parts nobody draws", [&cache] { return cache.dropUnused(); });
+    return cache;
+}
+
+std::size_t ModelCache::dropUnused() {
+    const std::size_t dropped =
+        std::erase_if(parts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(seen_, [](const auto& entry) { return entry.second.self.expired(); });
+    return dropped;
 }
 
 MeshPtr ModelCache::part(std::string_view model, std::string_view part,

@@ -8,8 +8,9 @@
 // ModelKit's addPart shares every mesh it is given this way, so models built with it draw
 // together without asking.
 //
-// Parts are kept for the engine's whole life. Shared meshes are only remembered while something
-// holds them: once the last renderer lets go, the next equal mesh starts a new entry.
+// Parts are kept for the engine's life, unless memory runs short: then the parts nothing draws are
+// dropped (MemoryRelease) and built again when next asked for. Shared meshes are only remembered
+// while something holds them: once the last renderer lets go, the next equal mesh starts a new entry.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,7 @@ class Engine;
 
 class ModelCache {
   public:
-    // The engine's cache, made on first use.
+    // The engine's cache, made on first use (and then offered to the engine's MemoryRelease).
     static ModelCache& of(Engine& engine);
 
     // The mesh of `part` of `model`: `build` runs the first time this engine is asked for the
@@ -40,6 +41,10 @@ class ModelCache {
     // equal mesh is still in use in this engine, else `mesh` itself, now shared. Null stays null.
     MeshPtr share(Mesh mesh);
     MeshPtr share(MeshPtr mesh);
+
+    // Forgets the parts that nothing but the cache holds, and the entries of meshes gone; returns
+    // how many parts went.
+    std::size_t dropUnused();
 
     // --- Counts, for tests and benchmarks
     std::size_t partCount() const { return parts_.size(); }

@@ -24,17 +24,22 @@ float wrapDegrees(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
-// Yaw about world up from +Z towards +X and pitch up, in degrees, as the motor counts its aim.
-glm::vec2 yawPitchOf(const glm::vec3& direction) {
-    const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-    return {glm::degrees(std::atan2(direction.x, direction.z)), glm::degrees(std::atan2(direction.y, flat))};
-}
-
 const UiRect padRect(const DragPad& pad) {
     return dynamic_cast<const RectTransform&>(pad.transform()).windowRect();
 }
 
 }  // namespace
+
+glm::vec2 yawPitchOf(const glm::vec3& direction) {
+    const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    return {glm::degrees(std::atan2(direction.x, direction.z)), glm::degrees(std::atan2(direction.y, flat))};
+}
+
+glm::vec3 directionOf(glm::vec2 yawPitch) {
+    const float yaw = glm::radians(yawPitch.x);
+    const float pitch = glm::radians(std::clamp(yawPitch.y, -89.0f, 89.0f));
+    return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+}
 
 AimControl::AimControl(SniperRifle& rifle, DragPad& pad, PlayerInput& input)
     : rifle_(&rifle), pad_(&pad), input_(&input) {}
@@ -55,7 +60,15 @@ glm::vec2 AimControl::gripPoint() const {
     return {rect.x + rect.width * 0.45f, rect.y + rect.height * 0.4f};
 }
 
-float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking) {
+glm::vec2 AimControl::aimYawPitch() const {
+    return ready() ? yawPitchOf(rifle_->aimDirection()) : glm::vec2(0.0f);
+}
+
+float AimControl::fineness() const {
+    return rifle_ && rifle_->scoped() ? 1.0f / std::max(rifle_->spec().zoom, 1.0f) : 1.0f;
+}
+
+float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking, float maxTurn) {
     if (!ready()) return 180.0f;
     // How far the point moved round the player since last frame: what the thumb must add each
     // frame to stay with it, besides closing the gap. Judged from where the player stands, not
@@ -75,10 +88,11 @@ float AimControl::aimAt(const glm::vec3& point, HeldFinger& finger, bool trackin
         return offBy;  // the pad feels the finger from its first move, next frame
     }
     // Degrees the aim turns per reference pixel dragged, finer through the scope.
-    const float zoom = rifle_->scoped() ? std::max(rifle_->spec().zoom, 1.0f) : 1.0f;
-    const float degreesPerPixel = input_->padDegreesPerPixel / zoom;
+    const float degreesPerPixel = input_->padDegreesPerPixel * fineness();
     if (degreesPerPixel <= 0.0f) return offBy;
-    glm::vec2 drag = (turnNeeded(point) * kGain + drift) / degreesPerPixel;
+    glm::vec2 turn = turnNeeded(point) * kGain + drift;
+    if (const float degrees = glm::length(turn); degrees > maxTurn) turn *= std::max(maxTurn, 0.0f) / degrees;
+    glm::vec2 drag = turn / degreesPerPixel;
     const float length = glm::length(drag);
     if (length > kMaxDragPerFrame) drag *= kMaxDragPerFrame / length;
 

@@ -5,6 +5,8 @@
 // projected through the player's camera against the rifle's aim point on the screen.
 #pragma once
 
+#include <limits>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -16,6 +18,11 @@ class DragPad;
 class HeldFinger;
 class PlayerInput;
 class SniperRifle;
+
+// Yaw about world up from +Z towards +X and pitch up, in degrees, as the motor counts its aim.
+glm::vec2 yawPitchOf(const glm::vec3& direction);
+// The unit direction of a yaw and pitch in degrees (pitch kept within 89 of level).
+glm::vec3 directionOf(glm::vec2 yawPitch);
 
 class AimControl {
   public:
@@ -32,8 +39,14 @@ class AimControl {
     // Drags the pad's finger a share of the way towards aiming at `point`; returns the angle in
     // degrees between the aim and the point (180 when there is nothing to aim with). `tracking`
     // says the point is the one aimed at last frame, moved: the thumb then also keeps up with the
-    // way it moves, as a player leads a running target.
-    float aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking = false);
+    // way it moves, as a player leads a running target. The aim turns at most `maxTurn` degrees by
+    // the next frame, however far it has to go.
+    float aimAt(const glm::vec3& point, HeldFinger& finger, bool tracking = false,
+                float maxTurn = std::numeric_limits<float>::infinity());
+    // The rifle's aim as yaw to the right of +Z and pitch up, in degrees; zero when not ready.
+    glm::vec2 aimYawPitch() const;
+    // Degrees the aim turns for one degree the thumb means: finer through the scope (1 / zoom).
+    float fineness() const;
     // The point, projected through the rifle's camera, lies within `radius` world units of the
     // aim point on the screen.
     bool onTarget(const glm::vec3& point, float radius) const;

@@ -15,8 +15,9 @@
 
 namespace rg {
 
-AutoplayPlayer::AutoplayPlayer()
-    : plays_{std::make_unique<StartUpPlay>(), std::make_unique<MenuPlay>(), std::make_unique<MissionPlay>()} {}
+AutoplayPlayer::AutoplayPlayer(AutoplaySkill skill)
+    : skill_(skill),
+      plays_{std::make_unique<StartUpPlay>(), std::make_unique<MenuPlay>(), std::make_unique<MissionPlay>(skill)} {}
 
 AutoplayPlayer::~AutoplayPlayer() = default;
 
@@ -44,7 +45,10 @@ void AutoplayPlayer::update() {
         where_.clear();
         since_ = now;
         retries_ = 0;
-        if (play) turn.decide("on the {} screen ({})", play->name(), SceneManager::activeScene().name());
+        if (play) {
+            turn.decide("on the {} screen ({}), playing as the {}", play->name(), SceneManager::activeScene().name(),
+                        skillName(skill_));
+        }
     }
     if (!play) return;
     // An advert lies over every screen; while one is up the screen below waits for the player.
@@ -90,18 +94,19 @@ void AutoplayPlayer::onDisable() {
 }
 
 std::string AutoplayPlayer::describe() const {
-    return fmt::format("screen={} where=\"{}\" taps={} retries={} left={} last=\"{}\"{}{}", screen(), where_,
+    return fmt::format("skill={} screen={} where=\"{}\" taps={} retries={} left={} last=\"{}\"{}{}", skillName(skill_),
+                       screen(), where_,
                        hands_.taps(), retriesTotal_, left_, lastDecision_, current_ ? " | " : "",
                        current_ ? current_->describe() : std::string());
 }
 
-AutoplayPlayer& installAutoplay(Engine& engine) {
+AutoplayPlayer& installAutoplay(Engine& engine, AutoplaySkill skill) {
     const Engine::CurrentScope scope(engine);
     if (auto* existing = SceneManager::findObjectOfType<AutoplayPlayer>()) return *existing;
     GameObject& holder = createGameObject("Autoplay");
     dontDestroyOnLoad(holder);
-    log::info("autoplay: the game plays itself (--autoplay)");
-    return holder.addComponent<AutoplayPlayer>();
+    log::info("autoplay: the game plays itself (--autoplay, the {} skill)", skillName(skill));
+    return holder.addComponent<AutoplayPlayer>(skill);
 }
 
 }  // namespace rg

@@ -11,8 +11,9 @@
 //
 // Every decision is one info line in the log ("autoplay: ..."); its state is in the scene dump.
 // Every wait has a limit: a screen that does not change for too long is logged and tried again,
-// and after three tries left for one it can get on from. It makes no random choice, so a run
-// with a fixed seed plays the same way every time.
+// and after three tries left for one it can get on from. Its only chance is the human skill's
+// reaction and aim error (AutoplaySkill.h), drawn from the run's seed, so a run with a fixed seed
+// plays the same way every time.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "game/autoplay/AdvertPlay.h"
 #include "game/autoplay/AutoplayHands.h"
+#include "game/autoplay/AutoplaySkill.h"
 
 namespace rg {
 
@@ -35,8 +37,10 @@ class AutoplayPlayer : public Component {
   public:
     static constexpr int kRetries = 3;  // tries on a screen that does not change, before leaving it
 
-    AutoplayPlayer();
+    explicit AutoplayPlayer(AutoplaySkill skill = AutoplaySkill::Bot);
     ~AutoplayPlayer() override;
+
+    AutoplaySkill skill() const { return skill_; }
 
     // --- What it has done
     int taps() const { return hands_.taps(); }
@@ -48,13 +52,14 @@ class AutoplayPlayer : public Component {
 
     void update() override;
     void onDisable() override;  // lets go of every finger
-    // `screen=mission where=play taps=14 retries=0 last="fire at Raptor 2 (31 m)" | mission: ...`
+    // `skill=bot screen=mission where=play taps=14 retries=0 last="fire at Raptor 2 (31 m)" | mission: ...`
     std::string describe() const override;
 
   private:
     ScreenPlay* playFor(const Scene& active) const;
     void watch(ScreenPlay& play, AutoplayTurn& turn);
 
+    AutoplaySkill skill_;
     AutoplayHands hands_;
     AdvertPlay adverts_;
     std::array<std::unique_ptr<ScreenPlay>, 3> plays_;
@@ -68,8 +73,8 @@ class AutoplayPlayer : public Component {
     int left_ = 0;
 };
 
-// Puts the player on a holder kept across scene loads in `engine`; it starts playing at the next
-// frame. Installing twice keeps the first player.
-AutoplayPlayer& installAutoplay(Engine& engine);
+// Puts a player of `skill` on a holder kept across scene loads in `engine`; it starts playing at
+// the next frame. Installing twice keeps the first player.
+AutoplayPlayer& installAutoplay(Engine& engine, AutoplaySkill skill = AutoplaySkill::Bot);
 
 }  // namespace rg

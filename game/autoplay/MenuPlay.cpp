@@ -75,6 +75,10 @@ void MenuPlay::step(AutoplayTurn& turn) {
         }
         return;
     }
+    if (shop_.busy()) {
+        shop_.step(turn, *nav);
+        return;
+    }
     const std::string& window = nav->currentWindowName();
     if (!leavingFrom_.empty() && window == leavingFrom_) {
         const TapResult back = turn.hands.tapChild(nav->topBar.get(), "Back", turn.now);
@@ -84,6 +88,7 @@ void MenuPlay::step(AutoplayTurn& turn) {
     }
     leavingFrom_.clear();
     if (window == MainMenuUINavigator::kMissionsMenu) {
+        if (missions_.idle() && shop_.plan(turn)) return;
         missions_.step(turn, *nav->missionsMenu);
         return;
     }
@@ -95,6 +100,14 @@ void MenuPlay::closePopup(AutoplayTurn& turn, GameObject& popup, const char* nam
     const char* button = "Close";
     if (called == "message") button = "OK";
     if (called == "level-up") button = "Collect";
+    if (called == "question" && shop_.answersQuestion()) {
+        if (turn.hands.tapChild(&popup, "Yes", turn.now) != TapResult::Tapped) return;
+        shop_.confirmed();
+        const MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+        turn.decide("answer Yes to \"{}\"",
+                    nav && nav->confirmWindowText ? nav->confirmWindowText->text() : std::string());
+        return;
+    }
     if (called == "question") {
         // The missions window asks before it offers the furthest mission unlocked instead.
         const MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
@@ -139,8 +152,8 @@ std::string MenuPlay::describe() const {
     const MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
     const char* popup = "";
     if (nav) popupOnTop(*nav, popup);
-    return fmt::format("window=\"{}\" popup=\"{}\" | {}", nav ? nav->currentWindowName() : std::string(), popup,
-                       missions_.describe());
+    return fmt::format("window=\"{}\" popup=\"{}\" | {} | {}", nav ? nav->currentWindowName() : std::string(), popup,
+                       missions_.describe(), shop_.describe());
 }
 
 }  // namespace rg

@@ -1,13 +1,15 @@
 // MenuPlay: the main menu. The player closes whatever pop-up stands in the way (a message, a
 // question, the level-up announcement), makes its way to the missions window through the
 // windows' own buttons (PLAY, then MISSIONS; the back arrow from anywhere else), and there starts
-// the selected mission (MissionsWindowPlay). While the loading screen is up it waits.
+// the selected mission (MissionsWindowPlay). Before each start it spends its money as the shop
+// rules say (ShopPlay). While the loading screen is up it waits.
 #pragma once
 
 #include <string>
 
 #include "game/autoplay/MissionsWindowPlay.h"
 #include "game/autoplay/ScreenPlay.h"
+#include "game/autoplay/ShopPlay.h"
 
 namespace rg {
 
@@ -40,6 +42,7 @@ class MenuPlay : public ScreenPlay {
     void tapWindowButton(AutoplayTurn& turn, GameObject* window, const char* button, const char* why);
 
     MissionsWindowPlay missions_;
+    ShopPlay shop_;
     std::string leavingFrom_;  // the window it is backing out of; empty when it is not
 };
 

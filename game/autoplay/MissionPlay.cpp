@@ -6,7 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DragPad.h"
@@ -14,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualStick.h"
 #include "game/autoplay/AutoplayHands.h"
+#include "game/autoplay/HudReading.h"
+#include "game/mission/ActionPoint.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
@@ -196,6 +201,7 @@ bool MissionPlay::findControls() {
     rifle_ = rifle;
     sight_ = RifleSight(*rifle);
     aim_ = AimControl(*rifle, *drag, *input);
+    hand_ = HumanAim(aim_);
     VirtualStick* thumbStick = stick ? stick->getComponent<VirtualStick>() : nullptr;
     if (thumbStick && game->characterMotor) walk_ = StickWalk(*thumbStick, *game->characterMotor);
     shootButton_ = AutoplayHands::findActive(controls, "ButtonShoot");
@@ -206,6 +212,10 @@ bool MissionPlay::findControls() {
 void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
     judgeLastShot(turn);
     const bool walking = walkToTheEnd(turn, game);
+    if (skill_ == AutoplaySkill::Human) {
+        playAsAPerson(turn, walking);
+        return;
+    }
     const glm::vec3 eye = sight_.eye();
     GameObject* target = targets_.choose(sight_, turn.now);
     if (!target) {
@@ -224,20 +234,88 @@ void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
     aimedPart_ = targets_.aimPart();
     aim_.aimAt(point, turn.hands.padFinger, tracking);
     zoomFor(turn, distance_, walking);
-    shoot(turn, *target);
+    shoot(turn, *target, targets_.inSight(), point, targets_.partRadius());
 }
 
-// Once the level's gathered enemies are down the end point opens: the player walks there and
-// stands in it until it completes, shooting the dinosaurs that still come meanwhile.
-bool MissionPlay::walkToTheEnd(AutoplayTurn& turn, GameManager& game) {
+// The human skill: only what shows on the screen, taken in after a reaction, aimed at by hand.
+void MissionPlay::playAsAPerson(AutoplayTurn& turn, bool walking) {
+    RandomStream& chance = Random::stream(kHumanChance);
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const glm::vec3 eye = sight_.eye();
+    GameObject* target = eyes_.choose(sight_, *rifle_->camera(), screen, turn.now, chance);
+    if (!target) {
+        aimedAt_ = nullptr;
+        if (rifle_->scoped()) zoomFor(turn, 0.0f, walking);
+        // Something has just come into view: the hand waits while the eyes take it in.
+        if (!eyes_.noticing()) search(turn, eye);
+        return;
+    }
+    searching_ = nullptr;
+    const glm::vec3 point = eyes_.aimPoint(eye);
+    distance_ = glm::distance(eye, point);
+    const bool tracking = aimedAt_.get() == target && aimedPart_.get() == eyes_.aimPart();
+    if (aimedAt_.get() != target) {
+        misses_ = 0;
+        turn.decide("see {} ({:.0f} m, {:.0f} ms after it showed); aim at it", target->name(), distance_,
+                    (turn.now - eyes_.seenSince()) * 1000.0);
+    }
+    aimedAt_ = target;
+    aimedPart_ = eyes_.aimPart();
+    hand_.aimAt(*target, eye, point, turn.hands.padFinger, tracking, turn.now, chance);
+    zoomFor(turn, distance_, walking);
+    const int shotsBefore = shots_;
+    shoot(turn, *target, eyes_.inSight(), point, eyes_.partRadius());
+    if (shots_ == shotsBefore) return;
+    hand_.shotFired(chance);
+    eyes_.firedAt();
+}
+
+// Nothing in sight: turn the way the HUD points (where a poacher's shot came from, then a threat
+// off the screen, those biting the train first), else look round.
+void MissionPlay::search(AutoplayTurn& turn, const glm::vec3& eye) {
+    const Scene& scene = SceneManager::activeScene();
+    const char* how = "round, looking";
+    if (const auto marker = HudReading::shotMarker(scene)) {
+        hand_.turnTowards(marker->direction, eye, turn.hands.padFinger, turn.now);
+        how = "to where the last shot came from";
+    } else if (const auto arrow = HudReading::arrow(scene)) {
+        hand_.turnTowards(arrow->direction, eye, turn.hands.padFinger, turn.now);
+        how = arrow->danger ? "after the red arrow of a threat at the train" : "after a threat arrow";
+    } else {
+        hand_.lookRound(eye, turn.hands.padFinger, turn.now);
+    }
+    if (how == searching_) return;
+    searching_ = how;
+    turn.decide("nothing in sight: turn {}", how);
+}
+
+// Whether the end point is open to the player. The bot knows the level's enemies are down; a
+// person reads the HUD's objective line, or with none sees the pad's pointer come up.
+bool MissionPlay::padOpen(const GameManager& game) const {
     const Level* level = game.currentLevel.get();
-    if (!level || !level->endPoint || !level->AreAllEnemiesDead() || !walk_.ready()) return false;
+    if (!level || !level->endPoint) return false;
+    if (skill_ == AutoplaySkill::Bot) return level->AreAllEnemiesDead();
+    const HudObjective objective = HudReading::objective(SceneManager::activeScene());
+    if (objective.kind != HudObjective::Kind::Absent) return objective.kind == HudObjective::Kind::StandOnThePad;
+    const ActionPoint* pad = level->endPoint->gameObject().getComponent<ActionPoint>();
+    return pad && pad->attentionImage && pad->attentionImage->activeInHierarchy();
+}
+
+// Once the end point opens the player walks there and stands in it until it completes, shooting
+// the dinosaurs that still come meanwhile.
+bool MissionPlay::walkToTheEnd(AutoplayTurn& turn, GameManager& game) {
+    if (!padOpen(game) || !walk_.ready()) return false;
+    const Level& level = *game.currentLevel;
     if (!walking_) {
         walking_ = true;
         atTheEnd_ = false;
-        turn.decide("the level's enemies are down: walk to the end point");
+        if (skill_ == AutoplaySkill::Bot) {
+            turn.decide("the level's enemies are down: walk to the end point");
+        } else {
+            turn.decide("the pad is open: walk to the end point");
+        }
     }
-    const bool there = walk_.walkTo(level->endPoint->position(), kEndPointReach, turn.hands.stickFinger);
+    const bool there = walk_.walkTo(level.endPoint->position(), kEndPointReach, turn.hands.stickFinger);
     if (there && !atTheEnd_) turn.decide("at the end point; waiting for it to fill");
     atTheEnd_ = there;
     return !there;
@@ -256,9 +334,9 @@ void MissionPlay::zoomFor(AutoplayTurn& turn, float distance, bool walking) {
     }
 }
 
-void MissionPlay::shoot(AutoplayTurn& turn, GameObject& target) {
-    if (shotPending_ || !rifle_->canFire() || !targets_.inSight()) return;
-    if (!aim_.onTarget(targets_.aimPoint(sight_.eye()), targets_.partRadius() * kOnTargetShare)) return;
+void MissionPlay::shoot(AutoplayTurn& turn, GameObject& target, bool inSight, const glm::vec3& point, float radius) {
+    if (shotPending_ || !rifle_->canFire() || !inSight) return;
+    if (!aim_.onTarget(point, radius * kOnTargetShare)) return;
     if (turn.hands.tap(shootButton_.get(), turn.now) != TapResult::Tapped) return;
     shotPending_ = true;
     lastShotTime_ = rifle_->feedback().lastShotTime;
@@ -281,11 +359,15 @@ void MissionPlay::judgeLastShot(AutoplayTurn& turn) {
     const bool struck = feedback.lastResult == ShotResult::Body || feedback.lastResult == ShotResult::Head;
     misses_ = struck ? 0 : misses_ + 1;
     if (misses_ < kMissesBeforeLeaving) return;
-    turn.decide("{} shots in a row at {} found {}; trying another target", misses_, targets_.currentName(),
+    turn.decide("{} shots in a row at {} found {}; trying another target", misses_, targetName(),
                 resultName(feedback.lastResult));
     misses_ = 0;
     aimedAt_ = nullptr;
-    targets_.blockCurrent(turn.now);
+    if (skill_ == AutoplaySkill::Human) {
+        eyes_.blockCurrent(turn.now);
+    } else {
+        targets_.blockCurrent(turn.now);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,7 +378,9 @@ void MissionPlay::retry() {
     atTheEnd_ = false;
     misses_ = 0;
     aimedAt_ = nullptr;
+    searching_ = nullptr;
     targets_.forget();
+    eyes_.forget();
     if (!GameManager::instance()) {
         // A new mission: its controls and counts are its own.
         leaving_ = false;
@@ -304,6 +388,8 @@ void MissionPlay::retry() {
         shots_ = 0;
         controls_ = nullptr;
         aim_ = AimControl();
+        hand_ = HumanAim();
+        eyes_ = HumanEyes();
         sight_ = RifleSight();
         walk_ = StickWalk();
     }
@@ -322,10 +408,20 @@ void MissionPlay::leave(AutoplayTurn& turn) {
         turn.decide("pause to leave a mission that makes no headway");
 }
 
+std::string MissionPlay::targetName() const {
+    return skill_ == AutoplaySkill::Human ? eyes_.currentName() : targets_.currentName();
+}
+
 std::string MissionPlay::describe() const {
-    return fmt::format("phase={} target=\"{}\" distance={:.0f} scoped={} shots={} misses={} walking={}",
-                       phaseName(phase()), targets_.currentName(), distance_, rifle_ && rifle_->scoped(), shots_,
-                       misses_, walking_);
+    std::string text = fmt::format("phase={} target=\"{}\" distance={:.0f} scoped={} shots={} misses={} walking={}",
+                                   phaseName(phase()), targetName(), distance_, rifle_ && rifle_->scoped(), shots_,
+                                   misses_, walking_);
+    if (skill_ == AutoplaySkill::Human) {
+        const HudObjective objective = HudReading::objective(SceneManager::activeScene());
+        text += fmt::format(" objective=\"{}\" searching=\"{}\"", objectiveName(objective.kind),
+                            searching_ ? searching_ : "no");
+    }
+    return text;
 }
 
 }  // namespace rg

@@ -5,6 +5,11 @@
 // the player along the roofs to the end point. A message is dismissed, a pause it did not ask
 // for is resumed, the request to rate is put off, and from the end menu it goes back to the
 // missions window for the next mission.
+//
+// The human skill (AutoplaySkill.h) plays the same screens with its own eyes and hand: it shoots
+// what it sees on the screen (HumanEyes), aims at a hand's pace (HumanAim), turns after the HUD's
+// pointers when nothing shows, and walks to the pad when the HUD's objective line says so (with
+// no objective line on the HUD, when the pad's pointer shows in the world).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +17,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/autoplay/AimControl.h"
+#include "game/autoplay/AutoplaySkill.h"
+#include "game/autoplay/HumanAim.h"
+#include "game/autoplay/HumanEyes.h"
 #include "game/autoplay/RifleSight.h"
 #include "game/autoplay/ScreenPlay.h"
 #include "game/autoplay/StickWalk.h"
@@ -37,6 +45,9 @@ class MissionPlay : public ScreenPlay {
     static constexpr double kCutScenePatience = 45.0;
     static constexpr double kMenuPatience = 12.0;
     static constexpr double kPlayPatience = 60.0;  // without a shot or a kill
+    static constexpr const char* kHumanChance = "autoplay-human";  // the random stream of its reactions
+
+    explicit MissionPlay(AutoplaySkill skill = AutoplaySkill::Bot) : skill_(skill) {}
 
     const char* name() const override { return "mission"; }
     bool plays(const Scene& active) const override;
@@ -46,7 +57,8 @@ class MissionPlay : public ScreenPlay {
     void retry() override;
     // Out of the mission through the pause menu's way back to the missions window.
     void leave(AutoplayTurn& turn) override;
-    // `phase=play target="Raptor" distance=31 scoped=true shots=12 misses=0 walking=false`
+    // `phase=play target="Raptor" distance=31 scoped=true shots=12 misses=0 walking=false`, and for the
+    // human skill ` objective="down the poachers" searching="a threat arrow"`
     std::string describe() const override;
 
     // --- What it has done in this mission
@@ -60,13 +72,18 @@ class MissionPlay : public ScreenPlay {
 
     bool findControls();
     void play(AutoplayTurn& turn, GameManager& game);
+    void playAsAPerson(AutoplayTurn& turn, bool walking);
+    void search(AutoplayTurn& turn, const glm::vec3& eye);
+    bool padOpen(const GameManager& game) const;
     bool walkToTheEnd(AutoplayTurn& turn, GameManager& game);
-    void shoot(AutoplayTurn& turn, GameObject& target);
+    void shoot(AutoplayTurn& turn, GameObject& target, bool inSight, const glm::vec3& point, float radius);
+    std::string targetName() const;
     void judgeLastShot(AutoplayTurn& turn);
     void zoomFor(AutoplayTurn& turn, float distance, bool walking);
     void closeMenus(AutoplayTurn& turn, Phase phase, GamePlayUIManager& ui);
 
     // The controls, found when the mission hands them over.
+    AutoplaySkill skill_;
     Ref<GameObject> controls_;
     Ref<GameObject> shootButton_;
     Ref<GameObject> zoomButton_;
@@ -74,7 +91,10 @@ class MissionPlay : public ScreenPlay {
     RifleSight sight_;
     AimControl aim_;
     StickWalk walk_;
-    TargetFinder targets_;
+    TargetFinder targets_;  // the bot's
+    HumanEyes eyes_;        // the human's
+    HumanAim hand_;
+    const char* searching_ = nullptr;  // how the human looks for a target, while it sees none
 
     Ref<GameObject> aimedAt_;    // the target aimed at last frame
     Ref<const Collider> aimedPart_;  // and the part of it

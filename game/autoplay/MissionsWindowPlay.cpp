@@ -45,9 +45,9 @@ void MissionsWindowPlay::step(AutoplayTurn& turn, GameObject& window) {
     Button* start = missions ? missions->startButton.get() : nullptr;
     if (turn.hands.tap(start ? &start->gameObject() : nullptr, turn.now) != TapResult::Tapped) return;
     startTapped_ = true;
-    turn.decide("start mission {} \"{}\" (energy {}, it takes {})", game.getSelectedLevel(),
+    turn.decide("start mission {} \"{}\" (energy {}, it takes {}; money {})", game.getSelectedLevel(),
                 game.selectedLevel ? game.selectedLevel->levelName : std::string("no record"),
-                game.getCurrentEnergy(), energyCost());
+                game.getCurrentEnergy(), energyCost(), game.getMoney());
 }
 
 void MissionsWindowPlay::onRequirements(AutoplayTurn& turn, GameObject& popup) {

@@ -33,6 +33,8 @@ class MissionsWindowPlay {
     void onRequirements(AutoplayTurn& turn, GameObject& popup);
     void onEnergyPrompt(AutoplayTurn& turn, GameObject& popup);
     void retry();
+    // Nothing started yet: the window is the player's to leave.
+    bool idle() const { return !startTapped_; }
     // `start=tapped energy=9/1 gold=25 waiting=false`
     std::string describe() const;
 

@@ -4,54 +4,16 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/autoplay/RifleSight.h"
-#include "game/mission/DinoAI.h"
-#include "game/mission/GameManager.h"
-#include "game/mission/Level.h"
-#include "kits/character/CharacterHealth.h"
+#include "game/autoplay/TargetParts.h"
 
 namespace rg {
 
-namespace {
-
-float volume(const Bounds& box) {
-    const glm::vec3 size = box.size();
-    return size.x * size.y * size.z;
-}
-
-bool solid(const Collider& collider) {
-    return !collider.isTrigger() && collider.isActiveAndEnabled();
-}
-
-// The body: the largest solid collider at or under the target. Triggers are reaches, not bodies.
-Collider* bodyOf(GameObject& target) {
-    Collider* body = nullptr;
-    for (Collider* collider : target.getComponentsInChildren<Collider>()) {
-        if (solid(*collider) && (!body || volume(collider->bounds()) > volume(body->bounds()))) body = collider;
-    }
-    return body;
-}
-
-// The head, named so on every model (the rifle counts a hit there double).
-Collider* headOf(GameObject& target) {
-    for (Collider* collider : target.getComponentsInChildren<Collider>()) {
-        if (solid(*collider) && collider->gameObject().name() == "head") return collider;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-bool TargetFinder::alive(const GameObject& target) {
-    if (!target.activeInHierarchy()) return false;
-    if (const DinoAI* dinosaur = target.getComponent<DinoAI>()) return dinosaur->IsAlive;
-    const CharacterHealth* health = target.getComponent<CharacterHealth>();
-    return health && !health->isDead() && health->health() > 0.0f;
-}
+using targets::alive;
+using targets::bodyOf;
+using targets::headOf;
 
 bool TargetFinder::blocked(const GameObject& object, double now) const {
     return std::any_of(blocked_.begin(), blocked_.end(),
@@ -85,13 +47,7 @@ void TargetFinder::look(const RifleSight& sight, double now) {
             seenDistance = distance;
         }
     };
-    for (DinoAI* dinosaur : Engine::current().registry<DinoAI>()) consider(dinosaur->gameObject());
-    const GameManager* game = GameManager::instance();
-    if (const Level* level = game ? game->currentLevel.get() : nullptr) {
-        for (const Ref<GameObject>& enemy : level->allCurrentLevelEnemies) {
-            if (enemy) consider(*enemy);
-        }
-    }
+    targets::forEach(consider);
     nearest_ = nearestSeen ? nearestSeen : nearest;
     nearestInSight_ = nearestSeen != nullptr;
     if (GameObject* current = target_.get(); current && alive(*current)) take(current, sight);
@@ -129,9 +85,7 @@ glm::vec3 TargetFinder::aimPoint(glm::vec3 eye) const {
 }
 
 float TargetFinder::partRadius() const {
-    if (!part_) return 0.0f;
-    const glm::vec3 size = part_->bounds().size();
-    return 0.5f * std::min({size.x, size.y, size.z});
+    return part_ ? targets::radiusOf(*part_) : 0.0f;
 }
 
 void TargetFinder::blockCurrent(double now) {

@@ -41,8 +41,6 @@ class TargetFinder {
     void blockCurrent(double now);
     void forget();
 
-    // Whether a dinosaur or poacher still stands.
-    static bool alive(const GameObject& target);
     // "Raptor", "Poacher_Enemy 1"; "nothing" without a target.
     std::string currentName() const;
 

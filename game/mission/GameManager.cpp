@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
+#include "game/audio/AdsManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/mission/Briefing.h"
@@ -63,9 +64,22 @@ void GameManager::awake() {
 
 void GameManager::start() {
     if (!hasLevels_) return;
-    if (AdsService* ads = AdsService::sharedInstance()) ads->showInterstitial(0);
+    const bool advert = AdsManager::Instance().missionStarting(GlobalGameController::Instance().getSelectedLevel());
     if (DamageTakingSlider) DamageTakingSlider->setValue(kFullTrain);
     LevelEnd = false;
+    if (advert) {
+        startRoutine(cutSceneAfterTheAdvert());
+    } else {
+        CutSceneStart();
+    }
+}
+
+// The advert never covers the cut scene: the camera sets off once the player has closed it.
+Routine GameManager::cutSceneAfterTheAdvert() {
+    co_await until([] {
+        const AdsService* ads = AdsService::sharedInstance();
+        return !ads || !ads->overlay();
+    });
     CutSceneStart();
 }
 
@@ -212,6 +226,7 @@ void GameManager::LevelEndEvent(bool isSuccess) {
         game.addToXp(totalXpReward);
     }
     game.setMoney(totalMissionReward);
+    AdsManager::Instance().missionFinished();
     const auto showEndMenu = [isSuccess] {
         if (GamePlayUIManager* ui = GamePlayUIManager::instance()) ui->ShowGameEndUI(isSuccess);
     };

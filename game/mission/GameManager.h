@@ -2,6 +2,8 @@
 // plays its cut scene, hands control to the player, counts what happens and ends the mission
 // once, with success or failure: pays the reward, unlocks the next mission, opens the end menu.
 //
+// An interstitial advert may come first (AdsManager decides); the cut scene waits until it closes.
+//
 // Mission states: loaded (level chosen) -> cut scene (from the first start until the camera
 // reaches the end of its path) -> briefing (3 s later the message holds the game until it is
 // dismissed) -> play -> ended (the end menu, until one of its buttons changes the scene).
@@ -107,6 +109,7 @@ class GameManager : public Component {
   private:
     enum class Phase { Loaded, CutScene, Briefing, Play, Ended };
 
+    Routine cutSceneAfterTheAdvert();
     Routine briefing();
     // The briefing's answer: OK plays the mission; CANCEL leaves it with its energy given back.
     static void answerBriefing(bool ok);

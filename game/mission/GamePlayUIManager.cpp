@@ -1,7 +1,10 @@
 #include "game/mission/GamePlayUIManager.h"
 
+#include <chrono>
+#include <limits>
 #include <string_view>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SystemActions.h"
@@ -52,10 +55,22 @@ void GamePlayUIManager::ShowMessage(const std::string& head, const std::string& 
     if (message) message->ShowMessage(head, cont, pauseGame, std::move(ret));
 }
 
-void GamePlayUIManager::ShowGameEndUI(bool isSuccess) {
+int GamePlayUIManager::today() {
+    using namespace std::chrono;
+    return static_cast<int>(floor<days>(Clock::current().localNow()).time_since_epoch().count());
+}
+
+bool GamePlayUIManager::rateRequestDue(bool isSuccess) {
     const Settings& settings = Settings::instance();
-    if (settings.getInt(kRateCountKey, 0) % 2 == 0 && !settings.hasKey(kRatedKey) && rateUsPop)
+    return isSuccess && settings.getInt(kRateCountKey, 0) >= 2 && !settings.hasKey(kRatedKey) &&
+           settings.getInt(kRateAskedDayKey, std::numeric_limits<int>::min()) != today();
+}
+
+void GamePlayUIManager::ShowGameEndUI(bool isSuccess) {
+    if (rateUsPop && rateRequestDue(isSuccess)) {
+        Settings::instance().setInt(kRateAskedDayKey, today());
         rateUsPop->setActive(true);
+    }
     const Ref<GameObject>& menu = isSuccess ? missionSuccessMenu : missionFailMenu;
     if (!menu) return;
     menu->setActive(true);
@@ -73,6 +88,7 @@ std::string GamePlayUIManager::describe() const {
     const Settings& settings = Settings::instance();
     return "RateFreq=" + std::to_string(settings.getInt(kRateCountKey, 0)) +
            " rated=" + (settings.hasKey(kRatedKey) ? "true" : "false") +
+           " askedToday=" + (settings.getInt(kRateAskedDayKey, 0) == today() ? "true" : "false") +
            " menu=" + (menuShown() ? shownMenu() : "none");
 }
 

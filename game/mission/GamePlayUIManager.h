@@ -18,6 +18,8 @@ class GamePlayUIManager : public Component {
     // Settings-store keys: mission scenes started so far, and present once the player chose to rate.
     static constexpr const char* kRateCountKey = "RateFreq";
     static constexpr const char* kRatedKey = "HasRated";
+    // The local day (days since 1970) the request to rate last came up.
+    static constexpr const char* kRateAskedDayKey = "RateAskedDay";
 
     // --- Set in the scene
     Ref<GameObject> missionSuccessMenu;  // carries a MissionMenu
@@ -34,8 +36,9 @@ class GamePlayUIManager : public Component {
     // `ret` hears OK (true) or Cancel (false); it may be empty.
     void ShowMessage(const std::string& head, const std::string& cont, bool pauseGame,
                      std::function<void(bool)> ret);
-    // The mission ended: the success or failure menu with its figures, and every second mission
-    // the request to rate the game until the player has rated it.
+    // The mission ended: the success or failure menu with its figures, and the request to rate the
+    // game: only after a success, from the second mission on, at most once a local day, and never
+    // again once the player has rated it.
     void ShowGameEndUI(bool isSuccess);
     // The HUD's pause control and the pause menu's resume: the menu follows the pause state.
     void TogglePauseMenuPressed();
@@ -48,12 +51,14 @@ class GamePlayUIManager : public Component {
     // resumes as the HUD's pause control does while that control is on screen; over a message,
     // an end menu, the request to rate or an advert it does nothing.
     void awake() override;
-    // `RateFreq=2 rated=false menu=none` (or menu=pause-menu, ...)
+    // `RateFreq=2 rated=false askedToday=false menu=none` (or menu=pause-menu, ...)
     std::string describe() const override;
 
     Ref<GameObject> pauseControl;  // the HUD's pause control: Escape works while it is on screen
 
   private:
+    static int today();
+    static bool rateRequestDue(bool isSuccess);
     void backPressed();
     static constexpr const char* kPauseMenuName = "pause-menu";
     // What stands over the play, top first: "advert", "message", "rate-us", "fail-menu",

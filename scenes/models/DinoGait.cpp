@@ -107,16 +107,13 @@ void DinoGait::pose() {
     }
     tail_.place(frame, glm::vec3(0.0f), Transform::euler({0.0f, 9.0f * stride, 0.0f}));
 
-    // Rearing lifts the head with the chest but keeps it out at the wagon: the part of the body's
-    // tip that would carry the head back is given back, and the nod turns most of it down again.
+    // Rearing lifts the head with the chest, still on the neck; the lunge reaches out along the
+    // body and the nod turns the face back down at the wagon.
     const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_)) -
                         kHeadFlinchPull * headFlinch;
-    const glm::vec3 fromPivot = head_.restPosition - frame.pivot;
-    const glm::quat rear = Transform::euler({-shape_.rearDegrees * bite, 0.0f, 0.0f});
-    const float keptOut = fromPivot.z - (rear * fromPivot).z;
     const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 0.7f * shape_.rearDegrees * bite +
                       15.0f * fall_ - kHeadFlinchDegrees * headFlinch;
-    head_.place(frame, {0.0f, -0.08f * bite, reach + keptOut * life}, pitchTurn(nod));
+    head_.place(frame, {0.0f, -0.08f * bite, reach}, pitchTurn(nod));
     const float gape = shape_.jawOpenDegrees * bite * (0.55f + 0.45f * std::cos(bitePhase_)) + 10.0f * fall_;
     jaw_.turn(pitchTurn(gape));
 }

@@ -1,8 +1,12 @@
 #include "scenes/models/DinosaurModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelCache.h"
 #include "scenes/models/DinoFallDust.h"
 #include "scenes/models/DinoGait.h"
@@ -36,13 +40,24 @@ GameObject& finishDino(GameObject& root, const DinoGait::Shape& shape) {
 
 constexpr float kRaptorHips = 1.25f;
 
-MeshBuilder raptorLeg(float side) {
+// A raptor is drawn in full up close and with half the sides and none of its small bits (claws,
+// teeth, stripes, pupils) from a way off, where a pack of them would otherwise cost more
+// triangles than the rest of the scene: distances as through a 60 degree lens (MeshDetail).
+enum class Detail { Full, Coarse };
+constexpr float kRaptorCoarseFrom = 30.0f;
+
+int sides(int full, Detail detail) {
+    return detail == Detail::Full ? full : std::max(3, full / 2);
+}
+
+MeshBuilder raptorLeg(float side, Detail detail) {
     using namespace palette;
     MeshBuilder b;
     // Thigh forward and down, shin back and down, a long foot with claws: the bird-like stance.
-    b.capsule(0.22f, 0.95f, 8, raptorGreen, Place{{side * 0.05f, -0.35f, 0.12f}, {-28, 0, 0}});
-    b.capsule(0.13f, 0.8f, 8, raptorGreen, Place{{side * 0.05f, -0.85f, 0.0f}, {22, 0, 0}});
+    b.capsule(0.22f, 0.95f, sides(8, detail), raptorGreen, Place{{side * 0.05f, -0.35f, 0.12f}, {-28, 0, 0}});
+    b.capsule(0.13f, 0.8f, sides(8, detail), raptorGreen, Place{{side * 0.05f, -0.85f, 0.0f}, {22, 0, 0}});
     b.box({0.18f, 0.1f, 0.5f}, raptorGreen, Place{{side * 0.05f, -1.2f, 0.16f}});
+    if (detail == Detail::Coarse) return b;
     for (float toe : {-0.07f, 0.07f}) {
         b.cone(0.035f, 0.2f, 5, cream, Place{{side * 0.05f + toe, -1.21f, 0.47f}, {90, 0, 0}});
     }
@@ -50,29 +65,34 @@ MeshBuilder raptorLeg(float side) {
     return b;
 }
 
-MeshBuilder raptorBody() {
+MeshBuilder raptorBody(Detail detail) {
     using namespace palette;
     MeshBuilder body;
-    body.capsule(0.5f, 1.8f, 12, raptorGreen, Place{{0, 0.15f, 0.1f}, {78, 0, 0}, {1, 1, 0.95f}});
-    body.capsule(0.4f, 1.4f, 10, cream, Place{{0, -0.02f, 0.2f}, {80, 0, 0}, {0.9f, 1, 0.8f}});
-    for (float z : {-0.45f, -0.1f, 0.25f, 0.6f}) {
-        body.box({0.62f, 0.12f, 0.14f}, raptorStripe, Place{{0, 0.6f, z}, {12, 0, 0}});
+    body.capsule(0.5f, 1.8f, sides(12, detail), raptorGreen, Place{{0, 0.15f, 0.1f}, {78, 0, 0}, {1, 1, 0.95f}});
+    body.capsule(0.4f, 1.4f, sides(10, detail), cream, Place{{0, -0.02f, 0.2f}, {80, 0, 0}, {0.9f, 1, 0.8f}});
+    if (detail == Detail::Full) {
+        for (float z : {-0.45f, -0.1f, 0.25f, 0.6f}) {
+            body.box({0.62f, 0.12f, 0.14f}, raptorStripe, Place{{0, 0.6f, z}, {12, 0, 0}});
+        }
     }
     // Neck rising to the head, small clawed arms below it.
-    body.capsule(0.24f, 0.9f, 8, raptorGreen, Place{{0, 0.55f, 0.95f}, {35, 0, 0}});
-    body.capsule(0.18f, 0.75f, 8, cream, Place{{0, 0.42f, 1.0f}, {35, 0, 0}});
+    body.capsule(0.24f, 0.9f, sides(8, detail), raptorGreen, Place{{0, 0.55f, 0.95f}, {35, 0, 0}});
+    body.capsule(0.18f, 0.75f, sides(8, detail), cream, Place{{0, 0.42f, 1.0f}, {35, 0, 0}});
     for (float side : {-1.0f, 1.0f}) {
-        body.capsule(0.07f, 0.5f, 6, raptorGreen, Place{{side * 0.3f, 0.15f, 0.95f}, {60, 0, 0}});
-        body.cone(0.03f, 0.12f, 4, cream, Place{{side * 0.3f, -0.05f, 1.18f}, {120, 0, 0}});
+        body.capsule(0.07f, 0.5f, sides(6, detail), raptorGreen, Place{{side * 0.3f, 0.15f, 0.95f}, {60, 0, 0}});
+        if (detail == Detail::Full) {
+            body.cone(0.03f, 0.12f, 4, cream, Place{{side * 0.3f, -0.05f, 1.18f}, {120, 0, 0}});
+        }
     }
     return body;
 }
 
-MeshBuilder raptorHead() {
+MeshBuilder raptorHead(Detail detail) {
     using namespace palette;
     MeshBuilder head;
     head.box({0.42f, 0.36f, 0.62f}, raptorGreen, Place{{0, 0.05f, 0.2f}});
-    head.cone(0.2f, 0.42f, 6, raptorGreen, Place{{0, 0.06f, 0.7f}, {90, 0, 0}, {1.05f, 1, 0.8f}});
+    head.cone(0.2f, 0.42f, sides(6, detail), raptorGreen, Place{{0, 0.06f, 0.7f}, {90, 0, 0}, {1.05f, 1, 0.8f}});
+    if (detail == Detail::Coarse) return head;
     head.box({0.34f, 0.1f, 0.5f}, raptorStripe, Place{{0, 0.26f, 0.15f}});
     for (float side : {-1.0f, 1.0f}) {
         head.sphere(0.065f, 6, 4, rgb(0xF2C94C), Place{{side * 0.2f, 0.12f, 0.3f}});
@@ -81,24 +101,38 @@ MeshBuilder raptorHead() {
     return head;
 }
 
-MeshBuilder raptorJaw() {
+MeshBuilder raptorJaw(Detail detail) {
     using namespace palette;
     MeshBuilder jaw;
     jaw.box({0.34f, 0.1f, 0.62f}, cream, Place{{0, -0.05f, 0.28f}});
+    if (detail == Detail::Coarse) return jaw;
     for (float z = 0.05f; z < 0.6f; z += 0.1f) {
         for (float side : {-1.0f, 1.0f}) jaw.cone(0.02f, 0.07f, 4, tooth, Place{{side * 0.14f, 0.03f, z}});
     }
     return jaw;
 }
 
-MeshBuilder raptorTail() {
+MeshBuilder raptorTail(Detail detail) {
     using namespace palette;
     MeshBuilder tail;
-    tail.cone(0.42f, 2.1f, 10, raptorGreen, Place{{0, 0, -1.0f}, {-90, 0, 0}, {1, 1, 0.85f}});
+    tail.cone(0.42f, 2.1f, sides(10, detail), raptorGreen, Place{{0, 0, -1.0f}, {-90, 0, 0}, {1, 1, 0.85f}});
+    if (detail == Detail::Coarse) return tail;
     for (float z : {-0.4f, -0.85f, -1.3f}) {
         tail.box({0.5f + z * 0.2f, 0.1f, 0.12f}, raptorStripe, Place{{0, 0.3f + z * 0.12f, z}});
     }
     return tail;
+}
+
+// One raptor part: the full mesh and the coarse one from a way off, each built once per engine.
+GameObject& addRaptorPart(GameObject& parent, const std::string& name, glm::vec3 at,
+                          const std::function<MeshBuilder(Detail)>& build) {
+    ModelCache& models = ModelCache::of(parent.engine());
+    GameObject& part = addPart(parent, name, models.part("raptor", name, [&] { return build(Detail::Full); }), at);
+    MeshDetail detail;
+    detail.coarse = models.part("raptor", name + " coarse", [&] { return build(Detail::Coarse); });
+    detail.coarseFrom = kRaptorCoarseFrom;
+    part.getComponent<MeshRenderer>()->setDetail(std::move(detail));
+    return part;
 }
 
 // --- Triceratops
@@ -254,23 +288,21 @@ MeshBuilder rexTail() {
 GameObject& buildRaptor(std::string name, Transform* parent) {
     GameObject& raptor = createGameObject(std::move(name), parent);
     // Raptors come in packs: the first of an engine builds the part meshes, the rest share them.
-    ModelCache& models = ModelCache::of(raptor.engine());
-    addPart(raptor, "Object06", models.part("raptor", "body", raptorBody), {0, kRaptorHips, 0});
-    GameObject& headPart =
-        addPart(raptor, "head", models.part("raptor", "head", raptorHead), {0, kRaptorHips + 0.95f, 1.3f});
-    addPart(headPart, "jaw", models.part("raptor", "jaw", raptorJaw), {0, -0.12f, 0.05f});
-    addPart(raptor, "tail", models.part("raptor", "tail", raptorTail), {0, kRaptorHips + 0.2f, -0.75f});
-    addPart(raptor, "leg_left", models.part("raptor", "leg_left", [] { return raptorLeg(-1.0f); }),
-            {-0.32f, kRaptorHips, -0.05f});
-    addPart(raptor, "leg_right", models.part("raptor", "leg_right", [] { return raptorLeg(1.0f); }),
-            {0.32f, kRaptorHips, -0.05f});
+    addRaptorPart(raptor, "Object06", {0, kRaptorHips, 0}, raptorBody);
+    GameObject& headPart = addRaptorPart(raptor, "head", {0, kRaptorHips + 0.95f, 1.3f}, raptorHead);
+    addRaptorPart(headPart, "jaw", {0, -0.12f, 0.05f}, raptorJaw);
+    addRaptorPart(raptor, "tail", {0, kRaptorHips + 0.2f, -0.75f}, raptorTail);
+    addRaptorPart(raptor, "leg_left", {-0.32f, kRaptorHips, -0.05f},
+                  [](Detail detail) { return raptorLeg(-1.0f, detail); });
+    addRaptorPart(raptor, "leg_right", {0.32f, kRaptorHips, -0.05f},
+                  [](Detail detail) { return raptorLeg(1.0f, detail); });
     return finishDino(raptor, {.walkStrideRate = 1.2f,
                                .runStrideRate = 2.6f,
                                .swingDegrees = 28.0f,
                                .lungeDistance = 0.45f,
                                .jawOpenDegrees = 35.0f,
                                .fallDrop = kRaptorHips - 0.5f,
-                               .rearDegrees = 22.0f,
+                               .rearDegrees = 15.0f,
                                .fallSlide = 1.4f});
 }
 

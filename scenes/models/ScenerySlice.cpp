@@ -222,14 +222,14 @@ struct Look {
 const Look& lookOf(SliceKind kind) {
     using namespace palette;
     static const std::array<Look, 6> looks = {{
-        {SliceKind::Forest, "Forest", {2.2f, 0.4f, 0.0f, grassDark, forestFloor, mud}, forest},
-        {SliceKind::Meadow, "Meadow", {1.0f, 0.25f, 0.0f, grass, meadowLight, mud}, meadow},
-        {SliceKind::Canyon, "Canyon", {0.4f, 0.2f, 0.0f, sand, sandShade, sandShade}, canyon},
-        {SliceKind::RiverBridge, "River Bridge", {1.5f, 0.35f, 2.6f, grass, grassDark, mud}, riverBridge},
-        {SliceKind::Swamp, "Swamp", {0.45f, 0.2f, 0.0f, swampGround, swampShade, mud}, swamp},
+        {SliceKind::Forest, "Forest", {2.2f, 0.4f, 0.0f, grassDark, forestFloor, mud, std::nullopt}, forest},
+        {SliceKind::Meadow, "Meadow", {1.0f, 0.25f, 0.0f, grass, meadowLight, mud, std::nullopt}, meadow},
+        {SliceKind::Canyon, "Canyon", {0.4f, 0.2f, 0.0f, sand, sandShade, sandShade, std::nullopt}, canyon},
+        {SliceKind::RiverBridge, "River Bridge", {1.5f, 0.35f, 2.6f, grass, grassDark, mud, std::nullopt}, riverBridge},
+        {SliceKind::Swamp, "Swamp", {0.45f, 0.2f, 0.0f, swampGround, swampShade, mud, std::nullopt}, swamp},
         {SliceKind::VolcanoFoothills,
          "Volcano Foothills",
-         {2.6f, 0.6f, 0.0f, ash, ashShade, ashShade},
+         {2.6f, 0.6f, 0.0f, ash, ashShade, ashShade, std::nullopt},
          volcanoFoothills},
     }};
     return looks[static_cast<std::size_t>(kind)];

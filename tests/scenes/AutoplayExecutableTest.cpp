@@ -88,6 +88,79 @@ TEST(AutoplayExecutable, PlaysFromTheStartUpScreenIntoTheMissionsAndWins) {
     EXPECT_GT(integerIn(*save, "xp"), integerIn(*shipped, "xp"));
 }
 
+int upgradeLevel(const plist::Table& save, const char* rifle, const char* code) {
+    const plist::TablePtr upgraded = save.at("upgradedWeapons").table();
+    if (!upgraded || !upgraded->contains(rifle)) return 0;
+    return std::stoi(*upgraded->at(rifle).table()->at(code).text());
+}
+
+// The player spends its money by taps from a fresh save: the upgrades it buys are in the save, the
+// money it lost is what the log says it paid (less the pay it won), and a restart keeps them.
+TEST(AutoplayExecutable, BuysUpgradesByTapsAndTheSaveKeepsThemAcrossARestart) {
+    testing::TempFolder folder;
+    const std::filesystem::path saves = folder.path() / "save";
+    const testing::GameRun run = testing::runGame(
+        {"--headless", "--no-render", "--autoplay", "--seconds", "60", "--save-dir", saves.string()},
+        folder.path() / "first");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("tap UPGRADES for the rifle's steps"), std::string::npos) << run.output;
+
+    long paid = 0, pay = 0;
+    int steps = 0;
+    const std::regex bought(R"(: bought the M24's [A-Za-z]+ step [0-9]+ for ([0-9]+) money)");
+    const std::regex won(R"(: mission won \(.*reward ([0-9]+)\))");
+    for (const std::string& line : decisions(run.output)) {
+        std::smatch m;
+        if (std::regex_search(line, m, bought)) {
+            paid += std::stol(m[1]);
+            ++steps;
+        }
+        if (std::regex_search(line, m, won)) pay += std::stol(m[1]);
+    }
+    ASSERT_GE(steps, 1) << run.output;
+    const plist::TablePtr shipped =
+        readDataDocument((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content/GameStateData.plist").string());
+    const plist::TablePtr save = readDataDocument((saves / "GameStateData.plist").string());
+    EXPECT_EQ(integerIn(*save, "money"), integerIn(*shipped, "money") - paid + pay);
+    const int muzzle = upgradeLevel(*save, "M24", "bu");
+    EXPECT_GE(muzzle, 1) << "the first step the log names";
+
+    const testing::GameRun restart =
+        testing::runGame({"--headless", "--no-render", "--seconds", "3", "--save-dir", saves.string()},
+                         folder.path() / "second");
+    ASSERT_EQ(restart.exitCode, 0) << restart.output;
+    const plist::TablePtr kept = readDataDocument((saves / "GameStateData.plist").string());
+    EXPECT_EQ(upgradeLevel(*kept, "M24", "bu"), muzzle);
+    EXPECT_EQ(integerIn(*kept, "money"), integerIn(*save, "money"));
+}
+
+// The human-paced player, as a new player: a fresh save, seeds 1 to 5. It wins the first mission
+// nearly every time, no advert comes before that mission is over, and the log and the dump say
+// who played.
+TEST(AutoplayExecutable, TheHumanSkillWinsTheFirstMissionFromAFreshSaveWithNoAdvertBeforeItsEnd) {
+    testing::TempFolder folder;
+    int wins = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string name = "seed" + std::to_string(seed);
+        const testing::GameRun run = testing::runGame(
+            {"--headless", "--no-render", "--autoplay", "--autoplay-skill", "human", "--seed", std::to_string(seed),
+             "--seconds", "120", "--save-dir", (folder.path() / name).string(), "--dump-scene-at", "20"},
+            folder.path() / name);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NE(run.output.find("start mission 1-standard-1"), std::string::npos) << run.output;
+        std::smatch outcome;
+        ASSERT_TRUE(std::regex_search(run.output, outcome, std::regex(R"(\(real [0-9.]+s\): mission (won|failed) )")))
+            << run.output;
+        if (outcome[1] == "won") ++wins;
+        EXPECT_EQ(outcome.prefix().str().find("ads: showing"), std::string::npos)
+            << "an advert before the first mission ended:\n" << run.output;
+        EXPECT_NE(run.output.find("on the mission screen (DinoIsland), playing as the human"), std::string::npos);
+        EXPECT_NE(run.output.find("- AutoplayPlayer skill=human "), std::string::npos) << "the dump says so";
+    }
+    EXPECT_GE(wins, 4) << "mission 1 won with the starting rifle";
+}
+
 TEST(AutoplayExecutable, AFixedSeedPlaysTheSameGameAndItsRecordingReplaysIt) {
     testing::TempFolder folder;
     const auto play = [&](const std::string& name, std::vector<std::string> more) {

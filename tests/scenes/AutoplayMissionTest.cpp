@@ -58,7 +58,11 @@ class AutoplayMission : public AutoplayRun {
 
 TEST_F(AutoplayMission, WinsTheFirstMissionFromAFreshSaveAndTheSaveHoldsThePayXpAndUnlock) {
     AutoplayPlayer& player = startPlaying();
-    const int money = templateValue("money"), xp = templateValue("xp"), energy = templateValue("energy");
+    const int xp = templateValue("xp"), energy = templateValue("energy");
+    // The player spends some of its money in the menus first: the pay adds to what it took along.
+    ASSERT_TRUE(runUntil([] { return mission() != nullptr; }, kMissionLimit)) << player.describe();
+    const int money = game().getMoney();
+    EXPECT_LT(money, templateValue("money")) << "it bought something first";
     ASSERT_TRUE(runUntil([] { return shown("success") || shown("failure"); }, kMissionLimit))
         << "no end of the mission; the player is at: " << player.describe();
     ASSERT_TRUE(shown("success")) << player.describe();
@@ -89,8 +93,9 @@ TEST_F(AutoplayMission, WinsTheFirstMissionFromAFreshSaveAndTheSaveHoldsThePayXp
 
 TEST_F(AutoplayMission, APlayerWhoNeverFiresLosesTheTrainAndEarnsNothing) {
     AutoplayPlayer& player = startPlaying();
-    const int money = templateValue("money"), xp = templateValue("xp");
+    const int xp = templateValue("xp");
     ASSERT_TRUE(runUntil([] { return playing(); }, kMissionLimit)) << player.describe();
+    const int money = game().getMoney();  // what the player took into the mission, after its shopping
     handsOff(player);
     ASSERT_TRUE(runUntil([] { return shown("message"); }, 10.0)) << "the briefing";
     tapControl(&*missionUi()->messageUI, "OK");

@@ -155,8 +155,12 @@ TEST_P(EveryDinosaur, PosesFollowStrideAttackAndFall) {
         }
 
         const glm::vec3 head = d->find("head")->transform().localPosition();
+        // Where the head sits on the body, however the body is tipped: the lunge reaches out of it.
+        const Transform& bodyAt = d->find("Object06")->transform();
+        const glm::vec3 headOnBody =
+            glm::inverse(bodyAt.localRotation()) * (head - bodyAt.localPosition()) + bodyAtRest;
         if (pose.headLunges) {
-            EXPECT_GT(head.z, headAtRest.z + 0.5f * gait.shape().lungeDistance) << "the head lunges forward";
+            EXPECT_GT(headOnBody.z, headAtRest.z + 0.5f * gait.shape().lungeDistance) << "the head lunges forward";
             // Over one snap the jaw gapes wide and shuts again.
             float widest = 0.0f, narrowest = 180.0f;
             for (int frame = 0; frame < 30; ++frame) {
@@ -259,6 +263,24 @@ TEST_P(EveryDinosaur, TheDeathFallThrowsUpOnePuffOfDustThatSettles) {
     EXPECT_EQ(dust.describe(), "dust=settled");
     run.advanceSeconds(1.0f);
     EXPECT_FALSE(cloud.activeSelf()) << "one puff per death";
+}
+
+using RaptorDetail = ModelFixture;
+
+TEST_F(RaptorDetail, FarOffItIsDrawnWithAFractionOfItsTriangles) {
+    GameObject& raptor = build([] { buildRaptor(); });
+    std::size_t full = 0, coarse = 0;
+    for (const char* part : {"Object06", "head", "head/jaw", "tail", "leg_left", "leg_right"}) {
+        const MeshRenderer& renderer = *raptor.find(part)->getComponent<MeshRenderer>();
+        const MeshDetail& detail = renderer.detail();
+        ASSERT_NE(detail.coarse, nullptr) << part;
+        EXPECT_EQ(*detail.pick(renderer.mesh(), detail.coarseFrom - 1.0f), renderer.mesh()) << part << " up close";
+        EXPECT_EQ(*detail.pick(renderer.mesh(), detail.coarseFrom + 1.0f), detail.coarse) << part << " far off";
+        EXPECT_NE(detail.pick(renderer.mesh(), 1000.0f), nullptr) << part << " is never dropped";
+        full += renderer.mesh()->triangleCount();
+        coarse += detail.coarse->triangleCount();
+    }
+    EXPECT_LT(coarse * 2, full) << "coarse " << coarse << " of " << full;
 }
 
 std::string speciesName(const ::testing::TestParamInfo<Species>& info) {

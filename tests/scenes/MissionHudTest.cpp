@@ -216,11 +216,15 @@ TEST_F(MissionHud, APoachersShotIsMarkedOnTheEdgeTowardsItForAMoment) {
     // Towards the shooter: the same side of the screen's centre as the poacher is of the view.
     const Camera& eye = *Camera::main();
     const glm::vec3 seen = eye.worldToScreenPoint(poacher().transform().position(), {1920.0f, 1080.0f});
-    if (seen.z > 0.0f && std::abs(seen.x - 960.0f) > 100.0f) EXPECT_EQ(at.x > 0.0f, seen.x > 960.0f);
+    if (seen.z > 0.0f && std::abs(seen.x - 960.0f) > 100.0f) {
+        EXPECT_EQ(at.x > 0.0f, seen.x > 960.0f);
+    }
 
     fired = false;
     ASSERT_TRUE(runUntil(ShotMarker::kSeconds + 0.2, [&] { return !object(marker).activeSelf() || fired; }));
-    if (!fired) EXPECT_FALSE(object(marker).activeSelf()) << "gone after its moment";
+    if (!fired) {
+        EXPECT_FALSE(object(marker).activeSelf()) << "gone after its moment";
+    }
 }
 
 TEST_F(MissionHud, EachHintShowsOncePerSaveAndOnlyInTheFirstMissions) {

@@ -17,8 +17,8 @@ namespace {
 
 using testing::TempFolder;
 
-constexpr const char* kSeed = "9";  // its seventh mission lets the dinosaurs reach the train
-constexpr const char* kSeconds = "300";
+constexpr const char* kSeed = "2";  // its ninth mission lets the dinosaurs reach the upgraded rifle's train
+constexpr const char* kSeconds = "450";
 
 // The saved game without the energy and its refill moment: those follow the wall clock, which a
 // replay does not repeat.

@@ -14,7 +14,7 @@ namespace {
 TEST(StatsRun, AnAutoplayedRunPrintsItsFramesLoadsPhasesAndMemory) {
     testing::TempFolder folder;
     const testing::GameRun run =
-        testing::runGame({"--headless", "--no-render", "--autoplay", "--seed", "3", "--seconds", "20",
+        testing::runGame({"--headless", "--no-render", "--autoplay", "--seed", "3", "--seconds", "30",
                           "--stats", "--save-dir", (folder / "save").string()},
                          folder / "run");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -23,7 +23,7 @@ TEST(StatsRun, AnAutoplayedRunPrintsItsFramesLoadsPhasesAndMemory) {
                                   std::regex("stats: frames=([0-9]+) median_ms=[0-9.]+ p99_ms=[0-9.]+ "
                                              "worst_ms=[0-9.]+ worst_frame=[0-9]+\n")))
         << run.output;
-    EXPECT_EQ(std::stoi(m[1]), 20 * 60) << "every frame of the run, at 1/60 s a frame";
+    EXPECT_EQ(std::stoi(m[1]), 30 * 60) << "every frame of the run, at 1/60 s a frame";
     // The start-up screen, the menu, the mission: each load is the frame that builds it and the next.
     ASSERT_TRUE(std::regex_search(run.output, m,
                                   std::regex("stats: worst_load_ms=[0-9.]+ frame=[0-9]+ "

@@ -72,7 +72,9 @@ TEST_F(TrainShots, StopOnTheCarsAsDrawnAndPassJustAboveThem) {
         EXPECT_EQ(onTrain, c.stopped) << (hit ? hit->object->path() : std::string("nothing")) << " at x "
                                       << (hit ? hit->point.x : 0.0f);
         // Nothing of the train stands in the air off its parts' sides.
-        if (onTrain) EXPECT_LT(hit->point.x, 1.35f);
+        if (onTrain) {
+            EXPECT_LT(hit->point.x, 1.35f);
+        }
     }
 }
 

@@ -88,6 +88,7 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         {"--seed", {"--seed", "1.5"}},
         {"--seed", {"--seed", "0x10"}},
         {"--seed", {"--seed", ""}},
+        {"--autoplay-skill", {"--autoplay", "--autoplay-skill", "god"}},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
@@ -97,6 +98,9 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         EXPECT_NE(err.find(std::string(c.named) + ":"), std::string::npos) << err;
         EXPECT_LT(err.size(), 300u) << "a short message, no 309-digit bound";
     }
+    std::string err;
+    EXPECT_EQ(parse({"--autoplay-skill", "human"}, nullptr, &err).exitCode, 2) << "without --autoplay, nobody plays";
+    EXPECT_NE(err.find("--autoplay-skill requires --autoplay"), std::string::npos) << err;
     const ParsedCommandLine edges = parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320",
                                            "--frames-dir", "f", "--every", "0.5"});
     ASSERT_FALSE(edges.exitCode);
@@ -116,7 +120,7 @@ TEST(CommandLineTest, FillsTheOptions) {
     ParsedCommandLine parsed =
         parse({"--headless", "--seconds", "2.5", "--data", "/d", "--save-dir", "/s", "--log-file", "/l.log",
                "--scene", "MainMenu", "--dump-scene-at", "1", "--dump-scene-at", "0.5", "--record", "/r.txt",
-               "--seed", "18446744073709551615"});
+               "--seed", "18446744073709551615", "--autoplay", "--autoplay-skill", "human"});
     ASSERT_FALSE(parsed.exitCode);
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -128,6 +132,7 @@ TEST(CommandLineTest, FillsTheOptions) {
     EXPECT_EQ(o.dumpSceneAt, (std::vector<double>{1, 0.5}));
     EXPECT_EQ(o.record, std::filesystem::path("/r.txt"));
     EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_EQ(o.autoplaySkill, "human");
     EXPECT_FALSE(parse({}).options.seed) << "the clock's, unless given";
 }
 

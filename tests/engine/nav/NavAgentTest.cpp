@@ -8,6 +8,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/MemoryRelease.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshSource.h"
@@ -225,6 +226,12 @@ TEST(NavMeshBake, ALayoutBakedBeforeInTheRunIsReusedAndAnotherIsBakedAnew) {
     ASSERT_TRUE(nearest.has_value());
     EXPECT_LT(std::abs(nearest->x - 0.2f), 0.3f) << "baked from the wall where it now stands";
     EXPECT_EQ(run.engine().context<NavMeshCache>().size(), 2u);
+
+    EXPECT_EQ(MemoryRelease::of(run.engine()).releaseAll(), 1u) << "low memory: the mesh not in use goes";
+    EXPECT_EQ(run.engine().context<NavMeshCache>().size(), 1u);
+    EXPECT_EQ(NavWorld::of(run.engine()).navMesh(), moved) << "the level's own mesh stays";
+    wallX = 0.0f;
+    EXPECT_NE(meshAfterLoading(), nullptr) << "the dropped layout bakes again";
 }
 
 TEST(NavMeshBake, NothingWalkableInTheAreaIsReportedAndLeavesNoMesh) {

@@ -1,11 +1,13 @@
-// Around the end menus: the request to rate the game every second mission until the player rates,
+// Around the end menus: the request to rate the game, only after a success and once a day at most,
 // and the double reward for a rewarded video.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "MissionFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SystemActions.h"
 #include "engine/core/Time.h"
@@ -32,27 +34,60 @@ class EndMenuTest : public testing::MissionTest {
     std::vector<std::string> opened;
 };
 
-TEST_F(EndMenuTest, AsksForARatingEverySecondMissionUntilThePlayerRates) {
+TEST_F(EndMenuTest, AsksForARatingOnlyAfterASuccessAtMostOnceADayUntilThePlayerRates) {
     struct Mission {
+        bool won;
+        int hoursLater;      // since the mission before, on the clock
         const char* answer;  // what the player does with the request: "Rate", "Cancel" or nothing
         bool asked;
     };
-    const std::vector<Mission> missions = {{"", false},    {"Cancel", true}, {"", false},
-                                           {"Rate", true}, {"", false},      {"", false}};
+    const std::vector<Mission> missions = {
+        {true, 0, "", false},        // the very first mission after installing
+        {false, 1, "", false},       // a failure never asks
+        {true, 1, "Cancel", true},   // the day's first success after that
+        {true, 2, "", false},        // the same day again
+        {false, 24, "", false},      // the next day, but a failure
+        {true, 1, "", true},         // the next day's first success, left unanswered
+        {true, 1, "", false},        // still that day
+        {true, 24, "Rate", true},    //
+        {true, 48, "", false},       // rated: never again
+    };
+    // 09:00 local time (UTC+2).
+    FakeClock clock(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(7));
+    clock.setOffset(std::chrono::hours(2));
+    const ScopedClock useIt(clock);
     play();
     recordOpenedLinks();
     for (std::size_t i = 0; i < missions.size(); ++i) {
         SCOPED_TRACE(i + 1);
+        clock.advance(std::chrono::hours(missions[i].hoursLater));
         EXPECT_EQ(Settings::instance().getInt(GamePlayUIManager::kRateCountKey), static_cast<int>(i) + 1);
-        game().LevelEndEvent(false);
+        game().LevelEndEvent(missions[i].won);
         EXPECT_EQ(object("Canvas/Rate Us").activeSelf(), missions[i].asked);
         if (*missions[i].answer) tap(std::string("Canvas/Rate Us/") + missions[i].answer);
-        EXPECT_FALSE(object("Canvas/Rate Us").activeSelf());
-        tap("Canvas/Fail Menu/Replay");
+        if (object("Canvas/Rate Us").activeSelf()) object("Canvas/Rate Us").setActive(false);
+        tap(missions[i].won ? "Canvas/Success Menu/Replay" : "Canvas/Fail Menu/Replay");
         runner->step();
     }
     EXPECT_TRUE(Settings::instance().hasKey(GamePlayUIManager::kRatedKey));
     EXPECT_EQ(opened, std::vector<std::string>{storePageLink()});
+}
+
+TEST_F(EndMenuTest, TheNextLocalDayAsksAgainThoughUtcIsStillOnTheSameDay) {
+    // 20:00 UTC is 22:00 local (UTC+2); three hours on, the local day has turned and UTC's has not.
+    FakeClock clock(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(20));
+    clock.setOffset(std::chrono::hours(2));
+    const ScopedClock useIt(clock);
+    play();
+    for (const bool asked : {false, true, true}) {
+        SCOPED_TRACE(Settings::instance().getInt(GamePlayUIManager::kRateCountKey));
+        if (Settings::instance().getInt(GamePlayUIManager::kRateCountKey) == 3) clock.advance(std::chrono::hours(3));
+        game().LevelEndEvent(true);
+        EXPECT_EQ(object("Canvas/Rate Us").activeSelf(), asked);
+        object("Canvas/Rate Us").setActive(false);
+        tap("Canvas/Success Menu/Replay");
+        runner->step();
+    }
 }
 
 TEST_F(EndMenuTest, TheFiguresReadAsThePlayerExpectsThem) {

@@ -12,9 +12,11 @@
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Culture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/InterstitialPacing.h"
 #include "game/mission/DinoAI.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
@@ -22,6 +24,8 @@
 #include "game/mission/MessageUI.h"
 #include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterMotor.h"
+#include "kits/ads/AdOverlay.h"
+#include "kits/ads/AdsService.h"
 
 namespace rg {
 namespace {
@@ -69,6 +73,42 @@ TEST_F(GameManagerTest, TheMissionOpensOnTheCutSceneWithTheTrainWhole) {
     EXPECT_TRUE(object("Level 0/Cut Scene Path").activeSelf());
     EXPECT_FALSE(game().LevelEnd);
     EXPECT_NE(game().describe().find("state=cutscene"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, AFullScreenAdvertComesOnlyOnceDueAndTheCutSceneWaitsUntilItCloses) {
+    // The advertising provider started, as the consent at start-up does.
+    const auto withAdverts = MissionLayout().withExtra([](Scene&) { AdsService::sharedInstance()->initialise(true); });
+    for (const int finished : {0, 2}) {
+        SCOPED_TRACE(finished);
+        Settings::instance().setInt(InterstitialPacing::kMissionsFinishedKey, finished);
+        play(withAdverts);
+        EXPECT_EQ(AdsService::sharedInstance()->overlay(), nullptr) << "a new player's first missions";
+        EXPECT_TRUE(object("Canvas/Cut Scene").activeSelf());
+        game().LevelEndEvent(false);
+        EXPECT_EQ(Settings::instance().getInt(InterstitialPacing::kMissionsFinishedKey), finished + 1);
+    }
+
+    Settings::instance().setInt(InterstitialPacing::kMissionsFinishedKey, 3);
+    play(withAdverts, "1-standard-2");
+    AdOverlay* advert = AdsService::sharedInstance()->overlay();
+    ASSERT_NE(advert, nullptr) << "the fourth mission";
+    advanceReal(5.0);
+    EXPECT_FALSE(object("Level 0").activeSelf()) << "the cut scene has not started under the advert";
+    EXPECT_FALSE(object("Canvas/Cut Scene").activeSelf());
+    advert->close();
+    runner->step();
+    runner->step();
+    EXPECT_TRUE(object("Level 0").activeSelf());
+    EXPECT_TRUE(object("Level 0/Cut Scene Camera").activeSelf());
+    EXPECT_TRUE(object("Canvas/Cut Scene").activeSelf());
+    EXPECT_NE(game().describe().find("state=cutscene"), std::string::npos);
+
+    game().LevelEndEvent(false);
+    tap("Canvas/Fail Menu/Replay");
+    runner->step();
+    runner->step();
+    EXPECT_EQ(AdsService::sharedInstance()->overlay(), nullptr) << "a replay within three minutes of the last";
+    EXPECT_TRUE(object("Canvas/Cut Scene").activeSelf());
 }
 
 TEST_F(GameManagerTest, TheCutSceneEndsWhenTheCameraStopsAtTheEndOfItsPathAndOnlyThen) {

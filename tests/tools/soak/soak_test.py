@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """tools/soak against a stand-in game that does one thing wrong to its save folder: each fault is
 reported on the run that made it, kept for the report, and turns the soak's exit code to 1; a
-game that does nothing wrong, or spends gold the log names, passes."""
+game that does nothing wrong, or spends gold or money the log names, passes."""
 
 import os
 import subprocess
@@ -45,6 +45,10 @@ GAME = textwrap.dedent("""\
         elif fault == "gold-beyond-refill":
             edit(save, r"(<key>gold</key>\\s*<integer>)\\d+", r"\\g<1>10")
             print("autoplay 9.0s (real 9.0s): refill energy for 5 gold (gold 25)")
+        elif fault == "lost-purchase":
+            edit(save, r"<key>M24</key>\\s*<string>M24</string>", "")
+        elif fault == "lowered-upgrade":
+            edit(save, r"(<key>bu</key>\\s*<string>)2", r"\\g<1>1")
         elif fault == "xp":
             edit(save, r"(<key>xp</key>\\s*<integer>)\\d+", r"\\g<1>0")
         elif fault == "lock":
@@ -74,6 +78,12 @@ GAME = textwrap.dedent("""\
             sys.exit(1)
     elif fault == "stale-temp" and run > int(at):  # as the game's next start does
         os.remove(os.path.join(folder, ".GameStateData.plist.tmp-4194305-0"))
+    if fault in ("lowered-upgrade", "bought-upgrade") and run == int(at) - 1:  # a sound purchase first
+        edit(save, r"(<key>money</key>\\s*<integer>)\\d+", r"\\g<1>400")
+        edit(save, r"(<key>bu</key>\\s*<string>)0", r"\\g<1>2")
+        print("autoplay 9.0s (real 9.0s): tap the offer for the M24's Muzzle step 1 for 250 money")
+        print("autoplay 9.0s (real 9.0s): tap the offer for the M24's Muzzle step 2 for 350 money")
+        print("autoplay 9.5s (real 9.5s): bought the M24's Muzzle step 2 for 350 money (money 400); back to the missions")
     if fault == "progress-win" and run == int(at):
         edit(save, r"(<key>xp</key>\\s*<integer>)\\d+", r"\\g<1>50")
         print("autoplay 30.0s (real 30.0s): mission won (kills 4, shots 5, damage 10, train damage 12, reward 550); back to the missions window")
@@ -109,6 +119,8 @@ class SoakChecks(unittest.TestCase):
     def test_each_fault_fails_the_run_that_made_it_and_keeps_it(self):
         cases = [  # the fault, the run it is made on, what the soak says
             ("money", 3, "money fell from 1000 to 5, and the log names no purchase"),
+            ("lost-purchase", 3, "M24, owned before, is no longer owned"),
+            ("lowered-upgrade", 3, "the M24's bu level fell from 2 to 1"),
             ("gold-beyond-refill", 3, "gold fell from 25 to 10, 5 spent in the log"),
             ("lock", 3, "missions of region 1 standard were locked again"),
             ("truncate", 3, "GameStateData.plist does not parse"),
@@ -138,7 +150,7 @@ class SoakChecks(unittest.TestCase):
                 self.assertIn(message, (run / "faults.txt").read_text())
 
     def test_a_sound_game_passes_and_its_figures_add_up(self):
-        for fault in ("gold-refill:3", "progress-win:3"):
+        for fault in ("gold-refill:3", "bought-upgrade:3", "progress-win:3"):
             with self.subTest(fault=fault):
                 result, keep = self.soak(fault)
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -146,6 +158,8 @@ class SoakChecks(unittest.TestCase):
                 self.assertFalse(keep.exists())
         self.assertIn("won    1  kills     4", result.stdout)
         self.assertIn("missions started 0, won 1, failed 0; kills 4; damaged files kept 0", result.stdout)
+        self.assertIn("furthest mission region 1 standard 1; rifles owned: M24; vehicles owned: pickup; "
+                      "purchases checked 0", result.stdout)
 
 
 if __name__ == "__main__":

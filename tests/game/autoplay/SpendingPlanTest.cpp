@@ -1,0 +1,115 @@
+// What the autoplay player buys with its money, over a small shop of two rifles: the steps the
+// next mission asks for first (cheapest first, or saved for), then the most damage for the money
+// among steps and harder-hitting rifles (a rifle only once its needed steps are covered too), and
+// an owned harder-hitting rifle equipped before anything is bought.
+#include "game/autoplay/SpendingPlan.h"
+
+#include <gtest/gtest.h>
+
+namespace rg {
+namespace {
+
+WeaponStats stats(float damage, float stability = 0.0f, std::int32_t zoom = 0) {
+    WeaponStats s;
+    s.damage = damage;
+    s.stability = stability;
+    s.zoomValue = zoom;
+    return s;
+}
+
+constexpr std::size_t kMuzzle = 0, kBody = 2, kGrip = 3, kScope = 4;
+
+ShopRifle rifle(const char* key, std::int32_t price, const WeaponStats& base) {
+    ShopRifle r;
+    r.key = key;
+    r.price = price;
+    r.base = base;
+    return r;
+}
+
+ShopState smallShop() {
+    ShopRifle m24 = rifle("M24", 0, stats(100.0f, 50.0f, 4));
+    m24.owned = true;
+    m24.steps[kMuzzle] = {{100, stats(10.0f)}, {300, stats(10.0f)}};
+    m24.steps[kBody] = {{250, stats(5.0f, 5.0f)}};
+    m24.steps[kGrip] = {{80, stats(0.0f, 3.0f)}};
+    m24.steps[kScope] = {{150, stats(0.0f, 0.0f, 2)}};
+    ShopRifle sv98 = rifle("SV-98 Tactical", 2000, stats(160.0f, 50.0f, 4));
+    sv98.steps[kMuzzle] = {{400, stats(20.0f)}};
+    ShopState shop;
+    shop.equipped = "M24";
+    shop.rifles = {m24, sv98};
+    return shop;
+}
+
+struct Case {
+    const char* name;
+    std::int64_t money;
+    WeaponStats required;
+    std::array<std::int32_t, 6> m24Levels;
+    bool sv98Owned;
+    SpendKind kind;
+    const char* rifle;
+    std::size_t type;  // for an upgrade
+    std::int32_t level;
+    const char* why;   // a part of the reason
+};
+
+class SpendingPlanTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SpendingPlanTest, ChoosesThePurchase) {
+    const Case& c = GetParam();
+    ShopState shop = smallShop();
+    shop.money = c.money;
+    shop.required = c.required;
+    shop.rifles[0].levels = c.m24Levels;
+    shop.rifles[1].owned = c.sv98Owned;
+    const SpendDecision decision = planSpending(shop);
+    EXPECT_EQ(decision.kind, c.kind) << decision.why;
+    EXPECT_NE(decision.why.find(c.why), std::string::npos) << decision.why;
+    if (c.kind == SpendKind::Nothing) return;
+    EXPECT_EQ(decision.rifle, c.rifle);
+    if (c.kind != SpendKind::Upgrade) return;
+    EXPECT_EQ(decision.type, kAllUpgradeTypes[c.type]);
+    EXPECT_EQ(decision.level, c.level);
+    EXPECT_LE(decision.price, c.money);
+}
+
+constexpr std::array<std::int32_t, 6> kNone{};
+constexpr std::array<std::int32_t, 6> kDamageDone{2, 0, 1, 0, 0, 0};  // every damage step bought
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SpendingPlanTest,
+    ::testing::Values(
+        Case{"DamageAskedCheapestStepFirst", 500, stats(110.0f), kNone, false, SpendKind::Upgrade, "M24", kMuzzle, 1,
+             "next mission asks"},
+        Case{"StabilityAskedGripBeforeBody", 500, stats(0.0f, 52.0f), kNone, false, SpendKind::Upgrade, "M24", kGrip,
+             1, "Grip step 1"},
+        Case{"AskedStepTooDearIsSavedFor", 50, stats(0.0f, 0.0f, 6), kNone, false, SpendKind::Nothing, "", 0, 0,
+             "saving for the M24's Scope step 1"},
+        Case{"MetBestDamageForTheMoney", 120, {}, kNone, false, SpendKind::Upgrade, "M24", kMuzzle, 1,
+             "most damage for the money"},
+        Case{"StepsDoneRifleSavedFor", 1500, {}, kDamageDone, false, SpendKind::Nothing, "", 0, 0,
+             "saving for the SV-98 Tactical"},
+        Case{"RifleBoughtWhenItsAskedStepsAreCovered", 2400, stats(170.0f), kDamageDone, false, SpendKind::Rifle,
+             "SV-98 Tactical", 0, 0, "covers it"},
+        Case{"RifleNotBoughtWithoutItsAskedSteps", 2300, stats(170.0f), kDamageDone, false, SpendKind::Nothing, "", 0,
+             0, "2400 money"},
+        Case{"OwnedHarderRifleIsEquipped", 5000, {}, kNone, true, SpendKind::Equip, "SV-98 Tactical", 0, 0,
+             "it owns the SV-98 Tactical"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpendingPlan, KeepsTheMoneyWhenNothingAddsDamage) {
+    // With every damage step bought and the harder rifle owned and equipped, nothing adds damage.
+    ShopState shop = smallShop();
+    shop.money = 9000;
+    shop.rifles[1].owned = true;
+    shop.rifles[1].levels[kMuzzle] = 1;
+    shop.equipped = "SV-98 Tactical";
+    const SpendDecision decision = planSpending(shop);
+    EXPECT_EQ(decision.kind, SpendKind::Nothing);
+    EXPECT_EQ(decision.why, "nothing left that adds damage");
+}
+
+}  // namespace
+}  // namespace rg
