@@ -63,12 +63,14 @@ void addReticle(GameObject& sight, const ScopeLook& look) {
 }  // namespace
 
 ScopeLook ScopeLook::forLevel(int level) {
+    // The rim is one ellipse-holed square inside the window: kept under about 60 reference pixels,
+    // the square's edges stay out of sight under the frame.
     static constexpr std::array<ScopeLook, kTopLevel + 1> kLooks = {{
-        {760.0f, 130.0f, 0.6f, 20.0f, 4.0f, 0},
-        {800.0f, 110.0f, 0.55f, 17.0f, 3.5f, 0},
-        {850.0f, 90.0f, 0.5f, 14.0f, 3.0f, 2},
-        {900.0f, 70.0f, 0.45f, 12.0f, 2.5f, 3},
-        {940.0f, 55.0f, 0.4f, 10.0f, 2.0f, 4},
+        {760.0f, 60.0f, 0.6f, 20.0f, 4.0f, 0},
+        {800.0f, 56.0f, 0.55f, 17.0f, 3.5f, 0},
+        {850.0f, 52.0f, 0.5f, 14.0f, 3.0f, 2},
+        {900.0f, 48.0f, 0.45f, 12.0f, 2.5f, 3},
+        {940.0f, 44.0f, 0.4f, 10.0f, 2.0f, 4},
         {980.0f, 40.0f, 0.35f, 8.0f, 1.5f, 5},
     }};
     return kLooks[static_cast<std::size_t>(std::clamp(level, 0, kTopLevel))];
