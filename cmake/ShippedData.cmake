@@ -24,6 +24,22 @@ foreach(file IN LISTS shipped_files)
   list(APPEND shipped_outputs "${copy}")
 endforeach()
 
+# The game's two faces ship in content/fonts/ (the game reads them from there alone, on every
+# platform), copied from Debian's fonts-dejavu-core rather than kept in the repository.
+set(RAILGUARD_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH
+    "Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf (Debian: fonts-dejavu-core)")
+foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS "${RAILGUARD_DEJAVU_DIR}/${face}")
+    message(FATAL_ERROR "${face} is not in ${RAILGUARD_DEJAVU_DIR}: install fonts-dejavu-core or set RAILGUARD_DEJAVU_DIR")
+  endif()
+  set(copy "${RAILGUARD_SHIPPED_DATA_DIR}/fonts/${face}")
+  add_custom_command(OUTPUT "${copy}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${RAILGUARD_DEJAVU_DIR}/${face}" "${copy}"
+      DEPENDS "${RAILGUARD_DEJAVU_DIR}/${face}"
+      COMMENT "Shipping fonts/${face}" VERBATIM)
+  list(APPEND shipped_outputs "${copy}")
+endforeach()
+
 if(RAILGUARD_HOST_SYNTH)
   set(synth "${RAILGUARD_HOST_SYNTH}")
 elseif(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)

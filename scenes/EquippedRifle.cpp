@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/Folders.h"
+#include "engine/core/ContentSource.h"
 #include "engine/core/Log.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/DataDocument.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The first rifle of the static data file's list, read as the data layer reads every rifle.
 WeaponModel firstShippedRifle() {
-    const std::string path = joinPath(Folders::dataPath(), StaticData::kFileName);
+    const std::string path = ContentSource::location(StaticData::kFileName);
     const RecordReader root(readDataDocument(path), path, "");
     const RecordReader weapons = root.nested(root.table("Weapons"), "Weapons");
     const plist::ListPtr rifles = weapons.list("allWeapons");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
+
 namespace rg {
 
 struct AppOptions {
@@ -36,6 +38,10 @@ struct AppOptions {
     int windowWidth = 1280;  // --window WxH: the window's client size in pixels
     int windowHeight = 720;
     bool fullscreen = false;  // --fullscreen
+    // --safe-insets L,T,R,B: window pixels of each side the UI keeps clear (a simulated notch).
+    ScreenInsets safeInsets;
+    // --dpi N: the display's density in dots per inch instead of what the display reports.
+    std::optional<float> dpi;
     bool noRender = false;    // --no-render: no window and no drawing at all
     // --screenshot FILE --at SECONDS (repeatable pairs): the frame at that game time as a PNG.
     struct Screenshot {

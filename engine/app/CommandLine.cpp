@@ -59,6 +59,26 @@ std::optional<int> windowSide(std::string_view digits) {
     return value;
 }
 
+// "L,T,R,B": four whole numbers of window pixels, each 0 to the largest window side.
+std::optional<ScreenInsets> parseInsets(std::string_view text) {
+    int sides[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const std::string_view digits = text.substr(0, comma);
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), sides[i]);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || sides[i] < 0 ||
+            sides[i] > kMaxWindowSide) {
+            return std::nullopt;
+        }
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
+}
+
+// The densest displays made have about 800 dots per inch; 2000 leaves room and refuses typos.
+constexpr double kMaxDpi = 2000.0;
+
 // The window, rendering and picture flags. --screenshot and --at pair up in the order given.
 void addWindowOptions(CLI::App& app, AppOptions& o) {
     app.add_option_function<std::string>(
@@ -81,6 +101,32 @@ void addWindowOptions(CLI::App& app, AppOptions& o) {
                " (default 1280x720)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    app.add_option_function<std::string>(
+           "--safe-insets",
+           [&o](const std::string& text) {
+               const auto insets = parseInsets(text);
+               if (!insets) {
+                   throw CLI::ValidationError("--safe-insets", "expected LEFT,TOP,RIGHT,BOTTOM in window pixels, "
+                                                               "each 0 to " + std::to_string(kMaxWindowSide) +
+                                                               ", e.g. 90,0,0,0, got '" + printable(text) + "'");
+               }
+               o.safeInsets = *insets;
+           },
+           "Window pixels of each side the UI keeps clear, LEFT,TOP,RIGHT,BOTTOM (a simulated notch)")
+        ->type_name("L,T,R,B");
+    app.add_option_function<std::string>(
+           "--dpi",
+           [&o](const std::string& text) {
+               char* end = nullptr;
+               const double dpi = std::strtod(text.c_str(), &end);
+               // NaN fails both comparisons, so it is refused with the rest.
+               if (text.empty() || end != text.c_str() + text.size() || !(dpi >= 1.0 && dpi <= kMaxDpi)) {
+                   throw CLI::ValidationError("--dpi", "expected dots per inch, 1 to 2000, got '" + text + "'");
+               }
+               o.dpi = static_cast<float>(dpi);
+           },
+           "The display's dots per inch, instead of what it reports (sizes the touch targets)")
+        ->type_name("DPI");
     app.add_flag("--no-render", o.noRender, "Draw nothing (no window, no GL context)");
     auto files = std::make_shared<std::vector<std::string>>();
     auto times = std::make_shared<std::vector<double>>();

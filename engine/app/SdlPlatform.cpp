@@ -134,6 +134,9 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
                        error);
         }
     }
+    Screen::setSafeInsets(options.safeInsets);
+    // Headless pictures do not depend on the machine's monitor: only --dpi sizes them.
+    Screen::setDpi(options.dpi.value_or(window_ && !window_->offscreen() ? displayDpi() : 0.0f));
     if (renderer_) {
         updateScreenSize();
         engine.addSystem(FrameSystem::Render, [this] { renderFrame(); });
@@ -146,6 +149,13 @@ bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
     }
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+float SdlPlatform::displayDpi() const {
+    float diagonal = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window_->sdlWindow());
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal;
 }
 
 void SdlPlatform::updateScreenSize() {

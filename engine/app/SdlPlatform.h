@@ -53,6 +53,8 @@ class SdlPlatform final : public Platform {
   private:
     void renderFrame();
     void updateScreenSize();
+    // The density the window's display reports (SDL_GetDisplayDPI, diagonal); 0 when unknown.
+    float displayDpi() const;
     int fingerFor(long long device, long long sdlFinger, bool create);
     void cancelAllFingers();
     void cancelVanishedFingers();

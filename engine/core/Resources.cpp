@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/FileReader.h"
+#include "engine/core/ContentSource.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
 
@@ -53,7 +53,7 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_vi
     Key key{type, std::string(path)};
     if (auto hit = r.cache.find(key); hit != r.cache.end()) return hit->second;
     if (r.misses.contains(key)) return nullptr;
-    if (!isValidPath(path)) return miss(r, std::move(key), "not a path inside the resources folder");
+    if (!ContentSource::isValidName(path)) return miss(r, std::move(key), "not a path inside the resources folder");
     auto loader = loaders().find(type);
     if (loader == loaders().end()) return miss(r, std::move(key), "no loader for this kind of resource");
     std::shared_ptr<void> resource = loader->second(path);
@@ -62,35 +62,17 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_vi
     return resource;
 }
 
-std::string Resources::root() {
-    return joinPath(Folders::dataPath(), "Resources");
-}
-
 std::optional<Resources::File> Resources::readFile(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {
-    if (!isValidPath(path)) return std::nullopt;
-    const std::string base = joinPath(root(), path);
+    if (!ContentSource::isValidName(path)) return std::nullopt;
+    const std::string base = joinPath("Resources", path);
     std::string notThere;  // a missing extension is no fault: the next one is tried
     for (std::string_view extension : extensions) {
-        std::string location = base + std::string(extension);
-        if (auto bytes = readFileBytes(location, notThere))
-            return File{std::move(location), std::move(*bytes)};
+        const std::string name = base + std::string(extension);
+        if (auto bytes = ContentSource::read(name, notThere))
+            return File{ContentSource::location(name), std::move(*bytes)};
     }
     return std::nullopt;
-}
-
-bool Resources::isValidPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find(':') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 void Resources::clear() {

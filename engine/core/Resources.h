@@ -42,17 +42,14 @@ class Resources {
     }
 
     // --- Help for loaders
-    // The folder resource paths are relative to: <shipped-data folder>/Resources (a path or URL).
-    static std::string root();
-    // Reads the first file that exists for path + one of the extensions (".wav", ".ogg", ...).
+    // Reads the first file that exists for Resources/ + path + one of the extensions (".wav",
+    // ".ogg", ...) from the shipped data (ContentSource).
     struct File {
         std::string location;  // the full path or URL that was read
         std::string bytes;
     };
     static std::optional<File> readFile(std::string_view path,
                                         std::initializer_list<std::string_view> extensions);
-    // A resource path is relative, non-empty and stays inside the resources folder (no "..").
-    static bool isValidPath(std::string_view path);
 
     // --- Tests
     // Forgets every cached resource and remembered miss of the current engine; loaders stay.

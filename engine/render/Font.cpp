@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -17,17 +18,24 @@ bool ensureTtf(std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Font> Font::open(const std::filesystem::path& file, int pixelSize, std::string& error) {
+std::unique_ptr<Font> Font::open(std::shared_ptr<const std::string> bytes, const std::string& name,
+                                 int pixelSize, std::string& error) {
     if (!ensureTtf(error)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    if (!bytes || bytes->size() > static_cast<std::size_t>(INT32_MAX)) {
+        error = "cannot open font " + name + ": no bytes to read";
+        return nullptr;
+    }
+    // The stream is closed with the font (freesrc); the bytes stay ours.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (font == nullptr) {
-        error = "cannot open font " + file.string() + ": " + TTF_GetError();
+        error = "cannot open font " + name + ": " + TTF_GetError();
         return nullptr;
     }
     // Light hinting keeps glyph shapes true at the odd sizes a scaled canvas asks for.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
-    return std::unique_ptr<Font>(new Font(font, pixelSize));
+    return std::unique_ptr<Font>(new Font(std::move(bytes), font, pixelSize));
 }
 
 Font::~Font() {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -24,8 +24,10 @@ struct GlyphBitmap {
 
 class Font {
   public:
-    // Opening: null with `error` naming the file when it cannot be read as a font.
-    static std::unique_ptr<Font> open(const std::filesystem::path& file, int pixelSize, std::string& error);
+    // Opening a face from a font file's bytes, which the font shares and keeps (SDL_ttf reads
+    // glyphs from them as it goes): null with `error` naming `name` when they are no font.
+    static std::unique_ptr<Font> open(std::shared_ptr<const std::string> bytes, const std::string& name,
+                                      int pixelSize, std::string& error);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -44,7 +46,9 @@ class Font {
     GlyphBitmap render(char32_t codePoint) const;
 
   private:
-    Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
+    Font(std::shared_ptr<const std::string> bytes, TTF_Font* font, int pixelSize)
+        : bytes_(std::move(bytes)), font_(font), pixelSize_(pixelSize) {}
+    std::shared_ptr<const std::string> bytes_;
     TTF_Font* font_;
     int pixelSize_;
 };

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentSource.h"
 #include "engine/core/Log.h"
 
 namespace rg {
-
-FontLibrary::FontLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 const Font* FontLibrary::font(bool bold, int pixelSize, int* id) {
     pixelSize = std::clamp(pixelSize, 4, 400);
@@ -14,8 +13,13 @@ const Font* FontLibrary::font(bool bold, int pixelSize, int* id) {
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         if (failed_[bold]) return nullptr;
+        const std::string name = bold ? kBold : kRegular;
         std::string error;
-        auto font = Font::open(folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), pixelSize, error);
+        if (!files_[bold]) {
+            if (auto bytes = ContentSource::read(name, error))
+                files_[bold] = std::make_shared<const std::string>(std::move(*bytes));
+        }
+        auto font = files_[bold] ? Font::open(files_[bold], ContentSource::location(name), pixelSize, error) : nullptr;
         if (!font) {
             failed_[bold] = true;
             log::error("text will not be drawn: {}", error);

@@ -1,9 +1,12 @@
 // FontLibrary: the game's two faces (DejaVu Sans and Sans Bold) opened on demand at each pixel size.
+// Their files ship with the game's data, fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf, and
+// are read through the content source only: a system copy is never looked for, so a package that
+// lacks them shows it at once on every machine rather than only on a device.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/render/Font.h"
 
@@ -11,11 +14,12 @@ namespace rg {
 
 class FontLibrary {
   public:
-    // Where the faces are looked for: DejaVuSans.ttf and DejaVuSans-Bold.ttf in `folder`.
-    explicit FontLibrary(std::filesystem::path folder = "/usr/share/fonts/truetype/dejavu");
+    static constexpr const char* kRegular = "fonts/DejaVuSans.ttf";
+    static constexpr const char* kBold = "fonts/DejaVuSans-Bold.ttf";
 
-    // The face at a pixel size (clamped to 4..400), or null when its file cannot be opened
-    // (logged once per face). `id` receives a number unique to that face and size.
+    // The face at a pixel size (clamped to 4..400), or null when its file cannot be read or opened
+    // (logged once per face). `id` receives a number unique to that face and size. Each file is
+    // read once, on first use, and its sizes share the bytes.
     const Font* font(bool bold, int pixelSize, int* id = nullptr);
 
   private:
@@ -23,8 +27,8 @@ class FontLibrary {
         std::unique_ptr<Font> font;
         int id = 0;
     };
-    std::filesystem::path folder_;
     std::map<std::pair<bool, int>, Entry> fonts_;
+    std::shared_ptr<const std::string> files_[2];
     bool failed_[2] = {false, false};
     int nextId_ = 0;
 };

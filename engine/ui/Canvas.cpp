@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -48,23 +49,41 @@ float Canvas::scaleFor(int screenWidth, int screenHeight) {
     return std::exp(0.5f * std::log(w) + 0.5f * std::log(h));
 }
 
-float Canvas::scaleFactor() const {
-    return scaleFor(Screen::width(), Screen::height());
+float Canvas::scaleFor(int areaWidth, int areaHeight, float dpi) {
+    const float fit = scaleFor(areaWidth, areaHeight);
+    if (!(dpi > 0.0f)) return fit;
+    const float wanted = kTouchTargetMillimetres / 25.4f * dpi / kTouchTarget;
+    const float largest = std::min(static_cast<float>(std::max(areaWidth, 1)) / kSmallestAreaWidth,
+                                   static_cast<float>(std::max(areaHeight, 1)) / kSmallestAreaHeight);
+    return std::max(fit, std::min(wanted, largest));
+}
+
+namespace {
+glm::ivec2 safeSize(const ScreenInsets& insets) {
+    return {Screen::width() - insets.left - insets.right, Screen::height() - insets.top - insets.bottom};
+}
+}  // namespace
+
+float Canvas::screenScale() {
+    const glm::ivec2 area = safeSize(Screen::safeInsets());
+    return scaleFor(area.x, area.y, Screen::dpi());
 }
 
 void Canvas::refreshScreen() {
-    const glm::ivec2 screen{Screen::width(), Screen::height()};
-    if (screen == fittedTo_ || !isRoot(*this)) return;
+    const Fit fit{{Screen::width(), Screen::height()}, Screen::safeInsets(), Screen::dpi()};
+    if (fit == fittedTo_ || !isRoot(*this)) return;
     auto* rt = dynamic_cast<RectTransform*>(&transform());
     if (!rt) return;
-    fittedTo_ = screen;
-    const float scale = scaleFor(screen.x, screen.y);
+    fittedTo_ = fit;
+    const float scale = screenScale();
+    const glm::vec2 area(safeSize(fit.insets));
     rt->changeLayout([&] {
         rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = glm::vec2(0.5f);
-        rt->sizeDelta_ = glm::vec2(screen) / scale;
+        rt->sizeDelta_ = area / scale;
     });
     rt->setLocalScale({scale, scale, 1.0f});
-    rt->setAnchoredPosition(glm::vec2(0.0f));
+    // Centred on the safe area: in window pixels with y up, as the screen is the canvas's parent.
+    rt->setAnchoredPosition(glm::vec2(fit.insets.left - fit.insets.right, fit.insets.bottom - fit.insets.top) * 0.5f);
 }
 
 void Canvas::awake() {
@@ -75,6 +94,15 @@ void Canvas::awake() {
 
 void Canvas::onEnable() {
     refreshScreen();
+}
+
+std::string Canvas::describe() const {
+    if (!isRoot(*this)) return {};
+    const ScreenInsets i = Screen::safeInsets();
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "scale=%.3f insets=%d,%d,%d,%d", screenScale(), i.left, i.top, i.right,
+                  i.bottom);
+    return buffer;
 }
 
 std::span<Canvas* const> Canvas::rootCanvasesInDrawOrder() {

@@ -10,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,7 +93,7 @@ void updateSelection(GameObject* hit) {
 float dragThresholdPixels() {
     const EventSystem* events = EventSystem::current();
     const float reference = events ? events->dragThreshold() : 10.0f;
-    return reference * Canvas::scaleFor(Screen::width(), Screen::height());
+    return reference * Canvas::screenScale();
 }
 
 void begin(const Touch& touch, PointerState& p) {

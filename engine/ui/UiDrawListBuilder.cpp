@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
@@ -71,12 +73,32 @@ class ListWriter {
     std::size_t used_ = 0;
 };
 
+// A backdrop bleeds under the display's cut-outs: an image across the canvas's whole width is
+// drawn out to the window's left and right edges, one across its whole height to the top and the
+// bottom. Only the drawing grows; layout and touches keep to the safe area.
+UiRect bledToTheWindow(UiRect rect) {
+    const ScreenInsets insets = Screen::safeInsets();
+    const float width = float(Screen::width()), height = float(Screen::height());
+    constexpr float kSlack = 0.5f;
+    if (rect.x <= float(insets.left) + kSlack && rect.right() >= width - float(insets.right) - kSlack) {
+        const float left = std::min(rect.x, 0.0f);
+        rect.width = std::max(rect.right(), width) - left;
+        rect.x = left;
+    }
+    if (rect.y <= float(insets.top) + kSlack && rect.bottom() >= height - float(insets.bottom) - kSlack) {
+        const float top = std::min(rect.y, 0.0f);
+        rect.height = std::max(rect.bottom(), height) - top;
+        rect.y = top;
+    }
+    return rect;
+}
+
 void addImage(ListWriter& out, const Image& image, const RectTransform& rt, const UiClip& clip) {
     UiShapeCommand& cmd = out.next<UiShapeCommand>();
     cmd = UiShapeCommand{};
     const float scale = uiScale(image.gameObject());
     cmd.turnDegrees = rt.windowTurnDegrees();
-    cmd.rect = cmd.turnDegrees == 0.0f ? rt.windowRect() : rt.windowRectUnturned();
+    cmd.rect = cmd.turnDegrees == 0.0f ? bledToTheWindow(rt.windowRect()) : rt.windowRectUnturned();
     cmd.shape = image.shape();
     cmd.cornerRadius = image.cornerRadius() * scale;
     cmd.fillMethod = image.fillMethod();

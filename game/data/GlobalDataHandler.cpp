@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +81,7 @@ Routine GlobalDataHandler::loadingRoutine() {
     m_staticData = StaticData();
     loadingBarValue = 0.75f;
 
-    const std::string staticPath = joinPath(Folders::dataPath(), staticDataFileName);
+    const std::string staticPath = ContentSource::location(staticDataFileName);
     plist::TablePtr staticRoot;
     if (!attempt([&] { staticRoot = readDataDocument(staticPath); })) co_return;
     const RecordReader root(staticRoot, staticPath, "");
@@ -110,7 +111,7 @@ bool GlobalDataHandler::attempt(const std::function<void()>& step) {
 }
 
 GameStatePaths GlobalDataHandler::statePaths() const {
-    return {joinPath(Folders::dataPath(), gameStateFileName),
+    return {ContentSource::location(gameStateFileName),
             Folders::persistentDataPath() / gameStateFileName};
 }
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/Folders.h"
+#include "engine/core/ContentSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/control/GlobalGameController.h"
@@ -35,7 +35,7 @@ MissionChoice standAlone(const Scene& scene) {
     choice.key = named ? *named : *Utilities::getMeLevelStruct(kFirstMission);
     GlobalGameController::Instance().setThisLevel(choice.key.levelName);
     try {
-        const std::string path = joinPath(Folders::dataPath(), StaticData::kFileName);
+        const std::string path = ContentSource::location(StaticData::kFileName);
         StaticData data;
         data.buildAll(RecordReader(readDataDocument(path), path, ""));
         choice.level = data.getLevelForKey(choice.key.levelName);

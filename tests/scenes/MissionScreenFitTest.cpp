@@ -28,7 +28,7 @@ bool overlap(const UiRect& a, const UiRect& b) {
 
 class MissionScreenFit : public MissionSceneFixture {
   protected:
-    void TearDown() override { Screen::setSize(1920, 1080); }
+    void TearDown() override { testing::showTheDefaultScreen(); }
 
     UiRect rectOf(const std::string& path) { return rectTransformOf(object(path))->windowRect(); }
 
@@ -41,10 +41,10 @@ class MissionScreenFit : public MissionSceneFixture {
     // Every shown text below `root` inside the screen and inside `panel` (when given); every
     // button thumb-sized.
     void expectFits(const std::string& root, const std::string& panel, const ScreenCase& screen) {
-        const UiRect whole{0.0f, 0.0f, float(screen.width), float(screen.height)};
+        const UiRect whole = testing::safeArea(screen);
         const UiRect frame = panel.empty() ? whole : rectOf(panel);
         expectInside(frame, whole, panel + " on screen");
-        const float scale = Canvas::scaleFor(screen.width, screen.height);
+        const float scale = Canvas::screenScale();
         for (Text* text : object(root).getComponentsInChildren<Text>()) {
             if (text->plainText().empty()) continue;
             expectInside(rectTransformOf(text->gameObject())->windowRect(), frame, text->gameObject().path());
@@ -72,7 +72,7 @@ TEST_F(MissionScreenFit, TheHudKeepsToTheEdgesClearOfTheControlsOnEveryScreen) {
                                              controls + "ButtonShoot"};
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);
-        Screen::setSize(screen.width, screen.height);
+        testing::show(screen);
         run().step();
         expectFits("DinoIsland/Canvas/HUD", "", screen);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -106,11 +106,11 @@ TEST_F(MissionScreenFit, TheMessageThePauseMenuTheEndMenusAndTheRateRequestFitEv
         }
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(screen.name);
-            Screen::setSize(screen.width, screen.height);
+            testing::show(screen);
             run().step();
             expectFits(canvas + menu, canvas + menu + "/Panel", screen);
         }
-        Screen::setSize(1920, 1080);
+        testing::showTheDefaultScreen();
         root.setActive(false);
     }
 }

@@ -1,8 +1,9 @@
 // Every text of the start-up screen and the main menu is on screen, clear of the top bar and whole
 // in its own box, on a 16:9 screen as on a wide 20:9 phone (a shorter canvas) and a 4:3 tablet (a
-// narrower one); so is every window and pop-up of the menu, with its texts inside it, its longest
-// messages included, and its controls big enough for a thumb. The top bar's pieces and the
-// start-up screen's train stand clear of each other.
+// narrower one), clear of a display cut-out, and on a dense small phone whose canvas grows for
+// its touch targets; so is every window and pop-up of the menu, with its texts inside it, its
+// longest messages included, and its controls big enough for a thumb. The top bar's pieces and
+// the start-up screen's train stand clear of each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,9 @@ namespace rg {
 namespace {
 
 using testing::kScreens;
+using testing::safeArea;
 using testing::ScreenCase;
+using testing::show;
 
 // The part of the text the player can see: inside a scrolling list that clips, only what lies in
 // its view (the garage's vehicles further along the list are cut off at its edge); empty when none.
@@ -115,12 +118,12 @@ UiRect drawnExtent(GameObject& o) {
 
 class ScreenFit : public BootFixture {
   protected:
-    void TearDown() override { Screen::setSize(1920, 1080); }
+    void TearDown() override { testing::showTheDefaultScreen(); }
     MainMenuUINavigator& nav() { return *MainMenuUINavigator::Instance(); }
 
     // Every shown text below `root` fits its own box at the current screen.
-    void expectLabelsFitTheirBoxes(GameObject& root, const ScreenCase& screen) {
-        const float scale = Canvas::scaleFor(screen.width, screen.height);
+    void expectLabelsFitTheirBoxes(GameObject& root) {
+        const float scale = Canvas::screenScale();
         for (Text* text : root.getComponentsInChildren<Text>()) {
             if (text->plainText().empty() || !text->gameObject().activeInHierarchy()) continue;
             const std::string why = whyItDoesNotFit(*text, scale, fonts_, shaper_);
@@ -137,7 +140,7 @@ class ScreenFit : public BootFixture {
     void expectTextsFit(const std::string& canvasPath, const std::string& topBarPath = "") {
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(screen.name);
-            Screen::setSize(screen.width, screen.height);
+            show(screen);
             run().step();
             float barBottom = 0.0f;
             std::string barObjectPath;
@@ -150,15 +153,16 @@ class ScreenFit : public BootFixture {
                 const std::string path = text->gameObject().path();
                 const UiRect r = rectTransformOf(text->gameObject())->windowRect();
                 SCOPED_TRACE(path);
-                EXPECT_GE(r.x, 0.0f);
-                EXPECT_GE(r.y, 0.0f);
-                EXPECT_LE(r.right(), float(screen.width));
-                EXPECT_LE(r.bottom(), float(screen.height));
+                const UiRect safe = safeArea(screen);
+                EXPECT_GE(r.x, safe.x);
+                EXPECT_GE(r.y, safe.y);
+                EXPECT_LE(r.right(), safe.right());
+                EXPECT_LE(r.bottom(), safe.bottom());
                 if (!barObjectPath.empty() && !path.starts_with(barObjectPath)) {
                     EXPECT_GE(r.y, barBottom) << "under the top bar";
                 }
             }
-            expectLabelsFitTheirBoxes(object(canvasPath), screen);
+            expectLabelsFitTheirBoxes(object(canvasPath));
         }
     }
 };
@@ -176,15 +180,15 @@ TEST_F(ScreenFit, TheStartUpScreensTrainIsWholeAndClearOfTheLoadingBar) {
     advance(1.0);
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);
-        Screen::setSize(screen.width, screen.height);
+        show(screen);
         run().step();
         const UiRect bar = rectTransformOf(object("IntroScene/Canvas/Loading Bar"))->windowRect();
         const UiRect status = rectTransformOf(object("IntroScene/Canvas/Status"))->windowRect();
         for (Graphic* part : object("IntroScene/Canvas/Valley/Train").getComponentsInChildren<Graphic>()) {
             const UiRect r = rectTransformOf(part->gameObject())->windowRect();
             SCOPED_TRACE(part->gameObject().path());
-            EXPECT_GE(r.x, 0.0f);
-            EXPECT_LE(r.right(), float(screen.width));
+            EXPECT_GE(r.x, safeArea(screen).x);
+            EXPECT_LE(r.right(), safeArea(screen).right());
             EXPECT_FALSE(overlap(r, bar)) << "the loading bar crosses the train";
             EXPECT_FALSE(overlap(r, status)) << "the status crosses the train";
         }
@@ -203,18 +207,19 @@ TEST_F(ScreenFit, TheMainMenuFitsEveryScreenBelowItsTopBar) {
     expectTextsFit("MainMenu/Canvas", "MainMenu/Canvas/Top Bar");
     for (const ScreenCase& screen : kScreens) {
         SCOPED_TRACE(screen.name);
-        Screen::setSize(screen.width, screen.height);
+        show(screen);
         run().step();
         const UiRect bar = rectTransformOf(object("MainMenu/Canvas/Top Bar"))->windowRect();
         const UiRect window = rectTransformOf(object("MainMenu/Canvas/Main Menu"))->windowRect();
         EXPECT_GE(window.y, bar.bottom()) << "the window slides under the top bar";
-        EXPECT_LE(window.bottom(), float(screen.height));
+        EXPECT_LE(window.bottom(), safeArea(screen).bottom());
+        EXPECT_GE(window.x, safeArea(screen).x);
         // The bar's pieces stand apart: no icon over a number, no progress bar under a caption.
         const char* const cells[] = {"Back", "Energy", "Level", "Gold", "Money", "Add Money"};
         for (std::size_t i = 0; i < std::size(cells); ++i) {
             const UiRect a = drawnExtent(object(std::string("MainMenu/Canvas/Top Bar/") + cells[i]));
-            EXPECT_GE(a.x, 0.0f) << cells[i];
-            EXPECT_LE(a.right(), float(screen.width)) << cells[i];
+            EXPECT_GE(a.x, safeArea(screen).x) << cells[i];
+            EXPECT_LE(a.right(), safeArea(screen).right()) << cells[i];
             for (std::size_t j = i + 1; j < std::size(cells); ++j) {
                 const UiRect b = drawnExtent(object(std::string("MainMenu/Canvas/Top Bar/") + cells[j]));
                 EXPECT_FALSE(overlap(a, b)) << cells[i] << " and " << cells[j];
@@ -253,15 +258,16 @@ TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsI
         advance(1.0);  // slid or popped into place
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(screen.name);
-            Screen::setSize(screen.width, screen.height);
+            show(screen);
             run().step();
             const float barBottom = rectTransformOf(object(canvas + "Top Bar"))->windowRect().bottom();
             const UiRect r = rectTransformOf(shown)->windowRect();
             EXPECT_GE(r.y, barBottom) << "under the top bar";
-            EXPECT_GE(r.x, 0.0f);
-            EXPECT_LE(r.right(), float(screen.width));
-            EXPECT_LE(r.bottom(), float(screen.height));
-            const float scale = Canvas::scaleFor(screen.width, screen.height);
+            const UiRect safe = safeArea(screen);
+            EXPECT_GE(r.x, safe.x);
+            EXPECT_LE(r.right(), safe.right());
+            EXPECT_LE(r.bottom(), safe.bottom());
+            const float scale = Canvas::screenScale();
             for (Text* text : shown.getComponentsInChildren<Text>()) {
                 const std::optional<UiRect> seen = visiblePart(*text);
                 if (!seen) continue;
@@ -270,14 +276,14 @@ TEST_F(ScreenFit, EveryWindowAndPopUpStandsBelowTheTopBarWithItsTextsAndTargetsI
                             t.bottom() <= r.bottom() + 0.5f)
                     << text->gameObject().path() << " outside its panel";
             }
-            expectLabelsFitTheirBoxes(shown, screen);
+            expectLabelsFitTheirBoxes(shown);
             for (Button* button : shown.getComponentsInChildren<Button>()) {
                 const UiRect b = rectTransformOf(button->gameObject())->windowRect();
                 EXPECT_GE(b.width, 120.0f * scale - 0.5f) << button->gameObject().path();
                 EXPECT_GE(b.height, 120.0f * scale - 0.5f) << button->gameObject().path();
             }
         }
-        Screen::setSize(1920, 1080);
+        testing::showTheDefaultScreen();
         root->setActive(false);
     }
 }

@@ -30,7 +30,7 @@ using testing::ScreenCase;
 
 class UpgradeFraming : public BootFixture {
   protected:
-    void TearDown() override { Screen::setSize(1920, 1080); }
+    void TearDown() override { testing::showTheDefaultScreen(); }
     MainMenuUINavigator& nav() { return *MainMenuUINavigator::Instance(); }
 
     // The focused piece's box on the screen, window pixels.
@@ -62,7 +62,7 @@ TEST_F(UpgradeFraming, EachTypeShowsItsPieceWholeAndLargeBesideTheWindow) {
         game.equipThisWeapon(rifle);
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(screen.name);
-            Screen::setSize(screen.width, screen.height);
+            testing::show(screen);
             nav().updateWindows(nav().mainMenu.get());
             nav().playButtonPressed();
             nav().weaponUpgradesButtonPressed();

@@ -88,6 +88,17 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         {"--seed", {"--seed", "1.5"}},
         {"--seed", {"--seed", "0x10"}},
         {"--seed", {"--seed", ""}},
+        {"--safe-insets", {"--safe-insets", "90,0,0"}},
+        {"--safe-insets", {"--safe-insets", "90,0,0,0,0"}},
+        {"--safe-insets", {"--safe-insets", "-1,0,0,0"}},
+        {"--safe-insets", {"--safe-insets", "90,,0,0"}},
+        {"--safe-insets", {"--safe-insets", "8193,0,0,0"}},
+        {"--safe-insets", {"--safe-insets", "90,0,0,0,"}},
+        {"--safe-insets", {"--safe-insets", "90 ,0,0,0"}},
+        {"--dpi", {"--dpi", "nan"}},
+        {"--dpi", {"--dpi", "0"}},
+        {"--dpi", {"--dpi", "2001"}},
+        {"--dpi", {"--dpi", "450dpi"}},
         {"--autoplay-skill", {"--autoplay", "--autoplay-skill", "god"}},
     };
     for (const Case& c : refused) {
@@ -102,8 +113,13 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
     EXPECT_EQ(parse({"--autoplay-skill", "human"}, nullptr, &err).exitCode, 2) << "without --autoplay, nobody plays";
     EXPECT_NE(err.find("--autoplay-skill requires --autoplay"), std::string::npos) << err;
     const ParsedCommandLine edges = parse({"--seconds", "0", "--dump-scene-at", "0", "--window", "8192x4320",
-                                           "--frames-dir", "f", "--every", "0.5"});
+                                           "--frames-dir", "f", "--every", "0.5", "--safe-insets", "90,0,8192,12",
+                                           "--dpi", "2000"});
     ASSERT_FALSE(edges.exitCode);
+    EXPECT_EQ(edges.options.safeInsets, (ScreenInsets{90, 0, 8192, 12}));
+    EXPECT_EQ(edges.options.dpi, 2000.0f);
+    EXPECT_EQ(parse({}).options.safeInsets, ScreenInsets{});
+    EXPECT_FALSE(parse({}).options.dpi) << "the display's, unless given";
     EXPECT_EQ(edges.options.seconds, 0.0);
     EXPECT_EQ(edges.options.windowWidth, 8192);
     EXPECT_EQ(edges.options.frameEvery, 0.5);

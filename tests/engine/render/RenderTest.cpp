@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "engine/render/StagePicture.h"
 #include "engine/render/UiPass.h"
 #include "engine/ui/Texture.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace rg {
 namespace {
@@ -33,6 +35,10 @@ constexpr int kHeight = 120;
 class RenderTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // Text is drawn in the faces the build ships.
+        saves_ = new testing::TempFolder;
+        std::string folders;
+        EXPECT_TRUE(Folders::configure(RAILGUARD_BINARY_DIR "/content", saves_->path(), folders)) << folders;
         window_ =
             GlWindow::open(WindowOptions{kWidth, kHeight, false, true, "render test"}, error_).release();
         if (window_ != nullptr) renderer_ = Renderer::create(error_).release();
@@ -40,8 +46,10 @@ class RenderTest : public ::testing::Test {
     static void TearDownTestSuite() {
         delete renderer_;
         delete window_;
+        delete saves_;
         renderer_ = nullptr;
         window_ = nullptr;
+        saves_ = nullptr;
     }
     void SetUp() override {
         if (renderer_ == nullptr) GTEST_SKIP() << "no offscreen OpenGL ES 3 context: " << error_;
@@ -90,6 +98,7 @@ class RenderTest : public ::testing::Test {
     }
 
     static inline GlWindow* window_ = nullptr;
+    static inline testing::TempFolder* saves_ = nullptr;
     static inline Renderer* renderer_ = nullptr;
     static inline std::string error_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FileReader.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextLayout.h"
@@ -13,8 +14,11 @@ namespace {
 class TextLayoutTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // The face the game ships, as the build assembles it.
+        const std::string file = RAILGUARD_BINARY_DIR "/content/fonts/DejaVuSans.ttf";
         std::string error;
-        font_ = Font::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20, error).release();
+        auto bytes = readFileBytes(file, error);
+        if (bytes) font_ = Font::open(std::make_shared<const std::string>(std::move(*bytes)), file, 20, error).release();
         if (font_ == nullptr) error_ = error;
     }
     static void TearDownTestSuite() {
@@ -22,7 +26,7 @@ class TextLayoutTest : public ::testing::Test {
         font_ = nullptr;
     }
     void SetUp() override {
-        if (font_ == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed: " << error_;
+        ASSERT_NE(font_, nullptr) << error_;
     }
     static TextBlock layout(const std::string& text, UiRect rect,
                             TextAlignment alignment = TextAlignment::UpperLeft,

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace rg {
 namespace {
@@ -42,9 +44,12 @@ UiDrawList listOf(std::vector<UiDrawCommand> commands) {
 
 class UiBatcherTest : public ::testing::Test {
   protected:
+    // The batcher's faces come from the shipped data the build assembles.
     void SetUp() override {
-        if (FontLibrary().font(false, 30) == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed";
+        std::string error;
+        ASSERT_TRUE(Folders::configure(RAILGUARD_BINARY_DIR "/content", saves_.path(), error)) << error;
     }
+    testing::TempFolder saves_;
     // Builds the whole list in one round, as a frame whose glyphs fit in one page does.
     void buildFrame(UiBatcher& batcher, const UiDrawList& list) {
         ASSERT_EQ(batcher.build(list, 0, kFramebuffer), list.commands.size());

@@ -80,6 +80,56 @@ TEST_F(UiSceneTest, CanvasScaleWeighsWidthAndHeightEqually) {
     EXPECT_NEAR(Canvas::scaleFor(1080, 1920), 1.0f, 1e-5f);
 }
 
+// 9 mm is 170 px at 480 dpi: a 120 px target needs a scale of 1.417, which the smallest area caps.
+TEST_F(UiSceneTest, CanvasScaleGrowsForTouchTargetsOnDenseScreensUpToTheSmallestArea) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float dpi;
+        float scale;
+    };
+    const Case cases[] = {
+        {"density unknown: the fit", 2400, 1080, 0.0f, std::sqrt(1.25f)},
+        {"desktop monitor: the fit", 1920, 1080, 96.0f, 1.0f},
+        {"tablet, targets already large: the fit", 1920, 1200, 224.0f, std::sqrt(1200.0f / 1080.0f)},
+        {"dense tablet: grown to 9 mm", 2560, 1600, 500.0f, 9.0f / 25.4f * 500.0f / 120.0f},
+        {"dense 16:10: capped by the smallest width", 1280, 800, 300.0f, 1280.0f / Canvas::kSmallestAreaWidth},
+        {"dense phone: capped by the smallest height", 2400, 1080, 480.0f, 1080.0f / Canvas::kSmallestAreaHeight},
+        {"portrait: never below the fit", 1080, 1920, 480.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Canvas::scaleFor(c.width, c.height, c.dpi), c.scale, 1e-4f) << c.name;
+        const float scale = Canvas::scaleFor(c.width, c.height, c.dpi);
+        EXPECT_GE(scale, Canvas::scaleFor(c.width, c.height) - 1e-6f) << c.name;
+    }
+}
+
+// The canvas covers the safe area only: anchored pieces keep out of the insets on every side.
+TEST_F(UiSceneTest, AnchoredPiecesKeepOutOfTheSafeAreaInsets) {
+    load([](Scene&) {
+        GameObject& canvas = createCanvas("Canvas");
+        addPanel(canvas, "TopLeft", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 100});
+        addPanel(canvas, "BottomRight", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {100, 100});
+        addPanel(canvas, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    });
+    Screen::setSize(2400, 1080);
+    Screen::setSafeInsets({90, 20, 30, 40});
+    run.step();
+    const float s = Canvas::scaleFor(2400 - 120, 1080 - 60);
+    EXPECT_NEAR(Canvas::screenScale(), s, 1e-5f);
+    expectRect(rectTransformOf(object("Canvas/TopLeft"))->windowRect(), {90, 20, 100 * s, 100 * s});
+    expectRect(rectTransformOf(object("Canvas/BottomRight"))->windowRect(),
+               {2370 - 100 * s, 1040 - 100 * s, 100 * s, 100 * s});
+    expectRect(rectTransformOf(object("Canvas/Backdrop"))->windowRect(), {90, 20, 2280, 1020});
+
+    // Insets that would meet leave a pixel; gone again, the canvas fills the window once more.
+    Screen::setSafeInsets({3000, 0, 3000, 0});
+    EXPECT_EQ(Screen::safeInsets().left + Screen::safeInsets().right, 2399);
+    Screen::setSafeInsets({});
+    run.step();
+    expectRect(rectTransformOf(object("Canvas/Backdrop"))->windowRect(), {0, 0, 2400, 1080});
+}
+
 TEST_F(UiSceneTest, ChildrenFollowTheirParentAndKeepAnchoredPositionsOnResize) {
     load([](Scene&) {
         GameObject& canvas = createCanvas("Canvas");

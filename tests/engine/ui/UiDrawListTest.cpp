@@ -119,6 +119,22 @@ TEST_F(DrawList, ScalesSizesWithTheCanvas) {
     EXPECT_FLOAT_EQ(std::get<UiTextCommand>(list.commands.at(1)).fontSize, 20.0f);
 }
 
+// Behind a cut-out the backdrop is drawn out to the window's edges; what sits inside it is not, and
+// touches keep to the safe area.
+TEST_F(DrawList, ABackdropBleedsUnderTheInsetsAndNothingElseDoes) {
+    Screen::setSize(2400, 1080);
+    Screen::setSafeInsets({90, 20, 0, 0});
+    run.step();
+    const UiDrawList& list = buildUiDrawList();
+    EXPECT_EQ(shape(list, 0).rect, (UiRect{0, 0, 2400, 1080})) << "the full panel";
+    EXPECT_EQ(rectTransformOf(object("Canvas/Panel"))->windowRect(), (UiRect{90, 20, 2310, 1060}));
+    EXPECT_EQ(shape(list, 2).rect, rectTransformOf(object("Canvas/Panel/Bar"))->windowRect());
+    Screen::setSafeInsets({});
+    run.step();
+    EXPECT_EQ(buildUiDrawList().commands.size(), list.commands.size());
+    EXPECT_EQ(shape(buildUiDrawList(), 0).rect, (UiRect{0, 0, 2400, 1080}));
+}
+
 TEST_F(DrawList, ATurnedImageKeepsItsOwnRectAndSaysHowFarItIsTurned) {
     GameObject& bar = *GameObject::findByName("Canvas")->find("Panel/Bar");
     RectTransform& rect = *rectTransformOf(bar);
