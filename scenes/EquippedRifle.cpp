@@ -15,7 +15,7 @@ namespace rg {
 namespace {
 
 // The first rifle of the static data file's list, read as the data layer reads every rifle.
-WeaponStats firstShippedRifle() {
+WeaponModel firstShippedRifle() {
     const std::string path = ContentSource::location(StaticData::kFileName);
     const RecordReader root(readDataDocument(path), path, "");
     const RecordReader weapons = root.nested(root.table("Weapons"), "Weapons");
@@ -23,7 +23,7 @@ WeaponStats firstShippedRifle() {
     if (rifles->empty()) weapons.fail("allWeapons", "lists no rifle");
     WeaponModel first;
     first.initWithDic(weapons.element(*rifles, 0, "allWeapons", "gunKey"));
-    return first.modelWeaponStats;
+    return first;
 }
 
 }  // namespace
@@ -42,17 +42,25 @@ RifleSpec rifleSpecFrom(const WeaponStats& stats) {
     return spec;
 }
 
-RifleSpec equippedRifleSpec() {
+EquippedRifle equippedRifle() {
     if (GlobalGameController::hasInstance()) {
         const auto& equipped = GlobalGameController::Instance().equippedWeaponState;
-        if (equipped && equipped->myWeaponModel) return rifleSpecFrom(equipped->currentWeaponStats);
+        if (equipped && equipped->myWeaponModel) {
+            return {equipped->myWeaponModel->gunKey, equipped->myUpgradeStatus,
+                    rifleSpecFrom(equipped->currentWeaponStats)};
+        }
     }
     try {
-        return rifleSpecFrom(firstShippedRifle());
+        const WeaponModel first = firstShippedRifle();
+        return {first.gunKey, WeaponUpgradeStatus{}, rifleSpecFrom(first.modelWeaponStats)};
     } catch (const std::exception& e) {
         log::error("No rifle statistics to arm the player with, the default rifle is used: {}", e.what());
-        return RifleSpec{};
+        return {};
     }
+}
+
+RifleSpec equippedRifleSpec() {
+    return equippedRifle().spec;
 }
 
 }  // namespace rg

@@ -244,6 +244,7 @@ void GameManager::PlayerDied() {
 
 void GameManager::DamagTaking() {
     if (LevelEnd || !DamageTakingSlider) return;
+    trainBitten_.invoke();
     Slider& bar = *DamageTakingSlider;
     if (bar.value() > 0) {
         bar.setValue(bar.value() - (currentLevel ? currentLevel->damageAmount : 0.0f));

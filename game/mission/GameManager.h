@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "kits/character/Shot.h"
 
@@ -81,8 +82,10 @@ class GameManager : public Component {
     // Flips the pause (a hold of game time at 0) and returns the new state.
     bool TogglePause();
     // One dinosaur contact with the train: the damage bar goes down by the level's amount; a
-    // contact when it is empty fails the mission.
+    // contact when it is empty fails the mission. Either way, while the mission runs, it is a
+    // bite: trainBitten() tells (the camera shakes).
     void DamagTaking();
+    Event<>& trainBitten() { return trainBitten_; }
     // The player character died: the mission fails.
     void PlayerDied();
     // Damage the player took, counted in whole points (truncated towards zero).
@@ -117,6 +120,7 @@ class GameManager : public Component {
     bool briefingShown_ = false;
     bool hasLevels_ = true;
     std::int32_t dinosKilled_ = 0;
+    Event<> trainBitten_;
 };
 
 }  // namespace rg

@@ -20,6 +20,7 @@ struct RifleFeedback {
     int clipSize = 0;
     bool reloading = false;
     float reloadProgress = 1.0f;  // 0 .. 1 while reloading; 1 otherwise
+    float boltCycle = 1.0f;       // 0 as a shot leaves .. 1 once the bolt is worked (1 / fireRate s)
     bool scoped = false;
     glm::vec2 aimPoint{0.0f};  // window pixels (y down): where a shot would go now
 

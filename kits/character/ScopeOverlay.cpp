@@ -1,5 +1,8 @@
 #include "kits/character/ScopeOverlay.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -34,24 +37,23 @@ Image& addPart(GameObject& parent, std::string name, glm::vec2 position, glm::ve
 
 // A fine cross through the centre, heavy posts from the edge inward that stop short of it, a red
 // dot in the middle and range dots along the lines.
-void addReticle(GameObject& sight) {
+void addReticle(GameObject& sight, const ScopeLook& look) {
     GameObject& reticle = createUiObject("Reticle", sight);
     rectTransformOf(reticle)->place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    constexpr float kRadius = ScopeOverlay::kWindowDiameter * 0.5f;
+    const float radius = look.window * 0.5f;
     constexpr float kGap = 150.0f;  // the posts stop this far from the centre
-    constexpr float kPost = 14.0f;
-    constexpr float kPostLength = kRadius - kGap;
-    const float mid = kGap + kPostLength * 0.5f;
-    addPart(reticle, "Left", {-mid, 0}, {kPostLength, kPost}, kReticle);
-    addPart(reticle, "Right", {mid, 0}, {kPostLength, kPost}, kReticle);
-    addPart(reticle, "Top", {0, mid}, {kPost, kPostLength}, kReticle);
-    addPart(reticle, "Bottom", {0, -mid}, {kPost, kPostLength}, kReticle);
-    addPart(reticle, "Cross X", {0, 0}, {kGap * 2.0f, 3.0f}, kReticle);
-    addPart(reticle, "Cross Y", {0, 0}, {3.0f, kGap * 2.0f}, kReticle);
+    const float postLength = radius - kGap;
+    const float mid = kGap + postLength * 0.5f;
+    addPart(reticle, "Left", {-mid, 0}, {postLength, look.post}, kReticle);
+    addPart(reticle, "Right", {mid, 0}, {postLength, look.post}, kReticle);
+    addPart(reticle, "Top", {0, mid}, {look.post, postLength}, kReticle);
+    addPart(reticle, "Bottom", {0, -mid}, {look.post, postLength}, kReticle);
+    addPart(reticle, "Cross X", {0, 0}, {kGap * 2.0f, look.cross}, kReticle);
+    addPart(reticle, "Cross Y", {0, 0}, {look.cross, kGap * 2.0f}, kReticle);
     GameObject& dots = createUiObject("Dots", reticle);
     rectTransformOf(dots)->place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    for (int i = 1; i <= 4; ++i) {
-        const float at = kGap * static_cast<float>(i) / 5.0f;
+    for (int i = 1; i <= look.dots; ++i) {
+        const float at = kGap * static_cast<float>(i) / static_cast<float>(look.dots + 1);
         for (glm::vec2 d : {glm::vec2(at, 0), glm::vec2(-at, 0), glm::vec2(0, at), glm::vec2(0, -at)})
             addPart(dots, fmt::format("Dot {},{}", d.x, d.y), d, {9, 9}, kReticle, ImageShape::Circle);
     }
@@ -60,8 +62,22 @@ void addReticle(GameObject& sight) {
 
 }  // namespace
 
-ScopeOverlay::ScopeOverlay(SniperRifle& rifle, GameObject& sight, Image& flash)
-    : rifle_(&rifle), sight_(&sight), flash_(&flash) {}
+ScopeLook ScopeLook::forLevel(int level) {
+    // The rim is one ellipse-holed square inside the window: kept under about 60 reference pixels,
+    // the square's edges stay out of sight under the frame.
+    static constexpr std::array<ScopeLook, kTopLevel + 1> kLooks = {{
+        {760.0f, 60.0f, 0.6f, 20.0f, 4.0f, 0},
+        {800.0f, 56.0f, 0.55f, 17.0f, 3.5f, 0},
+        {850.0f, 52.0f, 0.5f, 14.0f, 3.0f, 2},
+        {900.0f, 48.0f, 0.45f, 12.0f, 2.5f, 3},
+        {940.0f, 44.0f, 0.4f, 10.0f, 2.0f, 4},
+        {980.0f, 40.0f, 0.35f, 8.0f, 1.5f, 5},
+    }};
+    return kLooks[static_cast<std::size_t>(std::clamp(level, 0, kTopLevel))];
+}
+
+ScopeOverlay::ScopeOverlay(SniperRifle& rifle, GameObject& sight, Image& flash, int level)
+    : rifle_(&rifle), sight_(&sight), flash_(&flash), level_(level) {}
 
 bool ScopeOverlay::shown() const {
     return sight_ && sight_->activeSelf();
@@ -82,36 +98,37 @@ void ScopeOverlay::lateUpdate() {
 std::string ScopeOverlay::describe() const {
     if (!shown()) return "shown=false";
     const glm::vec2 at = rifle_ ? rifle_->feedback().aimPoint : glm::vec2(0.0f);
-    return fmt::format("shown=true at={:.0f},{:.0f}", at.x, at.y);
+    return fmt::format("shown=true at={:.0f},{:.0f} level={}", at.x, at.y, level_);
 }
 
-ScopeOverlay& addScopeOverlay(GameObject& canvas, SniperRifle& rifle) {
+ScopeOverlay& addScopeOverlay(GameObject& canvas, SniperRifle& rifle, int level) {
+    level = std::clamp(level, 0, ScopeLook::kTopLevel);
+    const ScopeLook look = ScopeLook::forLevel(level);
     GameObject& scope = createUiObject("Scope", canvas);
     rectTransformOf(scope)->place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject& sight = createUiObject("Sight", scope);
-    rectTransformOf(sight)->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                  glm::vec2(ScopeOverlay::kWindowDiameter));
+    rectTransformOf(sight)->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(look.window));
 
     // The window is the clear middle of a black frame, and black bars reach from the frame past
     // any screen's edge; a softer ring just inside the rim darkens the glass towards it.
-    constexpr float kD = ScopeOverlay::kWindowDiameter;
+    const float diameter = look.window;
     GameObject& vignette = createUiObject("Vignette", sight);
     rectTransformOf(vignette)->place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    addPart(vignette, "Frame", {0, 0}, glm::vec2(kD), kBlack, ImageShape::EllipseHole);
+    addPart(vignette, "Frame", {0, 0}, glm::vec2(diameter), kBlack, ImageShape::EllipseHole);
     // The bars reach a little into the frame's corners, so no seam shows where they meet.
     constexpr float kBar = kVignetteReach;
     constexpr float kOverlap = 8.0f;
-    constexpr float kAside = (kD + kBar) * 0.5f - kOverlap;
-    addPart(vignette, "Left", {-kAside, 0}, {kBar, kD + 2.0f * kBar}, kBlack);
-    addPart(vignette, "Right", {kAside, 0}, {kBar, kD + 2.0f * kBar}, kBlack);
-    addPart(vignette, "Top", {0, kAside}, {kD, kBar}, kBlack);
-    addPart(vignette, "Bottom", {0, -kAside}, {kD, kBar}, kBlack);
-    addPart(sight, "Edge", {0, 0}, glm::vec2(kD - 50.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.4f),
+    const float aside = (diameter + kBar) * 0.5f - kOverlap;
+    addPart(vignette, "Left", {-aside, 0}, {kBar, diameter + 2.0f * kBar}, kBlack);
+    addPart(vignette, "Right", {aside, 0}, {kBar, diameter + 2.0f * kBar}, kBlack);
+    addPart(vignette, "Top", {0, aside}, {diameter, kBar}, kBlack);
+    addPart(vignette, "Bottom", {0, -aside}, {diameter, kBar}, kBlack);
+    addPart(sight, "Edge", {0, 0}, glm::vec2(diameter - look.rim), glm::vec4(0.0f, 0.0f, 0.0f, look.rimAlpha),
             ImageShape::EllipseHole);
-    Image& flash = addPart(sight, "Flash", {0, 0}, glm::vec2(kD), kFlash, ImageShape::Circle);
-    addReticle(sight);
+    Image& flash = addPart(sight, "Flash", {0, 0}, glm::vec2(diameter), kFlash, ImageShape::Circle);
+    addReticle(sight, look);
     sight.setActive(false);
-    return scope.addComponent<ScopeOverlay>(rifle, sight, flash);
+    return scope.addComponent<ScopeOverlay>(rifle, sight, flash, level);
 }
 
 }  // namespace rg

@@ -170,6 +170,8 @@ void SniperRifle::refreshFeedback() {
     feedback_.reloadProgress = !reloading_               ? 1.0f
                                : spec_.reloadTime > 0.0f ? std::min(reloadElapsed_ / spec_.reloadTime, 1.0f)
                                                          : 1.0f;
+    const float cycleSeconds = spec_.fireRate > 0.0f ? 1.0f / spec_.fireRate : 0.0f;
+    feedback_.boltCycle = cycleSeconds > 0.0f ? 1.0f - cycleLeft_ / cycleSeconds : 1.0f;
     feedback_.scoped = scoped_;
 }
 

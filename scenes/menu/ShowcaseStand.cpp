@@ -84,15 +84,6 @@ void buildStand(GameObject& camera, MainMenuUINavigator& nav) {
     nav.statusBackground = o;
 }
 
-// The pieces of one kind, in level order, from the group that holds them.
-std::vector<Ref<GameObject>> piecesOf(GameObject& rifle, const std::string& group) {
-    std::vector<Ref<GameObject>> pieces;
-    if (const GameObject* holder = rifle.find(group)) {
-        for (GameObject& piece : holder->children()) pieces.emplace_back(piece);
-    }
-    return pieces;
-}
-
 // Rifle `key` at `scale`, turning, with the pieces of its bought upgrades shown.
 GameObject* buildShowcaseRifle(std::string_view key, GameObject& holder, float scale) {
     GameObject* rifle = buildRifle(key, &holder.transform());
@@ -105,10 +96,7 @@ GameObject* buildShowcaseRifle(std::string_view key, GameObject& holder, float s
     if (GameObject* body = rifle->find(model))
         body->transform().setLocalEulerAngles({0.0f, kModelTurn, 0.0f});
     rifle->addComponent<ShowCaseWeaponHandler>(ThisType::WEAPON);
-    GunVisualUpgrader& pieces = rifle->addComponent<GunVisualUpgrader>();
-    pieces.scopeUpgrades = piecesOf(*rifle, model + "/scopes");
-    pieces.muzzleUpgrades = piecesOf(*rifle, model + "/muzzle_brakes");
-    pieces.magazineUpgrades = piecesOf(*rifle, model + "/magazines");
+    rifle->addComponent<GunVisualUpgrader>().takePieces(*rifle, model);
     return rifle;
 }
 

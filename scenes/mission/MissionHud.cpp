@@ -310,7 +310,7 @@ GameObject& buildCutSceneOverlay(GameObject& canvas, const MissionChoice& missio
 MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player, GameManager& game) {
     GameObject& canvas = createCanvas("Canvas");
     GamePlayUIManager& ui = canvas.addComponent<GamePlayUIManager>();
-    addScopeOverlay(canvas, player.rifle);
+    addScopeOverlay(canvas, player.rifle, player.scopeLevel);
     const MissionControls controls = addMissionControls(canvas, player.motor, player.rifle);
     // Nothing of the controls reaches the sniper while a menu, a message or an advert is up.
     controls.input->heldBack = [ui = Ref<GamePlayUIManager>(&ui)] { return ui && ui->menuShown(); };

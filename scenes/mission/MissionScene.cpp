@@ -1,5 +1,7 @@
 #include "scenes/mission/MissionScene.h"
 
+#include "kits/character/SniperCamera.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -11,6 +13,7 @@
 #include "game/mission/Level.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/EnemyRifle.h"
+#include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/mission/Headlamp.h"
 #include "scenes/mission/ImpactEffects.h"
@@ -69,6 +72,8 @@ void buildMissionScene(Scene& scene) {
     game.player = player.player;
     game.characterMotor = player.motor;
     game.PlayerCamara = player.camera;
+    if (SniperCamera* eye = player.camera.getComponent<SniperCamera>())
+        game.trainBitten().add([eye] { eye->shake(); }, eye);
     const std::vector<Level*> levels = buildLevelSetups(mission, look, train, speed, game);
 
     buildSceneryPool(speed);

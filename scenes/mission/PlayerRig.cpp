@@ -13,6 +13,8 @@
 #include "scenes/EquippedRifle.h"
 #include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/MissionLook.h"
+#include "scenes/mission/MissionRifle.h"
+#include "scenes/mission/ShotEffects.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/HumanModel.h"
 
@@ -29,9 +31,11 @@ PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     motor.setWalkStrip(roofStrip(train));
     // Looking back along the train and out to the right, where the chase comes from.
     motor.setAim(150.0f, -6.0f);
-    RifleSpec spec = equippedRifleSpec();
+    const EquippedRifle equipped = equippedRifle();
+    RifleSpec spec = equipped.spec;
     spec.mask = missionLayer::kShotMask;
     SniperRifle& rifle = player.addComponent<SniperRifle>(spec);
+    if (GameObject* parts = holdEquippedRifle(player, equipped)) player.addComponent<ShotEffects>(rifle, *parts);
     DinoHealth& health = player.addComponent<DinoHealth>();
     // What an action point sees of the player: a trigger of its own, so it never stops a shot.
     CapsuleCollider& reach = player.addComponent<CapsuleCollider>();
@@ -49,7 +53,7 @@ PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     // crosshair, at the lower left, at every aim.
     eye.addComponent<SniperCamera>(motor, rifle).shoulderOffset = {1.25f, 0.75f, -3.3f};
     eye.addComponent<AudioListener>();
-    return {player, motor, rifle, health, eye};
+    return {player, motor, rifle, health, eye, equipped.levels.scopeUpgrade};
 }
 
 }  // namespace rg

@@ -2,7 +2,8 @@
 // and aim, its rifle (the equipped one, with its upgrades), its health, and the camera that looks
 // over its shoulder or through the scope.
 //
-//   Player (tagged "Player": CharacterMotor, SniperRifle, DinoHealth, the reach of action points)
+//   Player (tagged "Player": CharacterMotor, SniperRifle, ShotEffects, DinoHealth, the reach of
+//           action points), holding the rifle's own model (MissionRifle)
 //   Player Camera (tagged "MainCamera": Camera, SniperCamera, AudioListener)
 #pragma once
 
@@ -20,6 +21,7 @@ struct PlayerRig {
     SniperRifle& rifle;
     DinoHealth& health;
     GameObject& camera;
+    int scopeLevel;  // the equipped rifle's bought scope level: the scope view's look
 };
 
 PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look);

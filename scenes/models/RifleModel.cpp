@@ -79,8 +79,6 @@ const RifleStyle& styleOf(int number) {
 MeshBuilder bodyMesh(const RifleStyle& s) {
     MeshBuilder b;
     b.box({0.075f, 0.085f, 0.36f}, s.metal, Place{{0, 0.05f, 0.05f}});                 // receiver
-    b.cylinder(0.012f, 0.06f, 6, s.metal, Place{{0.05f, 0.07f, -0.02f}, {0, 0, 90}});  // bolt handle
-    b.sphere(0.02f, 6, 4, s.metal, Place{{0.085f, 0.07f, -0.02f}});
     switch (s.stock) {
         case Stock::Wood: {
             const glm::vec2 stock[] = {
@@ -154,6 +152,14 @@ MeshBuilder triggerMesh(const RifleStyle& s) {
     return b;
 }
 
+// The bolt's handle, sticking out to the right from the bolt's axis.
+MeshBuilder boltMesh(const RifleStyle& s) {
+    MeshBuilder b;
+    b.cylinder(0.012f, 0.06f, 6, s.metal, Place{{0.05f, 0.0f, 0.0f}, {0, 0, 90}});
+    b.sphere(0.02f, 6, 4, s.metal, Place{{0.085f, 0.0f, 0.0f}});
+    return b;
+}
+
 MeshBuilder bulletCaseMesh() {
     MeshBuilder b;
     b.cylinder(0.011f, 0.06f, 8, palette::brass, Place{{0, 0, 0}, {90, 0, 0}});
@@ -161,11 +167,15 @@ MeshBuilder bulletCaseMesh() {
     return b;
 }
 
+float muzzleBrakeLength(int level) {
+    return 0.05f + 0.025f * static_cast<float>(level);
+}
+
 // Level i brake: longer and wider with more ports.
 MeshBuilder muzzleBrakeMesh(const RifleStyle& s, int level) {
     MeshBuilder b;
     const float r = s.barrelRadius * (1.3f + 0.12f * level);
-    const float length = 0.05f + 0.025f * level;
+    const float length = muzzleBrakeLength(level);
     b.cylinder(r, length, 8, level == 0 ? s.metal : palette::black, Place{{0, 0, length * 0.5f}, {90, 0, 0}});
     for (int port = 0; port <= level / 2; ++port) {
         const float z = length * (0.3f + 0.4f * port / std::max(1, level / 2));
@@ -233,6 +243,7 @@ GameObject* buildRifle(std::string_view key, Transform* parent) {
     addPart(rifle, "barrel", barrelMesh(style), {0, 0.05f, 0.2f}, finish);
     addPart(rifle, "trigger", triggerMesh(style), {0, -0.02f, style.stock == Stock::Bullpup ? 0.12f : 0.0f},
             finish);
+    addPart(rifle, "bolt", boltMesh(style), {0.0f, 0.07f, -0.02f}, finish);
     addPart(rifle, "bullet_case", bulletCaseMesh(), {0.045f, 0.065f, 0.08f}, finish);
 
     // A bullpup feeds behind the grip, the others in front of it. Its magazine well sits in the
@@ -245,6 +256,7 @@ GameObject* buildRifle(std::string_view key, Transform* parent) {
     for (int level = 0; level < kRiflePieces; ++level) {
         const std::string n = std::to_string(level + 1);
         GameObject& brake = addPart(brakes, "muzzle_brake" + n, muzzleBrakeMesh(style, level), {}, finish);
+        addGroup(brake, "muzzle", {0.0f, 0.0f, muzzleBrakeLength(level)});
         GameObject& scope = addPart(scopes, "scope" + n, scopeMesh(style, level), {}, finish);
         GameObject& magazine = addPart(magazines, "magazine" + n, magazineMesh(style, level), {}, finish);
         for (GameObject* piece : {&brake, &scope, &magazine}) piece->setActive(level == 0);

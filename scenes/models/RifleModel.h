@@ -1,10 +1,13 @@
 // RifleModel: the seven sniper rifles with the named parts the upgrade showcase looks up.
 //
-//   <key>/player_weapon/sniper<N>/{body, barrel, trigger, bullet_case,
-//                                  muzzle_brakes/muzzle_brake1..6, scopes/scope1..6,
+//   <key>/player_weapon/sniper<N>/{body, barrel, trigger, bolt, bullet_case,
+//                                  muzzle_brakes/muzzle_brake1..6/muzzle, scopes/scope1..6,
 //                                  magazines/magazine1..6}
 //
 // Piece i + 1 is the one shown at upgrade level i; each is visibly bigger than the one before.
+// "bolt" is the bolt's handle, sticking out to the right, turning about the bore's axis (Z) and
+// sliding back along it when the bolt is worked. "muzzle" is an empty point at the front of its
+// brake, where a shot leaves.
 // Only piece 1 of each kind is shown after building. The barrel points along +Z, about 1.2 long.
 #pragma once
 

@@ -23,7 +23,22 @@ int shownIndex(const std::vector<Ref<GameObject>>& pieces) {
     return -1;
 }
 
+// The pieces of one kind, in level order, from the group that holds them.
+std::vector<Ref<GameObject>> piecesOf(GameObject& rifle, const std::string& group) {
+    std::vector<Ref<GameObject>> pieces;
+    if (const GameObject* holder = rifle.find(group)) {
+        for (GameObject& piece : holder->children()) pieces.emplace_back(piece);
+    }
+    return pieces;
+}
+
 }  // namespace
+
+void GunVisualUpgrader::takePieces(GameObject& rifle, const std::string& model) {
+    scopeUpgrades = piecesOf(rifle, model + "/scopes");
+    muzzleUpgrades = piecesOf(rifle, model + "/muzzle_brakes");
+    magazineUpgrades = piecesOf(rifle, model + "/magazines");
+}
 
 std::string GunVisualUpgrader::UpgradeName(std::int32_t upgradeNumber) {
     if (upgradeNumber < 0 || upgradeNumber >= static_cast<std::int32_t>(kUpgradeNames.size())) {
@@ -38,9 +53,12 @@ const std::string& GunVisualUpgrader::key() const {
 }
 
 void GunVisualUpgrader::onEnable() {
+    if (levels) {
+        updateGunWithUpgrades(*levels);
+        return;
+    }
     myWeaponState.initWeaponStateWithKey(key());
-    const WeaponUpgradeStatus& levels = myWeaponState.myUpgradeStatus;
-    updateWeaponLookWithUpdateNumbers(levels.scopeUpgrade, levels.barrelUpgrade, levels.clipUpgrade);
+    updateGunWithUpgrades(myWeaponState.myUpgradeStatus);
 }
 
 void GunVisualUpgrader::updateGunWithUpgrades(const WeaponUpgradeStatus& status) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ class GunVisualUpgrader : public Component {
     // --- Set in the scene
     std::vector<Ref<GameObject>> scopeUpgrades, muzzleUpgrades, magazineUpgrades;
     std::string gunKey;  // the rifle's key; empty: the object's own name
+    // The levels shown on each enable; empty: the rifle's saved levels, read on each enable.
+    std::optional<WeaponUpgradeStatus> levels;
+
+    // Fills the three lists from a rifle model's groups (RifleModel's scopes, muzzle_brakes and
+    // magazines under `model`, the path of its "sniper<N>" below `rifle`).
+    void takePieces(GameObject& rifle, const std::string& model);
 
     // --- Showing the pieces
     // The pieces of all three kinds for these levels.
