@@ -99,7 +99,7 @@ TEST_F(ScopeOverlayTest, TheReticleAndVignetteFollowTheScopeLevel) {
         }
         before = look;
     }
-    for (const auto [asked, nearest] : {std::pair{-3, 0}, std::pair{9, ScopeLook::kTopLevel}}) {
+    for (const auto& [asked, nearest] : {std::pair{-3, 0}, std::pair{9, ScopeLook::kTopLevel}}) {
         SCOPED_TRACE(asked);
         const auto [shownLevel, look] = built(asked);
         EXPECT_EQ(shownLevel, nearest);
