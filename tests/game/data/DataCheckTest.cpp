@@ -89,16 +89,7 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
 // price below nothing, a mission that gives energy back when started.
 TEST(DataCheck, RefusesRewardsPricesAndEnergyOutsideTheirRangesNamingTheRecordAndKey) {
     const auto missionOf = [](plist::Table& root) -> plist::Table& {
-        return *root.at("Levels")
-                    .table()
-                    ->at("allLevels")
-                    .list()
-                    ->at(0)
-                    .table()
-                    ->at("standard")
-                    .list()
-                    ->at(0)
-                    .table();
+        return testing::missionRecord(root, 0, "standard", 0);
     };
     const auto firstOf = [](plist::Table& root, const char* section, const char* list) -> plist::Table& {
         return *root.at(section).table()->at(list).list()->at(0).table();

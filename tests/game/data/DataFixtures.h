@@ -120,6 +120,21 @@ inline plist::TablePtr staticRoot() {
                   {"Player", table({})}});
 }
 
+// One mission record of a static-data root: `type` list `index` of region `region` (0-based).
+inline plist::Table& missionRecord(plist::Table& root, std::size_t region, const std::string& type,
+                                   std::size_t index) {
+    return *root.at("Levels")
+                .table()
+                ->at("allLevels")
+                .list()
+                ->at(region)
+                .table()
+                ->at(type)
+                .list()
+                ->at(index)
+                .table();
+}
+
 // A mission progress table.
 inline plist::Value progress(bool lock, const std::string& number) {
     return table({{"lock", lock}, {"number", number}});

@@ -382,19 +382,7 @@ TEST(StaticDataFaults, NameFileRecordAndKey) {
          "record with "
          "the key \"2-boss-1\""},
         {"mission without isNightMission",
-         [](plist::Table& root) {
-             root.at("Levels")
-                 .table()
-                 ->at("allLevels")
-                 .list()
-                 ->at(0)
-                 .table()
-                 ->at("standard")
-                 .list()
-                 ->at(2)
-                 .table()
-                 ->erase("isNightMission");
-         },
+         [](plist::Table& root) { testing::missionRecord(root, 0, "standard", 2).erase("isNightMission"); },
          "StaticData.plist, Levels/allLevels[0]/standard[2] \"1-standard-3\", key \"isNightMission\": "
          "missing; "
          "expected a boolean"},
