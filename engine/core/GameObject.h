@@ -162,6 +162,12 @@ inline GameObject::ChildRange GameObject::children() const {
     return ChildRange(children_);
 }
 
+// Shows or hides the object, if there is one: scenes may leave an optional part unset, and a
+// destroyed object is left alone.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* target = object.get()) target->setActive(active);
+}
+
 template <class T>
 class GameObject::ComponentsOf {
   public:

@@ -9,12 +9,6 @@
 
 namespace rg {
 
-namespace {
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-}  // namespace
-
 void ActionPoint::start() {
     setActive(progressImage.gameObject(), false);
     setActive(attentionImage.get(), false);

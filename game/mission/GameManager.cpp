@@ -26,12 +26,6 @@
 
 namespace rg {
 
-namespace {
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-}  // namespace
-
 GameManager* GameManager::instance() {
     return currentInstance<GameManager>();
 }

@@ -27,10 +27,6 @@ constexpr float kHoldAbove = 1.4f;   // and this far above it
 constexpr float kBodyHeight = 0.6f;  // the camera looks at the body this high over its feet
 constexpr float kOrbit = 0.5f;     // radians it turns round the target while it holds
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object && object->activeSelf() != active) object->setActive(active);
-}
-
 // The shot struck a dinosaur or a character and left it dead.
 bool killed(const ShotOutcome& shot) {
     if (shot.result != ShotResult::Body && shot.result != ShotResult::Head) return false;

@@ -15,9 +15,6 @@
 namespace rg {
 
 namespace {
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 bool isDead(const Ref<GameObject>& enemy) {
     const CharacterHealth* health = enemy ? enemy->getComponent<CharacterHealth>() : nullptr;

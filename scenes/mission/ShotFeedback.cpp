@@ -21,10 +21,6 @@ namespace {
 constexpr float kArmGap = 18.0f;      // reference pixels from the centre to each arm, at rest
 constexpr float kKickSpread = 26.0f;  // more at the top of a kick
 
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object && object->activeSelf() != shown) object->setActive(shown);
-}
-
 }  // namespace
 
 ShotFeedback::ShotFeedback(SniperRifle& rifle, Parts parts) : rifle_(&rifle), parts_(std::move(parts)) {}
@@ -46,7 +42,7 @@ void ShotFeedback::lateUpdate() {
         if (*follower)
             rectTransformOf(**follower)->setAnchoredPosition(windowToLocalOffset(**follower, fromCentre));
     }
-    setShown(parts_.crosshair, !f.scoped);
+    setActive(parts_.crosshair, !f.scoped);
     const float gap = kArmGap + kKickSpread * f.recoil;
     const glm::vec2 offsets[] = {{0.0f, gap}, {0.0f, -gap}, {-gap, 0.0f}, {gap, 0.0f}};
     for (std::size_t i = 0; i < arms_.size(); ++i) {
@@ -65,8 +61,8 @@ void ShotFeedback::showMarkers() {
         headShown_ = f.lastResult == ShotResult::Head;
     }
     const bool marking = now < markerUntil_;
-    setShown(parts_.hitMarker, marking && !headShown_);
-    setShown(parts_.headMarker, marking && headShown_);
+    setActive(parts_.hitMarker, marking && !headShown_);
+    setActive(parts_.headMarker, marking && headShown_);
 }
 
 void ShotFeedback::showFlash() {

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
@@ -19,26 +18,26 @@ void showPrice(const Ref<Text>& label, std::int32_t price) {
 
 void ShopControls::hideControls() {
     for (const Ref<GameObject>* control : {&equip, &equipped, &moneyButton, &goldButton, &mixButton})
-        setShown(*control, false);
+        setActive(*control, false);
 }
 
 void ShopControls::showOwned(bool inUse) {
-    setShown(inUse ? equipped : equip, true);
+    setActive(inUse ? equipped : equip, true);
 }
 
 void ShopControls::showOffer(std::int32_t price, std::int32_t goldPrice) {
     switch (priceOffer(price, goldPrice)) {
         case PriceOffer::Mix:
-            setShown(mixButton, true);
+            setActive(mixButton, true);
             showPrice(mixMoneyText, price);
             showPrice(mixGoldText, goldPrice);
             break;
         case PriceOffer::Gold:
-            setShown(goldButton, true);
+            setActive(goldButton, true);
             showPrice(goldText, goldPrice);
             break;
         case PriceOffer::Money:
-            setShown(moneyButton, true);
+            setActive(moneyButton, true);
             showPrice(moneyText, price);
             break;
         case PriceOffer::None:

@@ -15,7 +15,6 @@
 #include "game/menu/arsenal/StatusmenuUpgrades.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/UpgradesMenuFeaturesPanelUI.h"
-#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
@@ -78,9 +77,9 @@ void UpgradesMenuButtonsPanelUI::upgradeButtonClicked(Button* button) {
 }
 
 void UpgradesMenuButtonsPanelUI::setMoney() {
-    setShown(moneyButton, false);
-    setShown(mixMoneyGoldButton, false);
-    setShown(maximisedButton, false);
+    setActive(moneyButton, false);
+    setActive(mixMoneyGoldButton, false);
+    setActive(maximisedButton, false);
     const WeaponState* weapon = myCurrentWeaponState;
     if (!weapon || !weapon->myWeaponModel) return;
     const UpgradeType type = selectedType();
@@ -89,7 +88,7 @@ void UpgradesMenuButtonsPanelUI::setMoney() {
                                            ? weapon->myWeaponModel->getUpgradeModelForKey(type, next)
                                            : nullptr;
     if (!level) {
-        setShown(maximisedButton, true);
+        setActive(maximisedButton, true);
         return;
     }
     switch (priceOffer(moneyPrice(*level), level->goldPrice)) {
@@ -97,11 +96,11 @@ void UpgradesMenuButtonsPanelUI::setMoney() {
         case PriceOffer::Gold:  // the window has no gold-only offer: the mixed one carries the gold
             write(mixMoneyForUpgrade, formatReal(level->price));
             write(mixGoldForUpgrade, std::to_string(level->goldPrice));
-            setShown(mixMoneyGoldButton, true);
+            setActive(mixMoneyGoldButton, true);
             break;
         case PriceOffer::Money:
             write(moneyForUpgrade, formatReal(level->price));
-            setShown(moneyButton, true);
+            setActive(moneyButton, true);
             break;
         case PriceOffer::None:
             break;

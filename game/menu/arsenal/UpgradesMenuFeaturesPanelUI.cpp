@@ -13,7 +13,6 @@
 #include "game/control/GlobalGameController.h"
 #include "game/menu/arsenal/StatRows.h"
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
-#include "game/menu/shell/ShowToggle.h"
 
 namespace rg {
 
@@ -93,7 +92,7 @@ void UpgradesMenuFeaturesPanelUI::initUpgradedValues(UpgradeType type) {
         // format: a step that adds nothing the player could read is no gain.
         const bool gains = rifle && std::find(changed.begin(), changed.end(), row) != changed.end() &&
                            statText(row, upgradedStats) != statText(row, rifle->currentWeaponStats);
-        setShown(cell->upgradePanel, gains);
+        setActive(cell->upgradePanel, gains);
         Image* bar = cell->upgradedBar.get();
         if (!gains) {
             // The bar behind falls back under the present one, so no other type's gain stays lit.

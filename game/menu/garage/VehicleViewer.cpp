@@ -14,14 +14,6 @@
 
 namespace rg {
 
-namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
-}
-
-}  // namespace
-
 void VehicleViewer::awake() {
     // The menu's own back handler finds its control hidden while the view is open, so the back
     // key closes the view and goes no further.
@@ -34,26 +26,26 @@ void VehicleViewer::open() {
     if (!navigator) return;
     open_ = true;
     window_ = navigator->currentActiveWindow;
-    setShown(window_, false);
-    setShown(navigator->topBar, false);
+    setActive(window_, false);
+    setActive(navigator->topBar, false);
     if (const GameObject* camera = navigator->mainCamObj.get()) menuCamera_ = camera->getComponent<Camera>();
     if (Camera* lens = menuCamera_.get()) lens->setEnabled(false);
     showEquippedVehicle();
-    setShown(stage, true);
+    setActive(stage, true);
     if (Camera* lens = viewerCamera.get()) lens->setEnabled(true);
-    setShown(overlay, true);
+    setActive(overlay, true);
     if (LevelOrbitCamera* camera = orbit.get()) camera->ResetViewCameraToDefaults();
 }
 
 void VehicleViewer::close() {
     if (!open_) return;
     open_ = false;
-    setShown(overlay, false);
+    setActive(overlay, false);
     if (Camera* lens = viewerCamera.get()) lens->setEnabled(false);
-    setShown(stage, false);
+    setActive(stage, false);
     if (Camera* lens = menuCamera_.get()) lens->setEnabled(true);
-    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) setShown(navigator->topBar, true);
-    setShown(window_, true);
+    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) setActive(navigator->topBar, true);
+    setActive(window_, true);
 }
 
 void VehicleViewer::showEquippedVehicle() {

@@ -13,14 +13,6 @@
 
 namespace rg {
 
-namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->setActive(shown);
-}
-
-}  // namespace
-
 void LoadingScreenUIHandler::awake() {
     recLines = {
         "A head-shot does twice the damage of a body shot.",
@@ -45,8 +37,8 @@ void LoadingScreenUIHandler::onEnable() {
     // The picture is the time of day of the mission being loaded; day when no mission is selected.
     const auto& mission = GlobalGameController::Instance().selectedLevel;
     const bool night = mission && mission->isNightMission;
-    setShown(dayImage, !night);
-    setShown(nightImage, night);
+    setActive(dayImage, !night);
+    setActive(nightImage, night);
     if (Text* tip = recText.get(); tip && !recLines.empty()) {
         RandomStream& chance = Random::stream("loading screen");
         tip->setText(recLines[static_cast<std::size_t>(chance.range(0, static_cast<int>(recLines.size())))]);

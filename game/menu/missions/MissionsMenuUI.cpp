@@ -36,10 +36,6 @@ void setLabel(const Ref<Text>& label, std::string text) {
     if (Text* t = label.get()) t->setText(std::move(text));
 }
 
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 std::int32_t standardCount(std::int32_t region) {
     return GlobalDataHandler::Instance().getTotalNumberOfPlistLevels(MissionsMenuUI::kMissionType, region);
 }
@@ -150,8 +146,8 @@ void MissionsMenuUI::showRegionChoice() {
         GameObject* button = regionButtons[i].get();
         if (!button) continue;
         const auto region = static_cast<std::int32_t>(i) + 1;
-        setShown(button->find("Lock"), !regionOpen(region));
-        setShown(button->find("Selected"), region == regionNumber);
+        setActive(button->find("Lock"), !regionOpen(region));
+        setActive(button->find("Selected"), region == regionNumber);
     }
 }
 

@@ -99,7 +99,7 @@ void MainMenuUINavigator::backKeyPressed() {
 }
 
 void MainMenuUINavigator::start() {
-    setShown(mainMenu, true);
+    setActive(mainMenu, true);
     currentActiveWindow = mainMenu;
     GlobalGameController& game = GlobalGameController::Instance();
     if (game.openToMainMenu) {
@@ -113,8 +113,8 @@ void MainMenuUINavigator::start() {
     checkAndShowOrSetLevelUp();
     TopBarBackStatus(currentWindowName() != kMainMenu);
     if (const GameObject* missions = missionsMenu.get(); missions && missions->activeInHierarchy()) {
-        setShown(statusWeapons, true);
-        setShown(statusBackground, true);
+        setActive(statusWeapons, true);
+        setActive(statusBackground, true);
     }
 }
 
@@ -189,9 +189,9 @@ void MainMenuUINavigator::focusUpgradeShowcase() {
 }
 
 void MainMenuUINavigator::showRifleStand() {
-    setShown(statusWeapons, true);
-    setShown(statusLight, true);
-    setShown(statusBackground, true);
+    setActive(statusWeapons, true);
+    setActive(statusLight, true);
+    setActive(statusBackground, true);
 }
 
 void MainMenuUINavigator::vehiclesButtonPressed() {
@@ -220,10 +220,10 @@ void MainMenuUINavigator::repairButtonPressed() {
     updateWindows(vehiclesMenuRepair.get());
     // The vehicle being repaired stands behind the window, also when the garage, which shows its
     // own vehicles instead, opened it.
-    setShown(statusWeapons, false);
-    setShown(statusBackground, true);
-    setShown(statusLight, true);
-    setShown(statusVehicles, true);
+    setActive(statusWeapons, false);
+    setActive(statusBackground, true);
+    setActive(statusLight, true);
+    setActive(statusVehicles, true);
     DeactivateUnused();
 }
 
@@ -239,7 +239,7 @@ void MainMenuUINavigator::updateWindows(GameObject* nextWindow) {
             previous->setActive(false);
         }
         previousActiveWindow = currentActiveWindow;
-        setShown(currentActiveWindow, false);
+        setActive(currentActiveWindow, false);
         if (nextWindow) nextWindow->setActive(true);
         currentActiveWindow = nextWindow;
     } else {
@@ -249,7 +249,7 @@ void MainMenuUINavigator::updateWindows(GameObject* nextWindow) {
             older->setActive(false);
         }
         pPreviousActiveWindow.reset();
-        setShown(currentActiveWindow, true);
+        setActive(currentActiveWindow, true);
     }
     if (!IsInGame()) fitCamera();
     TopBarBackStatus(currentWindowName() != kMainMenu);
@@ -331,20 +331,20 @@ void MainMenuUINavigator::CorrectMenuBackButton() {
 
 void MainMenuUINavigator::ShowEquippedWeapon(bool activate) {
     if (isOneOf(currentWindowName(), kShowcaseWindows)) {
-        if (activate) setShown(statusVehicles, false);
-        setShown(statusLight, activate);
-        setShown(statusBackground, activate);
-        setShown(statusWeapons, activate);
+        if (activate) setActive(statusVehicles, false);
+        setActive(statusLight, activate);
+        setActive(statusBackground, activate);
+        setActive(statusWeapons, activate);
     }
     DeactivateUnused();
 }
 
 void MainMenuUINavigator::ShowEquippedVehicle(bool activate) {
     if (isOneOf(currentWindowName(), kShowcaseWindows)) {
-        if (activate) setShown(statusWeapons, false);
-        setShown(statusBackground, activate);
-        setShown(statusLight, activate);
-        setShown(statusVehicles, activate);
+        if (activate) setActive(statusWeapons, false);
+        setActive(statusBackground, activate);
+        setActive(statusLight, activate);
+        setActive(statusVehicles, activate);
     }
     DeactivateUnused();
 }
@@ -392,7 +392,7 @@ void MainMenuUINavigator::showConfirmPopup(std::string popupText, std::function<
 void MainMenuUINavigator::showConfirmPopup(std::string title, std::string popupText,
                                            std::function<void()> yesButtonAction,
                                            std::function<void()> noButtonAction) {
-    setShown(confirmWindow, true);
+    setActive(confirmWindow, true);
     if (Text* heading = confirmWindowTitle.get()) heading->setText(std::move(title));
     Button* yes = yesButton.get();
     Button* no = noButton.get();
@@ -412,11 +412,11 @@ void MainMenuUINavigator::showConfirmPopup(std::string title, std::string popupT
 }
 
 void MainMenuUINavigator::hideConfirmWindow() {
-    setShown(confirmWindow, false);
+    setActive(confirmWindow, false);
 }
 
 void MainMenuUINavigator::noButtonAct() {
-    setShown(confirmWindow, false);
+    setActive(confirmWindow, false);
 }
 
 // --- Mission start, rewards, pop-ups
@@ -439,13 +439,13 @@ bool MainMenuUINavigator::startSelectedMission(std::string_view scene) {
         return false;
     }
     if (!game.isEnoughEnergy(mission->energyRequired)) {
-        setShown(energyPop, true);
+        setActive(energyPop, true);
         return false;
     }
     game.spendMissionEnergy(mission->energyRequired);
     SoundManager& sound = SoundManager::Instance();
     sound.PlaySfx(sound.afterStartMenu);
-    setShown(topBar, false);
+    setActive(topBar, false);
     updateWindows(missionLoadingScreen.get());
     startRoutine(loadMissionAfterTheLoadingScreen(scene.empty() ? std::string() : std::move(sceneName)));
     return true;
@@ -524,16 +524,16 @@ void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
     const std::int32_t level = GlobalGameController::Instance().getCurrentLevel();
     const bool known = settings.hasKey(kLevelKey);
     if (known && settings.getInt(kLevelKey) >= level) return;
-    if (known) setShown(lvlupPop, true);
+    if (known) setActive(lvlupPop, true);
     settings.setInt(kLevelKey, level);
 }
 
 // --- Small parts
 
 void MainMenuUINavigator::TopBarBackStatus(bool state) {
-    setShown(topbarGC, state);
-    setShown(topBarDivider1, state);
-    setShown(topbarDivider2, state);
+    setActive(topbarGC, state);
+    setActive(topBarDivider1, state);
+    setActive(topbarDivider2, state);
 }
 
 bool MainMenuUINavigator::IsInGame() const {
