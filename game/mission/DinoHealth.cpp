@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/mission/GameManager.h"
 #include "kits/character/CharacterMotor.h"
 
 namespace rg {
@@ -58,9 +57,6 @@ void DinoHealth::lateUpdate() {
 }
 
 void DinoHealth::OnTakenHit(const HitRecord& hit) {
-    if (gameObject().compareTag("Player")) {
-        if (GameManager* game = GameManager::instance()) game->addDamageTaken(hit.damage);
-    }
     log::debug("HHH: {} takes a hit of {} damage", gameObject().path(), hit.damage);
     Deal(hit.damage);
 }

@@ -20,8 +20,8 @@ class CharacterEvents : public Component {
     // A shot whose shooter is tagged "Player", once it has landed, with what it did (Miss,
     // Scenery, Body or Head): the player's own shots, which the HUD and the end menu count.
     Event<ShotResult> playerShotFired;
-    // A CharacterHealth on a character tagged "Player" is hit, with the hit's damage; sent before
-    // the hit is applied, also when the hit then changes nothing (a dead character).
+    // A hit is delivered to a character tagged "Player", with the hit's damage; sent once per
+    // hit, before any health takes it, also when the hit then changes nothing (a dead character).
     Event<float> playerDamaged;
 };
 

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/HealthListener.h"
 
@@ -25,8 +24,6 @@ void CharacterHealth::setHealth(float health) {
 }
 
 void CharacterHealth::takeHit(const HitRecord& hit) {
-    if (gameObject().compareTag("Player"))
-        CharacterEvents::of(gameObject().engine()).playerDamaged.invoke(hit.damage);
     if (dead_ || !std::isfinite(hit.damage)) return;
     health_ = std::clamp(health_ - hit.damage, 0.0f, maxHealth_);
     if (health_ <= 0.0f) die();

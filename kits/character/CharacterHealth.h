@@ -24,9 +24,8 @@ class CharacterHealth : public Component {
     bool isDead() const { return dead_; }
 
     // --- Hits
-    // On a character tagged "Player" the hit's damage goes to CharacterEvents::playerDamaged
-    // first. Then the damage comes off the health (nothing once dead, nothing for a damage that
-    // is not a finite number); reaching 0 kills.
+    // The damage comes off the health (nothing once dead, nothing for a damage that is not a
+    // finite number); reaching 0 kills. (deliverHit counts the player's damage, not this.)
     void takeHit(const HitRecord& hit);
 
     // --- Death

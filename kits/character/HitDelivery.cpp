@@ -1,6 +1,7 @@
 #include "kits/character/HitDelivery.h"
 
 #include "engine/core/GameObject.h"
+#include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/HealthListener.h"
@@ -51,6 +52,7 @@ bool deliverHit(const HitRecord& hit, GameObject& struck) {
     GameObject* root = characterRootOf(struck);
     const bool received = forEachEnabled<HitReceiver>(struck, [&](HitReceiver& r) { r.OnHit(hit); });
     if (!root) return received;
+    if (root->compareTag("Player")) CharacterEvents::of(root->engine()).playerDamaged.invoke(hit.damage);
     forEachEnabled<HealthListener>(*root, [&](HealthListener& l) { l.OnTakenHit(hit); });
     if (CharacterHealth* health = root->getComponent<CharacterHealth>()) health->takeHit(hit);
     return true;

@@ -16,8 +16,9 @@ GameObject* characterRootOf(GameObject& object);
 HitType hitTypeOf(GameObject& struck);
 
 // Delivers `hit`, in this order: to every enabled HitReceiver on `struck`; then, when `struck`
-// belongs to a character, to every enabled HealthListener on its root (OnTakenHit) and to the
-// root's CharacterHealth. Returns whether anything took the hit (a receiver or a character).
+// belongs to a character, to CharacterEvents::playerDamaged when the root is tagged "Player"
+// (the one place the player's damage is counted, whatever health the player carries), to every
+// enabled HealthListener on its root (OnTakenHit) and to the root's CharacterHealth. Returns whether anything took the hit (a receiver or a character).
 bool deliverHit(const HitRecord& hit, GameObject& struck);
 
 }  // namespace rg

@@ -10,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/mission/DinoHealth.h"
 #include "game/mission/GameManager.h"
+#include "kits/character/CharacterHealth.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/HitDelivery.h"
 
@@ -19,12 +20,14 @@ namespace {
 using testing::MissionLayout;
 using DinoHealthTest = testing::MissionTest;
 
-MissionLayout playerWithHealth(float multiplier, bool takingDamage) {
+MissionLayout playerWithHealth(float multiplier, bool takingDamage, bool kitHealthToo = false) {
     MissionLayout layout;
     layout.extra = [=](Scene& scene) {
-        DinoHealth& health = scene.find("Player")->addComponent<DinoHealth>();
+        GameObject& player = *scene.find("Player");
+        DinoHealth& health = player.addComponent<DinoHealth>();
         health.DamageMultiplier = multiplier;
         health.IsTakingDamage = takingDamage;
+        if (kitHealthToo) player.addComponent<CharacterHealth>(100.0f);
     };
     return layout;
 }
@@ -33,14 +36,16 @@ TEST_F(DinoHealthTest, HitsOnThePlayerCountTheirWholePointsAndTakeTheirShare) {
     struct Case {
         float multiplier;
         bool takingDamage;
+        bool kitHealthToo;  // a player carrying the kit's health as well is still counted once
         std::vector<float> hits;
         float health;
         int counted;
     };
-    for (const Case& c : {Case{1, true, {7.9f}, 92.1f, 7}, Case{2, true, {7.9f, 0.5f}, 83.2f, 7},
-                          Case{1, false, {7.9f, 30.0f}, 100.0f, 37}}) {
-        SCOPED_TRACE(c.multiplier);
-        play(playerWithHealth(c.multiplier, c.takingDamage));
+    for (const Case& c : {Case{1, true, false, {7.9f}, 92.1f, 7}, Case{2, true, false, {7.9f, 0.5f}, 83.2f, 7},
+                          Case{1, false, false, {7.9f, 30.0f}, 100.0f, 37},
+                          Case{1, true, true, {7.9f, 30.0f}, 62.1f, 37}}) {
+        SCOPED_TRACE(::testing::Message() << c.multiplier << (c.kitHealthToo ? " with the kit's health" : ""));
+        play(playerWithHealth(c.multiplier, c.takingDamage, c.kitHealthToo));
         startPlaying();
         log::LogCapture log;
         for (float damage : c.hits) {
