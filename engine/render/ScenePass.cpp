@@ -79,12 +79,13 @@ struct ScenePass::GpuMesh {
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     std::unique_ptr<ScenePass> pass(new ScenePass());
     const std::string prelude = sceneShaderDefines() + std::string(shaders::kFrameGlsl);
-    pass->lit_ = ShaderProgram::compile("lit", shaders::kLitVert, shaders::kLitFrag, prelude, error);
+    pass->lit_ =
+        ShaderProgram::compile("lit", shaders::kLitVert, shaders::kLitFrag, prelude, shaders::kLightGlsl, error);
     if (!pass->lit_) return nullptr;
-    pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
+    pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, {}, error);
     if (!pass->sky_) return nullptr;
     pass->shadow_ =
-        ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, error);
+        ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, {}, error);
     if (!pass->shadow_) return nullptr;
     pass->sunViewProjUniform_ = pass->shadow_->uniform("uSunViewProj");
     pass->shadowMatrixUniform_ = pass->lit_->uniform("uShadowMatrix");
@@ -94,7 +95,8 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     glUseProgram(0);
     pass->shadowMap_ = std::make_unique<ShadowMap>();
     pass->skyProp_ =
-        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude, error);
+        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude,
+                               shaders::kLightGlsl, error);
     if (!pass->skyProp_) return nullptr;
     pass->skyProp_->bindBlock("Frame", kFrameBinding);
     pass->skyViewProjLocation_ = pass->skyProp_->uniform("uSkyViewProj");

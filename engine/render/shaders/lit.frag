@@ -11,7 +11,7 @@ uniform vec4 uShadow;        // x: on (0 or 1), y: one texel of the map, z: the 
 // normal by about a texel so that a face does not shade itself. Four compares a texel apart, each
 // a blend of four by the map's linear filter, give the soft edge; it fades out near the map's
 // border so the covered area ends without a line.
-float sunLight(vec3 n) {
+float firstSunReach(vec3 n) {
     if (uShadow.x < 0.5) return 1.0;
     vec3 p = (uShadowMatrix * vec4(vWorld + n * uShadow.z, 1.0)).xyz;
     vec2 edge = min(p.xy, 1.0 - p.xy);
@@ -23,23 +23,8 @@ float sunLight(vec3 n) {
     return mix(1.0, lit * 0.25, inside);
 }
 void main() {
-    // The world position's steps to the next pixel right and up both lie in the triangle's plane,
-    // so their cross product is its face normal: the flat-shaded look, from shared corners. Only
-    // front faces are drawn, and with the world left-handed and the window's y up, up x right
-    // points out of them.
-    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
     vec3 color = vColor.rgb;
-    if (vEmissive.a < 0.5) {
-        // A little more ambient from above than from below keeps shaded faces from going flat grey.
-        vec3 light = uAmbient.rgb * (0.85 + 0.25 * n.y);
-        for (int i = 0; i < MAX_LIGHTS; ++i) {
-            if (i >= uLightCount.x) break;
-            float sun = max(dot(n, -uLightDir[i].xyz), 0.0);
-            if (i == 0 && sun > 0.0) sun *= sunLight(n);
-            light += uLightColor[i].rgb * sun;
-        }
-        color *= light;
-    }
+    if (vEmissive.a < 0.5) color *= sceneLight(faceNormal(vWorld));
     color += vEmissive.rgb;
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uEye.xyz);
