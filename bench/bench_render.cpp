@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,14 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time all of the process's threads have used so far, llvmpipe's among them: on a shared
+// machine it moves far less with the others' load than the time on the clock does.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // --- The mission-sized scene
@@ -305,6 +314,8 @@ struct MissionFigures {
     int shadowDraws = 0;
     std::size_t shadowVertices = 0;
     FrameRate rate{}, scopedRate{}, highRate{}, lowRate{}, unshadowedRate{};
+    // The process's CPU time per frame of each kind of shadow, in milliseconds.
+    double highWork = 0.0, lowWork = 0.0, unshadowedWork = 0.0;
 };
 
 MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
@@ -361,23 +372,27 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     constexpr int kRounds = 10;
     const int roundFrames = std::max(frames / kRounds, 1);
     double highTime = 0.0, lowTime = 0.0, unshadowedTime = 0.0;
-    const auto timed = [&] {
-        return roundFrames /
-               measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond;
+    const auto timed = [&](double& work) {
+        const double before = processSeconds();
+        const double time =
+            roundFrames / measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond;
+        work += processSeconds() - before;
+        return time;
     };
     for (int round = 0; round < kRounds; ++round) {
-        highTime += timed();
+        highTime += timed(f.highWork);
         rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 0);
-        lowTime += timed();
+        lowTime += timed(f.lowWork);
         rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 1);
         unshadowed = true;
-        unshadowedTime += timed();
+        unshadowedTime += timed(f.unshadowedWork);
         unshadowed = false;
     }
     const double measured = static_cast<double>(roundFrames * kRounds);
     f.highRate = {measured / highTime, 0.0};
     f.lowRate = {measured / lowTime, 0.0};
     f.unshadowedRate = {measured / unshadowedTime, 0.0};
+    for (double* work : {&f.highWork, &f.lowWork, &f.unshadowedWork}) *work *= 1000.0 / measured;
     MissionFigures counted = f;
     {
         SkippedDraws skipped;
@@ -472,6 +487,11 @@ int main(int argc, char** argv) {
         1000.0 / mission.highRate.framesPerSecond, 1000.0 / mission.lowRate.framesPerSecond, unshadowedMs,
         mission.unshadowedRate.framesPerSecond / mission.highRate.framesPerSecond,
         mission.unshadowedRate.framesPerSecond / mission.lowRate.framesPerSecond);
+    std::printf(
+        "    CPU work (all threads) high %6.2f ms/frame, low %6.2f, none %6.2f: high costs %.2fx none, "
+        "low %.2fx\n",
+        mission.highWork, mission.lowWork, mission.unshadowedWork, mission.highWork / mission.unshadowedWork,
+        mission.lowWork / mission.unshadowedWork);
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",

@@ -217,8 +217,8 @@ bool ScenePass::queueCasters(const SceneView& view) {
     const glm::mat4 shadowMatrix = kClipToTexture * box.lightViewProj;
     glUniformMatrix4fv(shadowMatrixUniform_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform4f(shadowUniform_, 1.0f, 1.0f / static_cast<float>(ShadowMap::kSize),
-                kShadowLiftTexels * texelWorld, 0.0f);
-    const Frustum sunBox(box.lightViewProj);
+                kShadowLiftTexels * texelWorld, box.coveredDistance);
+    const Frustum sunBox(box.casterViewProj);
     for (const DrawItem& item : view.items) {
         if (!item.castsShadow || !item.mesh || item.mesh->vertices.empty()) continue;
         GpuMesh& gpu = meshFor(item.mesh);
