@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactShadowGrounding.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +54,8 @@ void buildStillGround() {
     const MeshPtr mesh = baseGroundMesh();
     base.addComponent<MeshRenderer>(mesh).setCastsShadows(false);
     base.addComponent<MeshCollider>(mesh).setLayer(missionLayer::kScenery);
+    // The low graphics setting's soft shadows lie on the land under each figure, slopes and all.
+    base.addComponent<ContactShadowGrounding>(missionLayer::kGroundMask);
 
     // The plate the mesh is baked from: flat at the rails' foot, drawn by nothing. The train on it
     // is the one obstacle (TrainRig gives its body to the bake).

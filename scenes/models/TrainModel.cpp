@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/ContactShadow.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
@@ -12,6 +13,8 @@ namespace rg {
 namespace {
 
 constexpr int kWheelSides = 16;  // a multiple of 4, so a corner touches the rail
+// Half the width of the soft shadow under each wagon and the locomotive, a little past the wheels.
+constexpr float kShadowHalfWidth = 1.6f;
 
 // A pair of wheels on one axle at height of their centre, flanges towards the inside.
 void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 hub) {
@@ -27,6 +30,7 @@ void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 h
 GameObject& buildLocomotive(GameObject& train) {
     using namespace palette;
     GameObject& loco = addGroup(train, "locomotive", {0, 0, -kLocomotiveLength * 0.5f});
+    loco.addComponent<ContactShadow>(kShadowHalfWidth, kLocomotiveLength * 0.5f);
     const float deck = kRailTop + 1.0f;
 
     MeshBuilder body;
@@ -97,6 +101,7 @@ GameObject& buildLocomotive(GameObject& train) {
 GameObject& buildWagon(GameObject& train, const std::string& name, float centreZ) {
     using namespace palette;
     GameObject& wagon = addGroup(train, name, {0, 0, centreZ});
+    wagon.addComponent<ContactShadow>(kShadowHalfWidth, kWagonLength * 0.5f);
     const float deck = kRailTop + 0.95f;
     const float length = kWagonLength - 0.6f;
 
