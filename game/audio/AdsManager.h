@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/PersistentSingleton.h"
 #include "game/audio/InterstitialPacing.h"
-#include "game/control/PersistentSingleton.h"
 
 namespace rg {
 
