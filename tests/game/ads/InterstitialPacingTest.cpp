@@ -1,7 +1,7 @@
 // When a full-screen advert may come before a mission: never in a new player's first three
 // missions, at most one in three minutes of play, none on a quick replay; and the count of play
 // and missions survives a restart.
-#include "game/audio/InterstitialPacing.h"
+#include "game/ads/InterstitialPacing.h"
 
 #include <gtest/gtest.h>
 
@@ -38,22 +38,23 @@ TEST(InterstitialPacing, ComesOnlyAfterThreeMissionsAtMostOnceInThreeMinutesAndN
         bool due;
     };
     const Case cases[] = {
-        {0, -1, "", 0, "1-standard-1", false},                       // the very first mission
-        {2, -1, "1-standard-2", 60, "1-standard-3", false},          // two finished
-        {3, -1, "1-standard-3", 60, "1-standard-4", true},           // the fourth mission
-        {3, -1, "1-standard-3", 60, "1-standard-3", false},          // the third again, a minute on
-        {3, -1, "1-standard-3", 179, "1-standard-3", false},         // just inside three minutes
-        {3, -1, "1-standard-3", 180, "1-standard-3", true},          // a replay three minutes on
-        {5, 100, "1-standard-5", 100, "1-standard-6", false},        // an advert 100 s ago
-        {5, 179.5, "1-standard-5", 100, "1-standard-6", false},      // not quite three minutes
-        {5, 180, "1-standard-5", 100, "1-standard-6", true},         // three minutes since
-        {5, 600, "1-standard-5", 100, "1-standard-5", false},        // long since, but a quick replay
-        {5, 600, "1-standard-5", 300, "1-standard-5", true},         // a slow replay
+        {0, -1, "", 0, "1-standard-1", false},                   // the very first mission
+        {2, -1, "1-standard-2", 60, "1-standard-3", false},      // two finished
+        {3, -1, "1-standard-3", 60, "1-standard-4", true},       // the fourth mission
+        {3, -1, "1-standard-3", 60, "1-standard-3", false},      // the third again, a minute on
+        {3, -1, "1-standard-3", 179, "1-standard-3", false},     // just inside three minutes
+        {3, -1, "1-standard-3", 180, "1-standard-3", true},      // a replay three minutes on
+        {5, 100, "1-standard-5", 100, "1-standard-6", false},    // an advert 100 s ago
+        {5, 179.5, "1-standard-5", 100, "1-standard-6", false},  // not quite three minutes
+        {5, 180, "1-standard-5", 100, "1-standard-6", true},     // three minutes since
+        {5, 600, "1-standard-5", 100, "1-standard-5", false},    // long since, but a quick replay
+        {5, 600, "1-standard-5", 300, "1-standard-5", true},     // a slow replay
         {40, 1000, "1-standard-9", 500, "1-standard-10", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.finished << " finished, advert " << c.advertAgo << " s ago, "
-                                          << c.lastMission << " " << c.missionAgo << " s ago, then " << c.starting);
+        SCOPED_TRACE(::testing::Message()
+                     << c.finished << " finished, advert " << c.advertAgo << " s ago, " << c.lastMission
+                     << " " << c.missionAgo << " s ago, then " << c.starting);
         const InterstitialPacing pacing = history(c.finished, c.advertAgo, c.lastMission, c.missionAgo);
         EXPECT_EQ(pacing.dueFor(c.starting), c.due) << pacing.describe();
     }
@@ -69,7 +70,8 @@ TEST(InterstitialPacing, AnAdvertShownStartsTheGapAgainAndOneNotShownDoesNot) {
     EXPECT_FALSE(pacing.dueFor("1-standard-5"));
     pacing.missionStarted("1-standard-5", false);  // none came
     pacing.play(61.0);
-    EXPECT_TRUE(pacing.dueFor("1-standard-6")) << "three minutes since the advert, not since the last mission";
+    EXPECT_TRUE(pacing.dueFor("1-standard-6"))
+        << "three minutes since the advert, not since the last mission";
 }
 
 TEST(InterstitialPacing, TheCountsSurviveARestartAndDamagedValuesCountAsNow) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/PersistentSingleton.h"
-#include "game/audio/InterstitialPacing.h"
+#include "game/ads/InterstitialPacing.h"
 
 namespace rg {
 

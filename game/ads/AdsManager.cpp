@@ -1,4 +1,4 @@
-#include "game/audio/AdsManager.h"
+#include "game/ads/AdsManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"

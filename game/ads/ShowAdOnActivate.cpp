@@ -1,4 +1,4 @@
-#include "game/audio/ShowAdOnActivate.h"
+#include "game/ads/ShowAdOnActivate.h"
 
 #include "kits/ads/AdsService.h"
 

@@ -1,4 +1,4 @@
-#include "game/audio/InterstitialPacing.h"
+#include "game/ads/InterstitialPacing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +65,10 @@ void InterstitialPacing::missionFinished() {
 }
 
 std::string InterstitialPacing::describe() const {
-    return fmt::format("finished={} play={:.0f} lastAdvert={} last=\"{}\"@{:.0f}", missionsFinished_, playSeconds_,
-                       lastShownAt_ < 0.0 ? std::string("never") : fmt::format("{:.0f}", lastShownAt_), lastMission_,
-                       lastMissionAt_);
+    return fmt::format("finished={} play={:.0f} lastAdvert={} last=\"{}\"@{:.0f}", missionsFinished_,
+                       playSeconds_,
+                       lastShownAt_ < 0.0 ? std::string("never") : fmt::format("{:.0f}", lastShownAt_),
+                       lastMission_, lastMissionAt_);
 }
 
 }  // namespace rg

@@ -18,7 +18,7 @@ class Settings;
 
 class InterstitialPacing {
   public:
-    static constexpr int kFreeMissions = 3;      // finished, won or lost, before the first advert
+    static constexpr int kFreeMissions = 3;       // finished, won or lost, before the first advert
     static constexpr double kGapSeconds = 180.0;  // of play between two adverts, and a quick replay
 
     // Settings-store keys.

@@ -6,8 +6,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/UiSystem.h"
-#include "game/audio/AdsManager.h"
-#include "game/audio/ShowAdOnActivate.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/ShowAdOnActivate.h"
 #include "kits/ads/AdsService.h"
 
 namespace rg {
