@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
 
 namespace rg {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 #include <glm/common.hpp>
 
