@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/audio/SoundPaths.h"
+#include "game/sounds/SoundPaths.h"
 #include "kits/character/EnemyRifle.h"
 #include "kits/character/SniperRifle.h"
 
