@@ -16,7 +16,7 @@
 #include "game/control/GlobalGameController.h"
 #include "game/control/IntroSceneUIController.h"
 #include "game/data/GlobalDataHandler.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

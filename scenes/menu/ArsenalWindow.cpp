@@ -16,7 +16,7 @@
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/ScrollRectSnap_CS.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/missions/LoadingScreenUIHandler.h"
 #include "game/menu/shell/UIAnimatorMaster.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingPictures.h"
 #include "scenes/models/Palette.h"
 

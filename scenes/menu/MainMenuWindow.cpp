@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MainMenuReadout.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"

@@ -1,6 +1,6 @@
 #include "scenes/menu/MenuThemes.h"
 
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

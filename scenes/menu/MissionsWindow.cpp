@@ -17,7 +17,7 @@
 #include "game/menu/missions/missionRecommendations.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/UIObjectThemeApplier.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingPictures.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/garage/VehicleRpairMenu.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"

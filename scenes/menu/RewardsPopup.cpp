@@ -8,7 +8,7 @@
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/UIAnimatorMaster.h"
 #include "game/menu/shell/UIObjectThemeApplier.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"

@@ -11,7 +11,7 @@
 #include "game/control/GlobalGameController.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/TopBarUiManager.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"

@@ -14,7 +14,7 @@
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
 #include "game/menu/missions/RequirementsCell.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"

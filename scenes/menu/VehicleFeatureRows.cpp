@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/garage/VehicleCell.h"
 #include "game/menu/garage/VehicleMenuFeaturesPanel.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -14,7 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/menu/garage/VehicleViewer.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"

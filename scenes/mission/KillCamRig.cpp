@@ -12,7 +12,7 @@
 #include "game/mission/HudCover.h"
 #include "game/mission/KillCam.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/mission/MissionLook.h"
 #include "scenes/mission/PlayerRig.h"
 #include "scenes/models/ModelKit.h"

@@ -26,7 +26,7 @@
 #include "kits/character/PlayerInput.h"
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingScreen.h"
 #include "scenes/mission/HudReadout.h"
 #include "scenes/mission/MissionChoice.h"

@@ -11,7 +11,7 @@
 #include "game/mission/MissionMenu.h"
 #include "game/mission/MissionPauseMenu.h"
 #include "game/mission/RateUsPop.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -10,7 +10,7 @@
 #include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
 #include "kits/character/WalkStrip.h"
-#include "scenes/EquippedRifle.h"
+#include "scenes/common/EquippedRifle.h"
 #include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/MissionLook.h"
 #include "scenes/mission/MissionRifle.h"

@@ -1,4 +1,4 @@
-#include "scenes/EquippedRifle.h"
+#include "scenes/common/EquippedRifle.h"
 
 #include <exception>
 
