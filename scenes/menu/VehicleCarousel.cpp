@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "game/menu/garage/VehicleShowcaseUIRotator.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
 

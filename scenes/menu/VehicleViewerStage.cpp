@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,6 @@
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/OrbitPad.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
 

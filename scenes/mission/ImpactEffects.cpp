@@ -11,9 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/mission/GroundProbe.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -5,6 +5,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,6 @@
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/mission/MissionLook.h"
 #include "scenes/mission/PlayerRig.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -13,9 +13,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/mission/GroundProbe.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

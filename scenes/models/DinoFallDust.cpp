@@ -11,8 +11,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelCache.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/DinoGait.h"
-#include "scenes/models/ModelKit.h"
 
 namespace rg {
 

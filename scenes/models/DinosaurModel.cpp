@@ -9,10 +9,10 @@
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelCache.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/DinoFallDust.h"
 #include "scenes/models/DinoGait.h"
 #include "scenes/models/DinoHide.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/HumanPose.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

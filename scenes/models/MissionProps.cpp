@@ -5,7 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Lifetime.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/ProgressRing.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MaterialLibrary.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

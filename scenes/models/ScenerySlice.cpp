@@ -8,7 +8,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/SceneryModels.h"
 #include "scenes/models/SceneryProps.h"

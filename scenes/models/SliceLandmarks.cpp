@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

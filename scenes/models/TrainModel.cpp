@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/ContactShadow.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/MissionProps.h"
-#include "scenes/models/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/ProgressRing.h"
 #include "scenes/models/TrainModel.h"

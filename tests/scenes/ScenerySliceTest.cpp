@@ -11,7 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/ScenerySlice.h"
 #include "tests/scenes/ModelFixture.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
 #include "tests/scenes/ModelFixture.h"

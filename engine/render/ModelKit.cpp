@@ -1,4 +1,4 @@
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 
 #include <cmath>
 #include <vector>
