@@ -12,8 +12,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
+#include "game/mission/GroundProbe.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/mission/GroundProbe.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

@@ -20,6 +20,7 @@
 #include "game/mission/KillPop.h"
 #include "game/mission/MissionHints.h"
 #include "game/mission/ObjectiveLine.h"
+#include "game/mission/ShotFeedback.h"
 #include "game/mission/ShotMarker.h"
 #include "game/mission/ThreatArrows.h"
 #include "kits/character/MissionControls.h"
@@ -32,7 +33,6 @@
 #include "scenes/mission/MissionChoice.h"
 #include "scenes/mission/MissionMenus.h"
 #include "scenes/mission/PlayerRig.h"
-#include "scenes/mission/ShotFeedback.h"
 #include "scenes/models/Palette.h"
 
 namespace rg {

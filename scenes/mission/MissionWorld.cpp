@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "game/mission/EscortVehicle.h"
-#include "scenes/mission/MissionLayers.h"
+#include "game/mission/MissionLayers.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/Palette.h"
 #include "scenes/models/SliceGround.h"

@@ -13,9 +13,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/mission/MissionLayers.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/PlayerInput.h"
-#include "scenes/mission/MissionLayers.h"
 #include "tests/scenes/MissionSceneFixture.h"
 
 namespace rg {

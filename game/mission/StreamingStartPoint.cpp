@@ -1,4 +1,4 @@
-#include "scenes/mission/StreamingStartPoint.h"
+#include "game/mission/StreamingStartPoint.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,11 +1,11 @@
-#include "scenes/mission/PoacherStream.h"
+#include "game/mission/PoacherStream.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/mission/GroundProbe.h"
 #include "kits/character/CharacterHealth.h"
-#include "scenes/mission/GroundProbe.h"
 
 namespace rg {
 

@@ -1,4 +1,4 @@
-#include "scenes/mission/MissionSounds.h"
+#include "game/mission/MissionSounds.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "scenes/mission/ShotFeedback.h"
+#include "game/mission/ShotFeedback.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/mission/DinoAttack.h"
+#include "game/mission/DinoAttack.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "scenes/mission/GroundProbe.h"
+#include "game/mission/GroundProbe.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/mission/MissionLayers.h"
 #include "game/mission/SceneryManager.h"
-#include "scenes/mission/MissionLayers.h"
 
 namespace rg {
 

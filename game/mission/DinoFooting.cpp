@@ -1,4 +1,4 @@
-#include "scenes/mission/DinoFooting.h"
+#include "game/mission/DinoFooting.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/mission/DinoAI.h"
-#include "scenes/mission/GroundProbe.h"
+#include "game/mission/GroundProbe.h"
 
 namespace rg {
 

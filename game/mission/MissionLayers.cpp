@@ -1,4 +1,4 @@
-#include "scenes/mission/MissionLayers.h"
+#include "game/mission/MissionLayers.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ namespace rg {
 void setUpMissionLayers(PhysicsWorld& world) {
     using namespace missionLayer;
     constexpr std::array kLayers = {kDefault, kNavGround, kScenery, kSliceTrigger, kTrain,
-                                    kDamage,  kBite,      kPoint,   kPlayerReach, kTrainShell};
+                                    kDamage,  kBite,      kPoint,   kPlayerReach,  kTrainShell};
     for (int a : kLayers) {
         for (int b : kLayers) world.setLayersMeet(a, b, false);
     }
