@@ -16,8 +16,8 @@
 #include "game/control/GlobalGameController.h"
 #include "game/control/IntroSceneUIController.h"
 #include "game/data/GlobalDataHandler.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/control/SaveStatusNotice.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

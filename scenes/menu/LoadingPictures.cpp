@@ -15,7 +15,7 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/StagePicture.h"
 #include "engine/ui/Texture.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MainMenuReadout.h"
 #include "scenes/menu/MenuBuild.h"
@@ -8,7 +9,6 @@
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/missions/MissionRequirementsPop.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
@@ -9,7 +10,6 @@
 #include "scenes/menu/MenuPopups.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/RequirementCells.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

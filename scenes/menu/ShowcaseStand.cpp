@@ -18,7 +18,7 @@
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/MenuCameraFix.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/VehicleModel.h"
 

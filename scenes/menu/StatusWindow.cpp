@@ -5,6 +5,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/arsenal/GunStatusMenuUI.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
@@ -12,7 +13,6 @@
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/StatRowWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -14,6 +14,7 @@
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
 #include "game/menu/missions/RequirementsCell.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
@@ -21,7 +22,6 @@
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/StatRowWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -11,7 +11,7 @@
 #include "engine/render/ModelKit.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "game/menu/garage/VehicleShowcaseUIRotator.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/VehicleModel.h"
 
 namespace rg {

@@ -15,12 +15,12 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/menu/garage/VehicleViewer.h"
+#include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/OrbitPad.h"
-#include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
 
 namespace rg {

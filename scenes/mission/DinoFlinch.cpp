@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/DinoGait.h"
 #include "kits/character/HitRecord.h"
-#include "scenes/models/DinoGait.h"
 
 namespace rg {
 

@@ -12,11 +12,11 @@
 #include "game/mission/GameManager.h"
 #include "game/mission/HudCover.h"
 #include "game/mission/KillCam.h"
+#include "game/world/MissionLook.h"
+#include "game/world/Palette.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/common/SceneWidgets.h"
-#include "scenes/mission/MissionLook.h"
 #include "scenes/mission/PlayerRig.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

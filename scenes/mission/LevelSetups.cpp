@@ -17,18 +17,18 @@
 #include "game/mission/PoacherStream.h"
 #include "game/mission/SpawnManager.h"
 #include "game/mission/StreamingStartPoint.h"
+#include "game/world/MissionLook.h"
+#include "game/world/ProgressRing.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/EnemyRifle.h"
 #include "kits/spline/LinearCursorMover.h"
 #include "kits/spline/SplinePath.h"
 #include "scenes/mission/Dinosaurs.h"
 #include "scenes/mission/MissionChoice.h"
-#include "scenes/mission/MissionLook.h"
 #include "scenes/mission/SceneryPool.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/HumanModel.h"
 #include "scenes/models/MissionProps.h"
-#include "scenes/models/ProgressRing.h"
 
 namespace rg {
 

@@ -23,17 +23,17 @@
 #include "game/mission/ShotFeedback.h"
 #include "game/mission/ShotMarker.h"
 #include "game/mission/ThreatArrows.h"
+#include "game/world/HudReadout.h"
+#include "game/world/Palette.h"
 #include "kits/character/MissionControls.h"
 #include "kits/character/PlayerInput.h"
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingScreen.h"
-#include "scenes/mission/HudReadout.h"
 #include "scenes/mission/MissionChoice.h"
 #include "scenes/mission/MissionMenus.h"
 #include "scenes/mission/PlayerRig.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

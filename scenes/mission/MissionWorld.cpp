@@ -11,8 +11,8 @@
 #include "engine/render/ModelKit.h"
 #include "game/mission/EscortVehicle.h"
 #include "game/mission/MissionLayers.h"
+#include "game/world/Palette.h"
 #include "scenes/mission/TrainRig.h"
-#include "scenes/models/Palette.h"
 #include "scenes/models/SliceGround.h"
 #include "scenes/models/VehicleModel.h"
 

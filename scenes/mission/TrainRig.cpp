@@ -8,10 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/mission/MissionLayers.h"
 #include "game/mission/TrainHealth.h"
+#include "game/world/ChimneySteam.h"
+#include "game/world/Headlamp.h"
 #include "kits/character/WalkStrip.h"
-#include "scenes/mission/Headlamp.h"
 #include "scenes/mission/TrainShell.h"
-#include "scenes/models/ChimneySteam.h"
 #include "scenes/models/TrainModel.h"
 
 namespace rg {

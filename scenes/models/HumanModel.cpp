@@ -8,8 +8,8 @@
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/HumanPose.h"
-#include "scenes/models/Palette.h"
+#include "game/world/HumanPose.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

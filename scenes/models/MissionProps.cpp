@@ -6,8 +6,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
-#include "scenes/models/ProgressRing.h"
+#include "game/world/Palette.h"
+#include "game/world/ProgressRing.h"
 
 namespace rg {
 

@@ -6,7 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/TrainModel.h"
 
 namespace rg {

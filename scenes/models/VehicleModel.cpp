@@ -8,7 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

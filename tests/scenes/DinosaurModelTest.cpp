@@ -12,8 +12,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/DinoFallDust.h"
-#include "scenes/models/DinoGait.h"
+#include "game/world/DinoFallDust.h"
+#include "game/world/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
 #include "tests/scenes/ModelFixture.h"
 

@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
+#include "game/world/HumanPose.h"
 #include "scenes/models/HumanModel.h"
-#include "scenes/models/HumanPose.h"
 #include "tests/scenes/ModelFixture.h"
 
 namespace rg {

@@ -12,7 +12,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/ScenerySlice.h"
 #include "tests/scenes/ModelFixture.h"
 

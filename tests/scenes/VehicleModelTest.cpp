@@ -11,7 +11,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/VehicleModel.h"
 #include "tests/scenes/ModelFixture.h"
 

@@ -1,11 +1,11 @@
-#include "scenes/mission/MissionLook.h"
+#include "game/world/MissionLook.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 
@@ -41,7 +41,8 @@ MissionLook withWeather(MissionLook look, Weather weather) {
     const glm::vec4 grey = look.night ? rgb(0x10141E) : rgb(0x8A929C);
     const auto toward = [](glm::vec4 from, glm::vec4 to, float t) { return from + (to - from) * t; };
     switch (weather) {
-        case Weather::Clear: break;
+        case Weather::Clear:
+            break;
         case Weather::Rain:
             look.skyTop = toward(look.skyTop, grey, 0.6f);
             look.skyHorizon = toward(look.skyHorizon, grey, 0.55f);

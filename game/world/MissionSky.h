@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "scenes/mission/MissionLook.h"
+#include "game/world/MissionLook.h"
 
 namespace rg {
 

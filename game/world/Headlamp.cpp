@@ -1,10 +1,10 @@
-#include "scenes/mission/Headlamp.h"
+#include "game/world/Headlamp.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/TrainModel.h"
+#include "game/world/TrackMeasures.h"
 
 namespace rg {
 

@@ -1,4 +1,4 @@
-#include "scenes/models/DinoHide.h"
+#include "game/world/DinoHide.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/models/DinoFallDust.h"
+#include "game/world/DinoFallDust.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelCache.h"
 #include "engine/render/ModelKit.h"
-#include "scenes/models/DinoGait.h"
+#include "game/world/DinoGait.h"
 
 namespace rg {
 
@@ -50,7 +50,8 @@ void DinoFallDust::awake() {
         fade_[static_cast<std::size_t>(i)] = std::move(step);
     }
     const float slide = gait_ ? gait_->shape().fallSlide : 0.0f;
-    GameObject& cloud = addPart(gameObject(), "fall_dust", ModelCache::of(gameObject().engine()).part("dino", "fall dust", dustRing),
+    GameObject& cloud = addPart(gameObject(), "fall_dust",
+                                ModelCache::of(gameObject().engine()).part("dino", "fall dust", dustRing),
                                 {0.0f, 0.0f, slide}, fade_[0]);
     cloud_.reset(&cloud.transform());
     renderer_.reset(cloud.getComponent<MeshRenderer>());

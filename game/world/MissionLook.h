@@ -20,7 +20,7 @@ struct MissionLook {
     glm::vec4 ambient;
     glm::vec4 fogColor;  // the horizon's, so the far end of the world melts into the sky
     float fogStart, fogEnd;
-    bool headlampLit;  // the locomotive's lamp and its beam
+    bool headlampLit;    // the locomotive's lamp and its beam
     bool night = false;  // the moon and stars in the sky rather than the sun
     Weather weather = Weather::Clear;
 };

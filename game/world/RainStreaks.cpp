@@ -1,4 +1,4 @@
-#include "scenes/mission/RainStreaks.h"
+#include "game/world/RainStreaks.h"
 
 #include <algorithm>
 #include <cmath>

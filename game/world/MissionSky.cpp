@@ -1,4 +1,4 @@
-#include "scenes/mission/MissionSky.h"
+#include "game/world/MissionSky.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/SkyRenderer.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -1,4 +1,4 @@
-#include "scenes/mission/HudReadout.h"
+#include "game/world/HudReadout.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "game/mission/GameManager.h"
 #include "game/mission/Level.h"
 #include "game/mission/SpawnManager.h"
+#include "game/world/Palette.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 
@@ -79,7 +79,8 @@ void HudReadout::showTrain() {
     if (left == contactsLeft_ && percent == train_) return;
     contactsLeft_ = left;
     train_ = percent;
-    if (parts_.trainFill) parts_.trainFill->setFillAmount(static_cast<float>(left) / static_cast<float>(whole));
+    if (parts_.trainFill)
+        parts_.trainFill->setFillAmount(static_cast<float>(left) / static_cast<float>(whole));
     if (parts_.trainPercent) parts_.trainPercent->setText(formatPercent(percent / 100.0, 0));
     // Green while the train is sound, yellow as it suffers, red near the end.
     if (parts_.trainFill)

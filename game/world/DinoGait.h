@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "scenes/models/PosedPart.h"
+#include "game/world/PosedPart.h"
 
 namespace rg {
 
@@ -68,7 +68,7 @@ class DinoGait : public Component {
     float fall_ = 0.0f;
     float headFlinch_ = 0.0f;
     float bodyFlinch_ = 0.0f;
-    float flinchSide_ = 0.0f;  // -1..1
+    float flinchSide_ = 0.0f;   // -1..1
     float stridePhase_ = 0.0f;  // radians
     float bitePhase_ = 0.0f;    // radians
     PosedPart body_, head_, jaw_, tail_;

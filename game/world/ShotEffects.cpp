@@ -1,4 +1,4 @@
-#include "scenes/mission/ShotEffects.h"
+#include "game/world/ShotEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "game/mission/GroundProbe.h"
+#include "game/world/Palette.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 
@@ -152,7 +152,8 @@ void ShotEffects::puff() {
     Flying& p = puffs_[static_cast<std::size_t>(nextPuff_)];
     nextPuff_ = (nextPuff_ + 1) % kPuffs;
     if (!p.object) return;
-    p.launch(tip->position() + tip->forward() * 0.04f, tip->forward() * 0.25f + glm::vec3(0.0f, kPuffRise, 0.0f));
+    p.launch(tip->position() + tip->forward() * 0.04f,
+             tip->forward() * 0.25f + glm::vec3(0.0f, kPuffRise, 0.0f));
     p.object->transform().setLocalScale(glm::vec3(0.001f));
 }
 
@@ -218,11 +219,13 @@ void ShotEffects::movePuffs(float dt) {
 }
 
 int ShotEffects::casesFlying() const {
-    return static_cast<int>(std::count_if(cases_.begin(), cases_.end(), [](const Flying& c) { return c.live; }));
+    return static_cast<int>(
+        std::count_if(cases_.begin(), cases_.end(), [](const Flying& c) { return c.live; }));
 }
 
 int ShotEffects::puffsShown() const {
-    return static_cast<int>(std::count_if(puffs_.begin(), puffs_.end(), [](const Flying& p) { return p.live; }));
+    return static_cast<int>(
+        std::count_if(puffs_.begin(), puffs_.end(), [](const Flying& p) { return p.live; }));
 }
 
 bool ShotEffects::flashShown() const {

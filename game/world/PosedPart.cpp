@@ -1,4 +1,4 @@
-#include "scenes/models/PosedPart.h"
+#include "game/world/PosedPart.h"
 
 namespace rg {
 

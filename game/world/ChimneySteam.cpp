@@ -1,4 +1,4 @@
-#include "scenes/models/ChimneySteam.h"
+#include "game/world/ChimneySteam.h"
 
 #include <algorithm>
 #include <array>

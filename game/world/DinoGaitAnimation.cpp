@@ -1,11 +1,11 @@
-#include "scenes/models/DinoGaitAnimation.h"
+#include "game/world/DinoGaitAnimation.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
-#include "scenes/models/DinoGait.h"
+#include "game/world/DinoGait.h"
 
 namespace rg {
 

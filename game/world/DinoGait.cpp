@@ -1,4 +1,4 @@
-#include "scenes/models/DinoGait.h"
+#include "game/world/DinoGait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,8 @@ namespace {
 constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSnapsPerSecond = 2.0f;
 constexpr float kHeadFlinchDegrees = 30.0f;  // nose up
-constexpr float kHeadFlinchPull = 0.18f;      // back towards the body
-constexpr float kBodyFlinchDegrees = 14.0f;   // rolled away from the shot
+constexpr float kHeadFlinchPull = 0.18f;     // back towards the body
+constexpr float kBodyFlinchDegrees = 14.0f;  // rolled away from the shot
 constexpr float kBodyFlinchShift = 0.12f;
 
 // The slide of a falling body: quick at first, done as it comes to rest.
@@ -93,11 +93,10 @@ void DinoGait::pose() {
     // shot to the body, and in the fall rolls onto its left side, sinks and slides on.
     const float roll = 90.0f * fall_ + kBodyFlinchDegrees * bodyFlinch * flinchSide_;
     const float recoil = bodyFlinch * (flinchSide_ == 0.0f ? 1.0f : 0.3f);
-    const BodyFrame frame{
-        body_.restPosition,
-        Transform::euler({-shape_.rearDegrees * bite - 6.0f * recoil, 0.0f, roll}),
-        {-kBodyFlinchShift * bodyFlinch * flinchSide_, -shape_.fallDrop * fall_,
-         shape_.fallSlide * slideShare(fall_) - kBodyFlinchShift * recoil}};
+    const BodyFrame frame{body_.restPosition,
+                          Transform::euler({-shape_.rearDegrees * bite - 6.0f * recoil, 0.0f, roll}),
+                          {-kBodyFlinchShift * bodyFlinch * flinchSide_, -shape_.fallDrop * fall_,
+                           shape_.fallSlide * slideShare(fall_) - kBodyFlinchShift * recoil}};
     const glm::quat still(1.0f, 0.0f, 0.0f, 0.0f);
 
     body_.place(frame, glm::vec3(0.0f), still);
@@ -109,8 +108,8 @@ void DinoGait::pose() {
 
     // Rearing lifts the head with the chest, still on the neck; the lunge reaches out along the
     // body and the nod turns the face back down at the wagon.
-    const float reach = shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_)) -
-                        kHeadFlinchPull * headFlinch;
+    const float reach =
+        shape_.lungeDistance * bite * (0.75f + 0.25f * std::sin(bitePhase_)) - kHeadFlinchPull * headFlinch;
     const float nod = life * (-5.0f + 6.0f * bounce) + 8.0f * bite + 0.7f * shape_.rearDegrees * bite +
                       15.0f * fall_ - kHeadFlinchDegrees * headFlinch;
     head_.place(frame, {0.0f, -0.08f * bite, reach}, pitchTurn(nod));

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/world/PosedPart.h"
 #include "kits/character/CharacterPose.h"
-#include "scenes/models/PosedPart.h"
 
 namespace rg {
 

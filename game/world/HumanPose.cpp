@@ -1,4 +1,4 @@
-#include "scenes/models/HumanPose.h"
+#include "game/world/HumanPose.h"
 
 #include <algorithm>
 #include <cmath>

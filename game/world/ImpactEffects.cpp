@@ -1,4 +1,4 @@
-#include "scenes/mission/ImpactEffects.h"
+#include "game/world/ImpactEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "game/mission/GroundProbe.h"
+#include "game/world/Palette.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 
