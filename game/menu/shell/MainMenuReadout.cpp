@@ -1,4 +1,4 @@
-#include "scenes/menu/MainMenuReadout.h"
+#include "game/menu/shell/MainMenuReadout.h"
 
 #include "engine/ui/Text.h"
 #include "game/control/GlobalGameController.h"
