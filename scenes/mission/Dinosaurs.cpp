@@ -17,9 +17,9 @@
 #include "game/mission/EnemySkinner.h"
 #include "game/mission/MissionLayers.h"
 #include "game/sounds/SoundPaths.h"
+#include "game/world/DinoFlinch.h"
 #include "game/world/DinoGait.h"
 #include "game/world/DinoHide.h"
-#include "scenes/mission/DinoFlinch.h"
 #include "scenes/models/DinoAnimatorController.h"
 #include "scenes/models/DinosaurModel.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/mission/DinoFlinch.h"
+#include "game/world/DinoFlinch.h"
 
 #include <algorithm>
 
@@ -49,7 +49,8 @@ void DinoFlinch::pose() const {
 }
 
 std::string DinoFlinch::describe() const {
-    return std::string("flinching=") + (left_ > 0.0f ? "true" : "false") + " where=" + (head_ ? "head" : "body");
+    return std::string("flinching=") + (left_ > 0.0f ? "true" : "false") +
+           " where=" + (head_ ? "head" : "body");
 }
 
 }  // namespace rg
