@@ -9,8 +9,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ContactShadowGrounding.h"
 #include "engine/render/ContactShadow.h"
+#include "game/world/ContactShadowGrounding.h"
 
 namespace rg {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactShadowGrounding.h"
+#include "game/world/ContactShadowGrounding.h"
 
 #include <fmt/format.h>
 
