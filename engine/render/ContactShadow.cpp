@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kRimCorners = 12;
 constexpr float kMiddleDarkness = 0.6f;  // the disc's opacity at its middle; none at the rim
-constexpr float kLift = 0.03f;           // above the feet, so the ground does not cover it
 
 // The disc as one fan of wedges; the opacity fades from the middle corner to the rim's.
 Mesh disc() {
@@ -48,7 +47,7 @@ void ContactShadow::setGround(glm::vec3 point, glm::vec3 normal) {
 
 glm::mat4 ContactShadow::placement() const {
     const glm::vec3 up = grounded_ ? groundNormal_ : glm::vec3(0, 1, 0);
-    const glm::vec3 at = (grounded_ ? groundPoint_ : transform().position()) + up * kLift;
+    const glm::vec3 at = (grounded_ ? groundPoint_ : transform().position()) + up * lift_;
     // The object's heading laid into the ground's plane; straight down it has none, so any will do.
     glm::vec3 along = transform().forward() - up * glm::dot(transform().forward(), up);
     if (glm::dot(along, along) < 1e-6f) along = glm::abs(up.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
@@ -59,8 +58,10 @@ glm::mat4 ContactShadow::placement() const {
 }
 
 std::string ContactShadow::describe() const {
-    if (length_ != radius_) return fmt::format("radius={:g} length={:g} grounded={}", radius_, length_, grounded_);
-    return fmt::format("radius={:g} grounded={}", radius_, grounded_);
+    std::string out = fmt::format("radius={:g}", radius_);
+    if (length_ != radius_) out += fmt::format(" length={:g}", length_);
+    if (lift_ != kDefaultLift) out += fmt::format(" lift={:g}", lift_);
+    return out + fmt::format(" grounded={}", grounded_);
 }
 
 }  // namespace rg

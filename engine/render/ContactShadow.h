@@ -23,8 +23,14 @@ class ContactShadow : public Component {
   public:
     using ListedAs = ContactShadow;  // enabled contact shadows: engine.registry<ContactShadow>()
 
+    // How far above the ground (or the feet) the disc lies by default: enough that the ground
+    // does not cover it.
+    static constexpr float kDefaultLift = 0.03f;
+
     explicit ContactShadow(float radius = 0.6f) : radius_(radius), length_(radius) {}
-    ContactShadow(float radius, float length) : radius_(radius), length_(length) {}
+    // `lift` raises the disc over what lies on the ground under the object, such as a track bed.
+    ContactShadow(float radius, float length, float lift = kDefaultLift)
+        : radius_(radius), length_(length), lift_(lift) {}
 
     float radius() const { return radius_; }
     void setRadius(float radius) { radius_ = radius; }
@@ -48,6 +54,7 @@ class ContactShadow : public Component {
   private:
     float radius_;
     float length_;
+    float lift_ = kDefaultLift;
     bool grounded_ = false;
     glm::vec3 groundPoint_{0.0f};
     glm::vec3 groundNormal_{0.0f, 1.0f, 0.0f};

@@ -13,8 +13,11 @@ namespace rg {
 namespace {
 
 constexpr int kWheelSides = 16;  // a multiple of 4, so a corner touches the rail
-// Half the width of the soft shadow under each wagon and the locomotive, a little past the wheels.
-constexpr float kShadowHalfWidth = 1.6f;
+// The soft shadow under each wagon and the locomotive: half its width, past the track bed so it
+// reaches the ground beside, and its height over the ground, just above the sleepers, which
+// would otherwise cover it.
+constexpr float kShadowHalfWidth = 2.7f;
+constexpr float kShadowLift = 0.32f;
 
 // A pair of wheels on one axle at height of their centre, flanges towards the inside.
 void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 hub) {
@@ -30,7 +33,7 @@ void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 h
 GameObject& buildLocomotive(GameObject& train) {
     using namespace palette;
     GameObject& loco = addGroup(train, "locomotive", {0, 0, -kLocomotiveLength * 0.5f});
-    loco.addComponent<ContactShadow>(kShadowHalfWidth, kLocomotiveLength * 0.5f);
+    loco.addComponent<ContactShadow>(kShadowHalfWidth, kLocomotiveLength * 0.5f, kShadowLift);
     const float deck = kRailTop + 1.0f;
 
     MeshBuilder body;
@@ -101,7 +104,7 @@ GameObject& buildLocomotive(GameObject& train) {
 GameObject& buildWagon(GameObject& train, const std::string& name, float centreZ) {
     using namespace palette;
     GameObject& wagon = addGroup(train, name, {0, 0, centreZ});
-    wagon.addComponent<ContactShadow>(kShadowHalfWidth, kWagonLength * 0.5f);
+    wagon.addComponent<ContactShadow>(kShadowHalfWidth, kWagonLength * 0.5f, kShadowLift);
     const float deck = kRailTop + 0.95f;
     const float length = kWagonLength - 0.6f;
 

@@ -74,6 +74,17 @@ TEST_F(ContactShadowGroundingTest, CollidersOffTheGroundsLayersAreNotGround) {
     EXPECT_NEAR(shadow.placement()[3].y, slopeHeight(0), 0.05f);
 }
 
+// A lifted one (the train's, over its track bed) lies that far over the land, along its slope.
+TEST_F(ContactShadowGroundingTest, ALiftedShadowLiesThatFarOverTheGround) {
+    GameObject& wagon = createGameObject("Wagon");
+    wagon.transform().setPosition({0, slopeHeight(5), 5});
+    ContactShadow& shadow = wagon.addComponent<ContactShadow>(2.0f, 3.0f, 0.3f);
+    run.step(2);
+    ASSERT_TRUE(shadow.grounded());
+    const glm::vec3 at = glm::vec3(shadow.placement()[3]);
+    EXPECT_NEAR(at.y - slopeHeight(at.z), 0.3f / std::cos(glm::radians(kSlopeDegrees)), 0.02f);
+}
+
 TEST_F(ContactShadowGroundingTest, OutOfTheGroundsReachItLiesFlatAtTheFeet) {
     struct Case {
         const char* where;
