@@ -61,7 +61,8 @@ std::string ContactShadow::describe() const {
     std::string out = fmt::format("radius={:g}", radius_);
     if (length_ != radius_) out += fmt::format(" length={:g}", length_);
     if (lift_ != kDefaultLift) out += fmt::format(" lift={:g}", lift_);
-    return out + fmt::format(" grounded={}", grounded_);
+    if (!grounded_) return out + " grounded=false";
+    return out + fmt::format(" grounded=true ground={:.2f}", groundPoint_.y);
 }
 
 }  // namespace rg

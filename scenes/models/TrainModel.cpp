@@ -17,7 +17,7 @@ constexpr int kWheelSides = 16;  // a multiple of 4, so a corner touches the rai
 // reaches the ground beside, and its height over the ground, just above the sleepers, which
 // would otherwise cover it.
 constexpr float kShadowHalfWidth = 2.7f;
-constexpr float kShadowLift = 0.32f;
+constexpr float kShadowLift = 0.35f;
 
 // A pair of wheels on one axle at height of their centre, flanges towards the inside.
 void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 hub) {
