@@ -178,7 +178,7 @@ std::span<Collider* const> PhysicsWorld::colliders() const {
 }
 
 std::size_t PhysicsWorld::colliderCount() const {
-    return colliders().size();
+    return static_cast<std::size_t>(bullet_->world.getNumCollisionObjects());
 }
 
 // ---------------------------------------------------------------------------------------------

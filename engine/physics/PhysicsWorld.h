@@ -81,7 +81,7 @@ class PhysicsWorld final {
     void syncTransforms();  // brings moved colliders up to date now, for queries between steps
 
     // --- Inspecting
-    std::size_t colliderCount() const;  // enabled ones
+    std::size_t colliderCount() const;  // the collision objects in Bullet: one per enabled collider
     std::size_t touchingPairCount() const { return pairs_.size(); }
     // Bullet triangle trees built for mesh colliders so far; one per mesh while the mesh lives.
     std::size_t meshTreesBuilt() const { return meshTreesBuilt_; }
