@@ -58,6 +58,7 @@ void BM_UnloadSceneOfRoots(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.loadScene("Roots");
+        run.step();  // a scene that has run: its components have started
         state.ResumeTiming();
         run.loadScene("Empty");  // unloads the roots
     }
