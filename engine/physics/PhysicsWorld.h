@@ -33,9 +33,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Mesh.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/TriggerPairs.h"
-#include "engine/render/Mesh.h"
 
 class btBvhTriangleMeshShape;
 
