@@ -6,7 +6,7 @@
 #include "game/menu/arsenal/GunValues.h"
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 #include "scenes/models/Palette.h"
 #include "tests/game/menu/arsenal/ArsenalFixture.h"
 
