@@ -20,10 +20,6 @@
 #include "game/control/GlobalGameController.h"
 #include "game/control/StorePage.h"
 #include "game/data/GlobalDataHandler.h"
-#include "game/menu/arsenal/GunVisualUpgrader.h"
-#include "game/menu/arsenal/ShowcaseCarousel.h"
-#include "game/menu/arsenal/StatusmenuUpgrades.h"
-#include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/shell/InfoPopUp.h"
 #include "game/menu/shell/SelectedButtonManager.h"
 #include "game/menu/shell/ShowToggle.h"
@@ -38,20 +34,10 @@ constexpr std::array<std::string_view, 5> kZoomedWindows = {
     MainMenuUINavigator::kVehiclesMenu, MainMenuUINavigator::kStatusMenu,
     MainMenuUINavigator::kStatusUpgrades, MainMenuUINavigator::kArsenalMenu,
     MainMenuUINavigator::kVehiclesMenuRepair};
-// The windows behind which the equipped rifle or vehicle may stand.
-constexpr std::array<std::string_view, 4> kShowcaseWindows = {
-    MainMenuUINavigator::kStatusMenu, MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kVehiclesMenu,
-    MainMenuUINavigator::kVehiclesMenuGarage};
 
 template <std::size_t N>
 bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// Copies the angle about the vertical axis of `object`'s local rotation, degrees, into `yaw`;
-// with no object the angle kept so far stays.
-void keepYaw(const Ref<GameObject>& object, float& yaw) {
-    if (const GameObject* o = object.get()) yaw = o->transform().localEulerAngles().y;
 }
 
 void turnTo(GameObject* object, float yaw) {
@@ -77,8 +63,6 @@ void MainMenuUINavigator::onSingletonAwake() {
         log::warn("{}: no object tagged MainCamera; the menu keeps whatever camera draws",
                   gameObject().path());
     }
-    if (GameObject* rifles = statusWeapons.get(); rifles && !rifles->getComponent<UpgradeShowcase>())
-        rifles->addComponent<UpgradeShowcase>();
     backAction().add([this] { backKeyPressed(); }, this);
 }
 
@@ -112,124 +96,51 @@ void MainMenuUINavigator::start() {
     }
     checkAndShowOrSetLevelUp();
     TopBarBackStatus(currentWindowName() != kMainMenu);
-    if (const GameObject* missions = missionsMenu.get(); missions && missions->activeInHierarchy()) {
-        setActive(statusWeapons, true);
-        setActive(statusBackground, true);
-    }
-}
-
-void MainMenuUINavigator::update() {
-    if (_statusActive) keepYaw(_activeWStatus, globalYRotWeapon);
-    if (_vehicleMenuActive) keepYaw(_activeVehicle, globalYrotVehicle);
-    if (_arsenalActive) keepYaw(_activeWArsenal, globalYRotWeapon);
-    if (_garageActive) keepYaw(_activeVGarage, globalYrotVehicle);
 }
 
 // --- Windows
 
 void MainMenuUINavigator::playButtonPressed() {
-    updateWindows(statusMenu.get());
-    ShowEquippedWeapon(true);
-    _statusActive = true;
+    show(statusMenu.get());
 }
 
 void MainMenuUINavigator::weaponButtonPressed() {
-    updateWindows(statusMenu.get());
-    track(_statusActive);
-    ShowEquippedWeapon(true);
+    show(statusMenu.get());
 }
 
 void MainMenuUINavigator::missionsButtonPressed() {
     updateWindows(missionsMenu.get());
     if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->ManualUpdate();
+    windowShown.invoke({currentWindowName(), WindowStep::Control, {}});
 }
 
 void MainMenuUINavigator::arsenalButtonPressed() {
-    updateWindows(arsenalMenu.get());
-    showArsenalRifles();
-}
-
-void MainMenuUINavigator::showArsenalRifles() {
-    ShowEquippedVehicle(false);
-    ShowEquippedWeapon(false);
-    track(_arsenalActive);
-    // The rifle at the carousel's front is the one whose angle is kept.
-    if (const ShowcaseCarousel* carousel = wpRotator.get()) {
-        if (GameObject* front = carousel->frontTurningPart()) _activeWArsenal = front;
-    }
-    SetWeaponRot(_activeWArsenal.get());
+    show(arsenalMenu.get());
 }
 
 void MainMenuUINavigator::weaponUpgradesButtonPressed() {
-    updateWindows(statusUpgrades.get());
-    if (StatusmenuUpgrades* window = upgradesWindow()) window->unDisplayReqPanel();
-    showRifleStand();
-    ShowEquippedWeapon(true);
-    focusUpgradeShowcase();
+    show(statusUpgrades.get());
 }
 
 void MainMenuUINavigator::weaponUpgradesButtonPressed(bool showReqPanel) {
-    showRifleStand();
-    ShowEquippedWeapon(true);
-    updateWindows(statusUpgrades.get());
-    if (StatusmenuUpgrades* window = upgradesWindow(); window && showReqPanel) window->displayReqPanel();
-    focusUpgradeShowcase();
-}
-
-StatusmenuUpgrades* MainMenuUINavigator::upgradesWindow() const {
-    const GameObject* window = statusUpgrades.get();
-    return window ? window->getComponent<StatusmenuUpgrades>() : nullptr;
-}
-
-void MainMenuUINavigator::focusUpgradeShowcase() {
-    UpgradeShowcase* showcase = UpgradeShowcase::Instance();
-    if (!showcase) return;
-    showcase->EnteringThisMenu();
-    if (Button* first = showcase->currentB.get()) first->press();
-}
-
-void MainMenuUINavigator::showRifleStand() {
-    setActive(statusWeapons, true);
-    setActive(statusLight, true);
-    setActive(statusBackground, true);
+    show(statusUpgrades.get(), showReqPanel ? WindowStep::Requirements : WindowStep::Control);
 }
 
 void MainMenuUINavigator::vehiclesButtonPressed() {
-    updateWindows(vehiclesMenu.get());
-    track(_vehicleMenuActive);
-    ShowEquippedVehicle(true);
+    show(vehiclesMenu.get());
 }
 
 void MainMenuUINavigator::garageButtonPressed() {
-    updateWindows(vehiclesMenuGarage.get());
-    showGarageVehicles();
-}
-
-void MainMenuUINavigator::showGarageVehicles() {
-    ShowEquippedWeapon(false);
-    ShowEquippedVehicle(false);
-    track(_garageActive);
-    // The vehicle at the carousel's front is the one whose angle is kept.
-    if (const ShowcaseCarousel* carousel = vhRotator.get()) {
-        if (GameObject* front = carousel->frontTurningPart()) _activeVGarage = front;
-    }
-    SetVehicleRot(_activeVGarage.get());
+    show(vehiclesMenuGarage.get());
 }
 
 void MainMenuUINavigator::repairButtonPressed() {
-    updateWindows(vehiclesMenuRepair.get());
-    // The vehicle being repaired stands behind the window, also when the garage, which shows its
-    // own vehicles instead, opened it.
-    setActive(statusWeapons, false);
-    setActive(statusBackground, true);
-    setActive(statusLight, true);
-    setActive(statusVehicles, true);
-    DeactivateUnused();
+    show(vehiclesMenuRepair.get());
 }
 
-void MainMenuUINavigator::track(bool& flag) {
-    _statusActive = _arsenalActive = _garageActive = _vehicleMenuActive = false;
-    flag = true;
+void MainMenuUINavigator::show(GameObject* window, WindowStep step) {
+    updateWindows(window);
+    windowShown.invoke({currentWindowName(), step, {}});
 }
 
 void MainMenuUINavigator::updateWindows(GameObject* nextWindow) {
@@ -270,8 +181,6 @@ void MainMenuUINavigator::topBarBackButtonPressed() {
     if (leaving == mainMenu.get()) return;
     clickedBack = true;
     if (leaving) leaving->setActive(false);
-    ShowEquippedWeapon(false);
-    ShowEquippedVehicle(false);
     if (GameObject* previous = previousActiveWindow.get()) {
         const std::string& name = currentWindowName();
         GameObject* destination = previous;
@@ -284,93 +193,8 @@ void MainMenuUINavigator::topBarBackButtonPressed() {
         updateWindows(destination);
     }
     clickedBack = false;
-    CorrectMenuBackButton();
-}
-
-void MainMenuUINavigator::CorrectMenuBackButton() {
-    const std::string& name = currentWindowName();
-    TopBarBackStatus(name != kMainMenu);
-    if (name == kArsenalMenu) {
-        showArsenalRifles();
-    } else {
-        ShowEquippedWeapon(true);
-        _arsenalActive = false;
-    }
-    if (name == kVehiclesMenuGarage) {
-        showGarageVehicles();
-    } else {
-        // The arsenal shows its own rifles: the row above has just cleared the stand for them.
-        if (name != kArsenalMenu) ShowEquippedVehicle(true);
-        _garageActive = false;
-    }
-    if (name == kStatusMenu) {
-        ShowEquippedWeapon(true);
-        if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->_alreadySet = false;
-        track(_statusActive);
-        SetWeaponRot(_activeWStatus.get());
-    } else {
-        _statusActive = false;
-    }
-    if (name == kVehiclesMenu) {
-        ShowEquippedVehicle(true);
-        SetVehicleRot(_activeVehicle.get());
-        track(_vehicleMenuActive);
-    } else {
-        _vehicleMenuActive = false;
-    }
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) {
-        if (name == kStatusUpgrades) {
-            showcase->EnteringThisMenu();
-        } else {
-            showcase->ResetCameraSettings();
-        }
-    }
-}
-
-// --- The showcase
-
-void MainMenuUINavigator::ShowEquippedWeapon(bool activate) {
-    if (isOneOf(currentWindowName(), kShowcaseWindows)) {
-        if (activate) setActive(statusVehicles, false);
-        setActive(statusLight, activate);
-        setActive(statusBackground, activate);
-        setActive(statusWeapons, activate);
-    }
-    DeactivateUnused();
-}
-
-void MainMenuUINavigator::ShowEquippedVehicle(bool activate) {
-    if (isOneOf(currentWindowName(), kShowcaseWindows)) {
-        if (activate) setActive(statusWeapons, false);
-        setActive(statusBackground, activate);
-        setActive(statusLight, activate);
-        setActive(statusVehicles, activate);
-    }
-    DeactivateUnused();
-}
-
-void MainMenuUINavigator::DeactivateUnused() {
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
-    if (const GameObject* rifles = statusWeapons.get()) {
-        const std::string key = data.getEquippedWeapnKey().value_or("");
-        const auto& state = GlobalGameController::Instance().equippedWeaponState;
-        for (GameObject& rifle : rifles->children()) {
-            const bool equipped = rifle.name() == key;
-            rifle.setActive(equipped);
-            if (!equipped) continue;
-            if (GunVisualUpgrader* pieces = rifle.getComponent<GunVisualUpgrader>(); pieces && state)
-                pieces->updateGunWithUpgrades(state->myUpgradeStatus);
-            _activeWStatus = rifle.find("player_weapon");
-        }
-    }
-    if (const GameObject* vehicles = statusVehicles.get()) {
-        const std::string key = data.getEquippedCarKey().value_or("");
-        for (GameObject& vehicle : vehicles->children()) {
-            const bool equipped = lowerCase(vehicle.name()) == key;
-            vehicle.setActive(equipped);
-            if (equipped) _activeVehicle = vehicle;
-        }
-    }
+    TopBarBackStatus(currentWindowName() != kMainMenu);
+    windowShown.invoke({currentWindowName(), WindowStep::Back, leaving ? std::string_view(leaving->name()) : ""});
 }
 
 void MainMenuUINavigator::SetWeaponRot(GameObject* objToRotate) {

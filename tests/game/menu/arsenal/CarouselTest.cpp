@@ -8,15 +8,15 @@
 #include "game/menu/arsenal/ArsenalRifles.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
-#include "tests/game/menu/shell/MenuFixture.h"
+#include "tests/game/menu/arsenal/MenuWithStand.h"
 
 namespace rg {
 namespace {
 
-class Carousel : public testing::MenuFixture {
+class Carousel : public testing::MenuWithStand {
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        MenuWithStand::SetUp();
         openMenu();
         GameObject& holder = createGameObject(ShowCaseWeaponHandler::kWeaponHolder);
         for (std::string_view key : kArsenalRifleKeys) {
