@@ -14,6 +14,7 @@
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowcaseCarousel.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
+#include "game/menu/shell/ShowcaseTurn.h"
 #include "game/menu/shell/WindowShown.h"
 
 namespace rg {
@@ -178,11 +179,7 @@ void ShowcaseStand::showGarageVehicles() {
 void ShowcaseStand::keepTurnOf(Ref<GameObject>& followed, GameObject* front, float yaw, KeptTurn turn) {
     nav_->keptTurn = turn;
     if (front) followed = front;
-    if (GameObject* model = followed.get()) {
-        Transform& t = model->transform();
-        const glm::vec3 euler = t.localEulerAngles();
-        t.setLocalEulerAngles({euler.x, yaw, euler.z});
-    }
+    turnToYaw(followed.get(), yaw);
 }
 
 void ShowcaseStand::showRifleStand() {

@@ -1,51 +1,28 @@
 #include "game/menu/shell/MainMenuUINavigator.h"
 
-#include <algorithm>
-#include <array>
-
 #include <fmt/format.h>
 
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SystemActions.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "game/audio/SoundManager.h"
 #include "game/control/GlobalGameController.h"
-#include "game/control/StorePage.h"
-#include "game/data/GlobalDataHandler.h"
-#include "game/menu/shell/InfoPopUp.h"
+#include "game/menu/shell/Confirmation.h"
+#include "game/menu/shell/LevelUpAnnouncement.h"
+#include "game/menu/shell/MenuStorePage.h"
+#include "game/menu/shell/MissionStart.h"
+#include "game/menu/shell/RewardedVideo.h"
 #include "game/menu/shell/SelectedButtonManager.h"
 #include "game/menu/shell/ShowToggle.h"
-#include "kits/ads/AdsService.h"
+#include "game/menu/shell/ShowcaseTurn.h"
+#include "game/menu/shell/WindowCamera.h"
 
 namespace rg {
 
 namespace {
-
-// The windows that zoom the camera in on the stand and hold it still.
-constexpr std::array<std::string_view, 5> kZoomedWindows = {
-    MainMenuUINavigator::kVehiclesMenu, MainMenuUINavigator::kStatusMenu,
-    MainMenuUINavigator::kStatusUpgrades, MainMenuUINavigator::kArsenalMenu,
-    MainMenuUINavigator::kVehiclesMenuRepair};
-
-template <std::size_t N>
-bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-void turnTo(GameObject* object, float yaw) {
-    if (!object) return;
-    Transform& t = object->transform();
-    const glm::vec3 euler = t.localEulerAngles();
-    t.setLocalEulerAngles({euler.x, yaw, euler.z});
-}
 
 const std::string kNoName;
 
@@ -67,16 +44,11 @@ void MainMenuUINavigator::onSingletonAwake() {
 }
 
 void MainMenuUINavigator::addBackClosablePopup(GameObject& popup, std::function<void()> close) {
-    backClosablePopups.push_back({popup, std::move(close)});
+    backClosablePopups.add(popup, std::move(close));
 }
 
 void MainMenuUINavigator::backKeyPressed() {
-    for (auto it = backClosablePopups.rbegin(); it != backClosablePopups.rend(); ++it) {
-        const GameObject* popup = it->popup.get();
-        if (!popup || !popup->activeInHierarchy()) continue;
-        if (it->close) it->close();
-        return;
-    }
+    if (backClosablePopups.closeTopmost()) return;
     // Like a finger, the key finds no back control to press while it is hidden (in "Main Menu",
     // and with the whole bar on the loading screen).
     if (const GameObject* back = topbarGC.get(); back && back->activeInHierarchy()) topBarBackButtonPressed();
@@ -168,12 +140,7 @@ void MainMenuUINavigator::updateWindows(GameObject* nextWindow) {
 }
 
 void MainMenuUINavigator::fitCamera() {
-    const std::string& name = currentWindowName();
-    const bool zoomed = isOneOf(name, kZoomedWindows);
-    if (Camera* lens = mainCamera.get()) lens->setFieldOfView(zoomed ? kShowcaseFieldOfView : defaultFov);
-    if (ClipPlayer* panorama = mainCamPanoramic.get()) {
-        panorama->setEnabled(!zoomed && name != kMissionsMenu);
-    }
+    fitWindowCamera(currentWindowName(), mainCamera.get(), mainCamPanoramic.get(), defaultFov);
 }
 
 void MainMenuUINavigator::topBarBackButtonPressed() {
@@ -198,11 +165,11 @@ void MainMenuUINavigator::topBarBackButtonPressed() {
 }
 
 void MainMenuUINavigator::SetWeaponRot(GameObject* objToRotate) {
-    turnTo(objToRotate, globalYRotWeapon);
+    turnToYaw(objToRotate, globalYRotWeapon);
 }
 
 void MainMenuUINavigator::SetVehicleRot(GameObject* objToRotate) {
-    turnTo(objToRotate, globalYrotVehicle);
+    turnToYaw(objToRotate, globalYrotVehicle);
 }
 
 // --- Confirmation
@@ -216,23 +183,10 @@ void MainMenuUINavigator::showConfirmPopup(std::string popupText, std::function<
 void MainMenuUINavigator::showConfirmPopup(std::string title, std::string popupText,
                                            std::function<void()> yesButtonAction,
                                            std::function<void()> noButtonAction) {
-    setActive(confirmWindow, true);
-    if (Text* heading = confirmWindowTitle.get()) heading->setText(std::move(title));
-    Button* yes = yesButton.get();
-    Button* no = noButton.get();
-    if (yes) {
-        yes->onClick().removeAllListeners();
-        if (yesButtonAction) yes->onClick().add(std::move(yesButtonAction), this);
-    }
-    if (no) {
-        no->onClick().removeAllListeners();
-        if (noButtonAction) {
-            no->onClick().add(std::move(noButtonAction), this);
-        } else {
-            no->onClick().add([this] { noButtonAct(); }, this);
-        }
-    }
-    if (Text* text = confirmWindowText.get()) text->setText(std::move(popupText));
+    showConfirmation({confirmWindow.get(), confirmWindowTitle.get(), confirmWindowText.get(), yesButton.get(),
+                      noButton.get()},
+                     std::move(title), std::move(popupText), std::move(yesButtonAction), std::move(noButtonAction),
+                     *this);
 }
 
 void MainMenuUINavigator::hideConfirmWindow() {
@@ -246,46 +200,7 @@ void MainMenuUINavigator::noButtonAct() {
 // --- Mission start, rewards, pop-ups
 
 bool MainMenuUINavigator::startSelectedMission(std::string_view scene) {
-    GlobalGameController& game = GlobalGameController::Instance();
-    const std::shared_ptr<const LevelModel> mission = game.selectedLevel;
-    if (!mission) {
-        log::warn("{}: mission {} has no record; nothing to start", gameObject().path(),
-                  game.getSelectedLevel());
-        return false;
-    }
-    std::string sceneName = scene.empty() ? game.sceneForSelectedLevel() : std::string(scene);
-    if (!SceneManager::hasScene(sceneName)) {
-        log::error("{}: mission {} cannot start: there is no scene \"{}\"; nothing was spent",
-                   gameObject().path(), game.getSelectedLevel(), sceneName);
-        if (InfoPopUp* info = infoPop.get())
-            info->initWithMessage("NOT AVAILABLE", "This mission cannot be played yet. Nothing was spent.",
-                                  {});
-        return false;
-    }
-    if (!game.isEnoughEnergy(mission->energyRequired)) {
-        setActive(energyPop, true);
-        return false;
-    }
-    game.spendMissionEnergy(mission->energyRequired);
-    SoundManager& sound = SoundManager::Instance();
-    sound.PlaySfx(sound.afterStartMenu);
-    setActive(topBar, false);
-    updateWindows(missionLoadingScreen.get());
-    startRoutine(loadMissionAfterTheLoadingScreen(scene.empty() ? std::string() : std::move(sceneName)));
-    return true;
-}
-
-Routine MainMenuUINavigator::loadMissionAfterTheLoadingScreen(std::string scene) {
-    co_await realSeconds(kLoadingScreenSeconds);
-    loadMission(std::move(scene));
-}
-
-void MainMenuUINavigator::loadMission(std::string scene) {
-    if (scene.empty()) {
-        GlobalGameController::Instance().loadCurrentlySelectedLevel();
-    } else {
-        SceneManager::loadScene(scene);
-    }
+    return rg::startSelectedMission(*this, scene);
 }
 
 void MainMenuUINavigator::startButtonPressedFromRecPop() {
@@ -305,25 +220,11 @@ void MainMenuUINavigator::rewardedVideoForMoney() {
 }
 
 bool MainMenuUINavigator::playRewardedVideo() {
-    AdsService* ads = AdsService::sharedInstance();
-    if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
-        if (InfoPopUp* info = infoPop.get()) info->initWithMessage("SORRY", "No Ads Available", {});
-        return false;
-    }
-    ads->showRewardedVideo(kAdPlacement);
-    ads->requestRewardedVideo(kAdPlacement);
-    return true;
+    return rg::playRewardedVideo(kAdPlacement, infoPop.get());
 }
 
 void MainMenuUINavigator::trophiesButtonPressed() {
-    const bool opened = openStorePage();
-    if (opened && !linksOpenBesideTheGame()) return;  // the store comes up over the game
-    if (InfoPopUp* info = infoPop.get()) {
-        info->initWithMessage("STORE PAGE",
-                              opened ? "The game's page in the Google Play store is open in your browser."
-                                     : "The game's store page could not be opened on this device.",
-                              {});
-    }
+    openMenuStorePage(infoPop.get());
 }
 
 void MainMenuUINavigator::optionsButtonPressed() {
@@ -335,8 +236,7 @@ void MainMenuUINavigator::dailyRewardButtonPressed() {
 }
 
 void MainMenuUINavigator::showMiniRewardPop(std::int32_t number) {
-    if (number < 0 || static_cast<std::size_t>(number) >= dailyRewardMiniPops.size()) return;
-    toggleShown(dailyRewardMiniPops[static_cast<std::size_t>(number)].get());
+    toggleShownAt(dailyRewardMiniPops, number);
 }
 
 void MainMenuUINavigator::startButtonPressed() {
@@ -344,12 +244,8 @@ void MainMenuUINavigator::startButtonPressed() {
 }
 
 void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
-    Settings& settings = Settings::instance();
-    const std::int32_t level = GlobalGameController::Instance().getCurrentLevel();
-    const bool known = settings.hasKey(kLevelKey);
-    if (known && settings.getInt(kLevelKey) >= level) return;
-    if (known) setActive(lvlupPop, true);
-    settings.setInt(kLevelKey, level);
+    announceNewLevel(Settings::instance(), kLevelKey, GlobalGameController::Instance().getCurrentLevel(),
+                     lvlupPop.get());
 }
 
 // --- Small parts

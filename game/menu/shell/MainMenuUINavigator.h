@@ -25,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/control/ExpiringSingleton.h"
+#include "game/menu/shell/BackClosablePopups.h"
 #include "game/menu/shell/WindowShown.h"
 
 namespace rg {
@@ -85,7 +86,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // --- History: two steps ago, one step ago, now. All start empty.
     Ref<GameObject> pPreviousActiveWindow, previousActiveWindow, currentActiveWindow;
 
-    // Sent each time a window has become current (its history, camera and back control done).
+    // Sent each time a control or a back step has made a window current, its history, camera and
+    // back control done (the loading screen of a mission start, and updateWindows called alone,
+    // say nothing).
     Event<const WindowShown&> windowShown;
 
     // --- The stand (set in the scene, driven by ShowcaseStand): a light, the rifles' holder, the
@@ -136,7 +139,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // Closes the topmost shown pop-up, or with none shown presses the back control if it is shown.
     void backKeyPressed();
 
-    // --- Confirmation (the missions, arsenal and upgrades windows call these)
+    // --- Confirmation (the missions, arsenal and upgrades windows call these; see Confirmation.h)
     // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
     // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
     void showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
@@ -147,20 +150,14 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void hideConfirmWindow();
     void noButtonAct();
 
-    // --- Starting a mission: every start from the menu comes through here
+    // --- Starting a mission: every start from the menu comes through here (MissionStart.h)
     // Starts the selected mission in `scene`, or, when `scene` is empty, in the scene its level
-    // key names (loadCurrentlySelectedLevel). Nothing is spent and the player stays where they
-    // are when the mission has no record, when that scene does not exist (logged, and the message
-    // pop-up says so) or when energy is short (the energy prompt opens). Otherwise its energy is
-    // spent once (GlobalGameController::spendMissionEnergy), the start jingle plays, the top bar
-    // goes and the loading screen becomes the window; the scene is loaded kLoadingScreenSeconds of
-    // real time later, so the loading screen is read, and stays on the screen while the mission
-    // builds. False when the mission did not start.
+    // key names. False, with nothing spent, when it did not start.
     bool startSelectedMission(std::string_view scene = {});
     // The requirements pop-up's start control: the mission in its own scene.
     void startButtonPressedFromRecPop();
 
-    // --- Rewarded videos
+    // --- Rewarded videos (RewardedVideo.h)
     // Plays a rewarded video when one is ready (true), else says "SORRY" / "No Ads Available".
     // The caller pays the reward at once: the game never waits for a video to end.
     bool playRewardedVideo();
@@ -170,7 +167,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
 
     // --- The rest
     // The game's page in the app store; where it opens beside the game (a desktop's browser) or
-    // cannot be opened, the message pop-up says so.
+    // cannot be opened, the message pop-up says so (MenuStorePage.h).
     void trophiesButtonPressed();
     void optionsButtonPressed();  // shows or hides the options
     void dailyRewardButtonPressed();
@@ -202,14 +199,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void checkAndShowOrSetLevelUp();
     void fitCamera();
     void rewardedVideoForMoney();
-    Routine loadMissionAfterTheLoadingScreen(std::string scene);
-    void loadMission(std::string scene);
 
-    struct ClosablePopup {
-        Ref<GameObject> popup;
-        std::function<void()> close;
-    };
-    std::vector<ClosablePopup> backClosablePopups;  // bottom to top
+    BackClosablePopups backClosablePopups;
 
     bool clickedBack = false;          // a back step is being carried out
     Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
