@@ -3,8 +3,11 @@
 // mission hand-over. (The stand behind the windows is tested with the arsenal.)
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "MenuFixture.h"
 #include "engine/core/Settings.h"
@@ -65,6 +68,46 @@ TEST_F(Navigator, BackWalksTheHistoryAndTheFixedParents) {
             }
         }
     }
+}
+
+// What the windows' followers (the stand, the showcases, the upgrades window) are told.
+TEST_F(Navigator, EachWindowShownIsAnnouncedWithHowItWasReached) {
+    struct Step {
+        std::function<void(MainMenuUINavigator&)> op;
+        std::string window, left;
+        WindowStep step;
+    };
+    const std::vector<Step> steps = {
+        {[](MainMenuUINavigator& n) { n.playButtonPressed(); }, "Status Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.weaponUpgradesButtonPressed(true); }, "Status Menu - Upgrades", "",
+         WindowStep::Requirements},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Status Menu", "Status Menu - Upgrades",
+         WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.missionsButtonPressed(); }, "Missions Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Status Menu", "Missions Menu",
+         WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Main Menu", "Status Menu", WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.vehiclesButtonPressed(); }, "Vehicles Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.garageButtonPressed(); }, "Vehicles Menu - Garage", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.repairButtonPressed(); }, "Vehicles Menu - Repair", "", WindowStep::Control},
+    };
+    openMenu();
+    std::vector<std::string> heard;
+    nav().windowShown.add([&heard](const WindowShown& shown) {
+        heard.push_back(fmt::format("{} {} {}", shown.window, int(shown.step), shown.left));
+    });
+    for (const Step& step : steps) {
+        heard.clear();
+        step.op(nav());
+        EXPECT_EQ(heard, std::vector<std::string>{fmt::format("{} {} {}", step.window, int(step.step), step.left)});
+    }
+    nav().topBarBackButtonPressed();
+    nav().topBarBackButtonPressed();
+    nav().topBarBackButtonPressed();
+    ASSERT_EQ(current(), "Main Menu");
+    heard.clear();
+    nav().topBarBackButtonPressed();
+    EXPECT_TRUE(heard.empty()) << "back in the main menu goes nowhere";
 }
 
 TEST_F(Navigator, MissionsOpenedByTheEndMenuGoBackToTheStatusWindow) {
