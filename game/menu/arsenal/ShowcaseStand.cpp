@@ -201,23 +201,20 @@ void ShowcaseStand::showRepairedVehicle() {
 }
 
 void ShowcaseStand::showEquippedWeapon(bool activate) {
-    MainMenuUINavigator& nav = *nav_;
-    if (isShowcaseWindow(nav.currentWindowName())) {
-        if (activate) setActive(nav.statusVehicles, false);
-        setActive(nav.statusLight, activate);
-        setActive(nav.statusBackground, activate);
-        setActive(nav.statusWeapons, activate);
-    }
-    showEquippedOnly();
+    showOnStand(nav_->statusWeapons, nav_->statusVehicles, activate);
 }
 
 void ShowcaseStand::showEquippedVehicle(bool activate) {
+    showOnStand(nav_->statusVehicles, nav_->statusWeapons, activate);
+}
+
+void ShowcaseStand::showOnStand(const Ref<GameObject>& holder, const Ref<GameObject>& other, bool activate) {
     MainMenuUINavigator& nav = *nav_;
     if (isShowcaseWindow(nav.currentWindowName())) {
-        if (activate) setActive(nav.statusWeapons, false);
-        setActive(nav.statusBackground, activate);
+        if (activate) setActive(other, false);
         setActive(nav.statusLight, activate);
-        setActive(nav.statusVehicles, activate);
+        setActive(nav.statusBackground, activate);
+        setActive(holder, activate);
     }
     showEquippedOnly();
 }

@@ -43,6 +43,9 @@ class ShowcaseStand : public Component {
     void cameBack(std::string_view window, std::string_view left);
     void showEquippedWeapon(bool activate);
     void showEquippedVehicle(bool activate);
+    // Behind a showcase window: shows (or hides) the light, the plinth and `holder`, `other` going
+    // when it shows. Anywhere: then showEquippedOnly.
+    void showOnStand(const Ref<GameObject>& holder, const Ref<GameObject>& other, bool activate);
     void showEquippedOnly();  // of the rifles and vehicles, only the equipped one is shown
     void showRifleStand();    // the light, the plinth and the rifles' holder
     void showRepairedVehicle();
