@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
-#include "game/control/ExpiringSingleton.h"
 #include "game/menu/shell/BackClosablePopups.h"
 #include "game/menu/shell/WindowShown.h"
 
