@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
 
 namespace rg {
 
