@@ -488,9 +488,13 @@ def check_level_keys(report, where, regions, missions):
 MOST_DINOSAURS_IN_A_WAVE = 24
 MOST_POACHERS = 12
 MOST_WAVES = 12
+# Far beyond what any rifle could stop in a mission: a health above it is a slip of the pen.
+MOST_DINOSAUR_HEALTH = 100_000
+DINOSAUR_HEALTH_KEYS = ("raptorHealth", "triceratopsHealth", "rexHealth")
 PLAN_LAYOUT = {
     "fromMission": ("integer", True), "poachers": ("integer", True),
     "spawnSeconds": ("text decimal", True), "waves": ("list", True),
+    **{key: ("integer", True) for key in DINOSAUR_HEALTH_KEYS},
 }
 WAVE_LAYOUT = {"raptors": ("integer", True), "triceratops": ("integer", True), "rexes": ("integer", True)}
 
@@ -524,6 +528,9 @@ def check_waves(report, section, missions):
                 report.error(at, f'"poachers" should be 0..{MOST_POACHERS}')
             if "spawnSeconds" in values and not decimal(values["spawnSeconds"]) > 0:
                 report.error(at, '"spawnSeconds" should be above 0')
+            for key in DINOSAUR_HEALTH_KEYS:
+                if key in values and not 1 <= values[key] <= MOST_DINOSAUR_HEALTH:
+                    report.error(at, f'"{key}" {values[key]} is outside 1..{MOST_DINOSAUR_HEALTH}')
             waves = values.get("waves", [])
             if not 1 <= len(waves) <= MOST_WAVES:
                 report.error(at, f'"waves" should hold 1..{MOST_WAVES} waves')

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/AmountRange.h"
+
 namespace rg {
 
 namespace {
@@ -34,6 +36,11 @@ void WavePlan::initWithDic(const RecordReader& dic) {
     poachers = countWithin(dic, "poachers", kMostPoachers);
     timeBetweenEnemies = dic.textDecimal("spawnSeconds");
     if (!(timeBetweenEnemies > 0.0f)) dic.fail("spawnSeconds", "should be above 0 seconds");
+
+    health.raptor = amountWithin(dic, "raptorHealth", dic.integer("raptorHealth"), 1, kMostDinosaurHealth);
+    health.triceratops =
+        amountWithin(dic, "triceratopsHealth", dic.integer("triceratopsHealth"), 1, kMostDinosaurHealth);
+    health.rex = amountWithin(dic, "rexHealth", dic.integer("rexHealth"), 1, kMostDinosaurHealth);
 
     const plist::ListPtr list = dic.list("waves");
     if (list->empty() || list->size() > static_cast<std::size_t>(kMostWaves))

@@ -77,7 +77,12 @@ TEST(StaticDataBuild, CountsOnlyTheRegionAndTypeAsked) {
 }
 
 TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
-    const StaticData data = built(testing::staticRoot());
+    plist::TablePtr root = testing::staticRoot();
+    const plist::TablePtr laterPlan = root->at("Waves").table()->at("standard").list()->at(1).table();
+    laterPlan->insert_or_assign("raptorHealth", 140);
+    laterPlan->insert_or_assign("triceratopsHealth", 450);
+    laterPlan->insert_or_assign("rexHealth", 1600);
+    const StaticData data = built(root);
     struct Case {
         const char* type;
         int number;
@@ -98,6 +103,9 @@ TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
     EXPECT_EQ(later->waves[0].raptors, 2);
     EXPECT_EQ(later->waves[0].triceratops, 1);
     EXPECT_EQ(later->waves[1].rexes, 1);
+    EXPECT_EQ(later->health.raptor, 140);
+    EXPECT_EQ(later->health.triceratops, 450);
+    EXPECT_EQ(later->health.rex, 1600);
     EXPECT_EQ(later->largestWave(), 5);
     EXPECT_EQ(later->totalDinosaurs(), 8);
 }
@@ -138,6 +146,14 @@ TEST(WavePlans, AFaultNamesThePlanAndItsKey) {
          "StaticData.plist, Waves/standard[1], key \"waves\": should hold 1..12 waves, holds 0"},
         {"too many poachers", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("poachers", 13); },
          "StaticData.plist, Waves/standard[1], key \"poachers\": 13 is outside 0..12"},
+        {"a dinosaur with no health",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("raptorHealth", 0); },
+         "StaticData.plist, Waves/standard[1], key \"raptorHealth\": 0 is outside 1..100000"},
+        {"a dinosaur health beyond the largest",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("rexHealth", 100001); },
+         "StaticData.plist, Waves/standard[1], key \"rexHealth\": 100001 is outside 1..100000"},
+        {"a dinosaur health missing", [&](plist::Table& root) { laterPlan(root)->erase("triceratopsHealth"); },
+         "StaticData.plist, Waves/standard[1], key \"triceratopsHealth\": missing; expected an integer"},
         {"no time between dinosaurs",
          [&](plist::Table& root) { laterPlan(root)->insert_or_assign("spawnSeconds", "0"); },
          "StaticData.plist, Waves/standard[1], key \"spawnSeconds\": should be above 0 seconds"},
