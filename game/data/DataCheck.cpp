@@ -59,7 +59,9 @@ void printWaves(const StaticData& data, std::ostream& out) {
     out << "Waves:\n";
     for (const auto& [levelType, plans] : data.wavePlanTable()) {
         for (const auto& plan : plans) {
-            out << "  " << levelType << " from " << plan->fromMission << ": " << plan->poachers
+            out << "  " << levelType;
+            if (plan->region > 0) out << " of region " << plan->region;
+            out << " from " << plan->fromMission << ": " << plan->poachers
                 << (plan->poachers == 1 ? " poacher" : " poachers") << ", waves of";
             for (const WaveMix& wave : plan->waves) {
                 out << " " << wave.total();

@@ -31,6 +31,8 @@ int32_t WavePlan::totalDinosaurs() const {
 }
 
 void WavePlan::initWithDic(const RecordReader& dic) {
+    region = dic.optionalInteger("region", 0);
+    if (region < 0) dic.fail("region", "regions are numbered from 1 (0 or none: every region)");
     fromMission = dic.integer("fromMission");
     if (fromMission < 1) dic.fail("fromMission", "missions are numbered from 1");
     poachers = countWithin(dic, "poachers", kMostPoachers);

@@ -39,6 +39,7 @@ struct WavePlan {
     // Far beyond what any rifle could stop in a mission: a health above it is a slip of the pen.
     static constexpr int32_t kMostDinosaurHealth = 100'000;
 
+    int32_t region = 0;               // the region whose missions it is for; 0: every region without plans of its own
     int32_t fromMission = 1;          // the first mission number of its type the plan is for
     int32_t poachers = 0;             // armed "_Enemy" poachers in the level, 0..kMostPoachers
     float timeBetweenEnemies = 2.0f;  // game seconds between two dinosaurs of a wave, above 0

@@ -172,7 +172,7 @@ TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
         << arrived.size() << " of " << wave << " reached their targets";
     // The first wave of the first mission is all raptors, as healthy as its wave plan says.
     const float raptorHealth =
-        static_cast<float>(GlobalDataHandler::Instance().getWavePlan("standard", 1)->health.raptor);
+        static_cast<float>(GlobalDataHandler::Instance().getWavePlan("standard", 1, 1)->health.raptor);
     for (DinoAI* dino : dinosaurs()) {
         EXPECT_FLOAT_EQ(dino->Health, raptorHealth);
         EXPECT_TRUE(dino->getComponent<DinoAttack>()->attacking());

@@ -92,10 +92,10 @@ TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
                           {"boss", 7, 1},     {"standard", 0, 0}, {"driving", 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.number));
-        const auto plan = data.getWavePlan(c.type, c.number);
+        const auto plan = data.getWavePlan(c.type, 1, c.number);
         EXPECT_EQ(plan ? plan->fromMission : 0, c.plan);
     }
-    const auto later = data.getWavePlan("standard", 5);
+    const auto later = data.getWavePlan("standard", 1, 5);
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->poachers, 2);
     EXPECT_FLOAT_EQ(later->timeBetweenEnemies, 2.5f);
@@ -108,6 +108,47 @@ TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
     EXPECT_EQ(later->health.rex, 1600);
     EXPECT_EQ(later->largestWave(), 5);
     EXPECT_EQ(later->totalDinosaurs(), 8);
+}
+
+// Region 2's standard missions have plans of their own; the boss missions of every region share
+// theirs.
+TEST(WavePlans, ARegionWithPlansOfItsOwnPlaysThemTheOthersShareTheCommonOnes) {
+    plist::TablePtr root = testing::staticRoot();
+    const plist::ListPtr standard = root->at("Waves").table()->at("standard").list();
+    for (const int from : {1, 4}) {
+        plist::Value plan = testing::wavePlan(from, 0, {testing::wave(from + 5)});
+        plan.table()->insert_or_assign("region", 2);
+        standard->push_back(plan);
+    }
+    const StaticData data = built(root);
+    struct Case {
+        const char* type;
+        int region, number;
+        int plan;     // its fromMission
+        int planFor;  // its region, 0 for every region
+    };
+    const Case cases[] = {{"standard", 1, 3, 3, 0}, {"standard", 2, 1, 1, 2}, {"standard", 2, 3, 1, 2},
+                          {"standard", 2, 9, 4, 2}, {"standard", 3, 2, 1, 0}, {"boss", 2, 1, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.region) + "-" + std::to_string(c.number));
+        const auto plan = data.getWavePlan(c.type, c.region, c.number);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->fromMission, c.plan);
+        EXPECT_EQ(plan->region, c.planFor);
+    }
+    EXPECT_EQ(data.getWavePlan("standard", 2, 9)->waves.front().raptors, 9);
+
+    // Region 2's own plans must start from mission 1 too, and a region without plans of its own
+    // needs the common ones.
+    standard->at(2).table()->insert_or_assign("fromMission", 2);
+    EXPECT_EQ(buildError(root), "StaticData.plist, Waves/standard[2], key \"fromMission\": the first plan of a "
+                                "type is for the missions from 1");
+    plist::TablePtr regionOnly = testing::staticRoot();
+    plist::Value plan = testing::wavePlan(1, 0, {testing::wave(1, 0, 1)});
+    plan.table()->insert_or_assign("region", 2);
+    regionOnly->at("Waves").table()->insert_or_assign("boss", list({plan}));
+    EXPECT_EQ(buildError(regionOnly),
+              "StaticData.plist, Waves, key \"boss\": no wave plan for the missions of this type (1-boss-1 is one)");
 }
 
 TEST(WavePlans, AFaultNamesThePlanAndItsKey) {

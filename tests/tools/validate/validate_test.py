@@ -44,6 +44,8 @@ class AmountRanges(unittest.TestCase):
          "Waves/standard[0]", '"rexHealth" 100001 is outside 1..100000'),
         ("a dinosaur health missing", lambda d: first_standard_plan(d).pop("triceratopsHealth"),
          "Waves/standard[0]", '"triceratopsHealth"'),
+        ("boss plans for region 2 only", lambda d: [plan.update(region=2) for plan in d["Waves"]["boss"]],
+         "Waves", 'no wave plan for the "boss" missions of region 1 (1-boss-1)'),
         ("a weather the game does not have", lambda d: first_mission(d).update(weather="storm"),
          "(1-standard-1)", '"weather" "storm" is not one of clear, rain, mist'),
         ("a weather in capitals", lambda d: first_mission(d).update(weather="Rain"),
