@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileReader.h"
@@ -40,16 +41,18 @@ const T* find(const SettingsMap& values, std::string_view key) {
 }  // namespace
 
 namespace {
-// The current engine's store, opened when the engine first asks for it.
+// The current engine's store, opened when the engine first asks for it; it saves through the
+// engine's file writer, off the frame.
 struct GameSettings {
-    Settings store = open();
+    explicit GameSettings(Engine& engine) : store(open(engine.fileWriter())) {}
+    Settings store;
 
-    static Settings open() {
+    static Settings open(BackgroundFileWriter& writer) {
         if (Folders::persistentDataPath().empty()) {
             log::warn("Settings are kept in memory only: no save folder is configured");
             return Settings::open({});
         }
-        return Settings::open(Folders::persistentDataPath() / Settings::kFileName);
+        return Settings::open(Folders::persistentDataPath() / Settings::kFileName, &writer);
     }
 };
 }  // namespace
@@ -58,11 +61,11 @@ Settings& Settings::instance() {
     return Engine::current().context<GameSettings>().store;
 }
 
-Settings Settings::open(std::filesystem::path file) {
-    return Settings(std::move(file));
+Settings Settings::open(std::filesystem::path file, BackgroundFileWriter* writer) {
+    return Settings(std::move(file), writer);
 }
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+Settings::Settings(std::filesystem::path file, BackgroundFileWriter* writer) : file_(std::move(file)), writer_(writer) {
     load();
 }
 
@@ -169,6 +172,12 @@ bool Settings::deleteAll() {
 bool Settings::save() {
     if (file_.empty()) return true;
     if (!writable_) return false;
+    if (writer_) {
+        writer_->write(file_, serializeSettings(values_), [](const BackgroundFileWriter::Result& result) {
+            if (!result.written) log::error("Settings not saved: {}", result.error);
+        });
+        return true;
+    }
     std::string problem;
     if (!writeFileAtomically(file_, serializeSettings(values_), problem)) {
         log::error("Settings not saved: {}", problem);

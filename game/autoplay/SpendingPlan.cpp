@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "game/menu/common/MissionRequirement.h"
 #include "game/menu/garage/VehicleRpairMenu.h"
-#include "game/menu/missions/MissionRequirement.h"
 
 namespace rg {
 
