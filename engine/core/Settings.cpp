@@ -40,16 +40,18 @@ const T* find(const SettingsMap& values, std::string_view key) {
 }  // namespace
 
 namespace {
-// The current engine's store, opened when the engine first asks for it.
+// The engine's store, opened when the engine first asks for it.
 struct GameSettings {
-    Settings store = open();
+    explicit GameSettings(Engine& engine) : store(open(Folders::persistentDataPath(engine))) {}
 
-    static Settings open() {
-        if (Folders::persistentDataPath().empty()) {
+    Settings store;
+
+    static Settings open(const std::filesystem::path& folder) {
+        if (folder.empty()) {
             log::warn("Settings are kept in memory only: no save folder is configured");
             return Settings::open({});
         }
-        return Settings::open(Folders::persistentDataPath() / Settings::kFileName);
+        return Settings::open(folder / Settings::kFileName);
     }
 };
 }  // namespace
