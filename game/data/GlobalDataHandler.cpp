@@ -105,14 +105,14 @@ bool GlobalDataHandler::attempt(const std::function<void()>& step) {
     } catch (const DataLoadError& fault) {
         m_loadError = fault;
         log::error("1988: loading stopped: {}", fault.what());
-        Engine::current().markRunFailed();
+        gameObject().engine().markRunFailed();
         return false;
     }
 }
 
 GameStatePaths GlobalDataHandler::statePaths() const {
     return {ContentSource::location(gameStateFileName),
-            Folders::persistentDataPath() / gameStateFileName};
+            Folders::persistentDataPath(gameObject().engine()) / gameStateFileName};
 }
 
 // ---- Record lookups ----
