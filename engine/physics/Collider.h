@@ -19,8 +19,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
 
 class btCollisionObject;
 class btCollisionShape;

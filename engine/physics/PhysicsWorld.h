@@ -32,9 +32,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Mesh.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/TriggerPairs.h"
-#include "engine/render/Mesh.h"
 
 class btBvhTriangleMeshShape;
 
