@@ -31,7 +31,7 @@ void GlobalEnergyHandler::init() {
 
 void GlobalEnergyHandler::lateUpdate() {
     if (!isReady || appPaused || energyIsFull()) return;
-    currentEnergyTimerValue += Time::deltaTime();
+    currentEnergyTimerValue += Time::of(gameObject().engine()).deltaTime();
     if (currentEnergyTimerValue >= energyBarFillRate) {
         GlobalGameController::Instance().changeEnergy(energyBarsToFillAfterTimer);
         currentEnergyTimerValue = 0;

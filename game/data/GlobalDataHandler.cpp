@@ -46,7 +46,7 @@ constexpr std::string_view kMissionTypeNotFound = "Mission Type not found in gam
 // ---- Loading ----
 
 void GlobalDataHandler::onSingletonAwake() {
-    Time::setTargetFrameRate(60);
+    Time::of(gameObject().engine()).setTargetFrameRate(60);
     startRoutine(loadingRoutine());
     gameObject().setName("GlobalDataHandler");
 }
