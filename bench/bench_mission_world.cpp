@@ -261,6 +261,7 @@ struct EngineRun {
     EngineRun(const Layout& layout) {
         run.registerScene("Mission", 0, [&](rg::Scene&) { build(layout); });
         run.loadScene("Mission");
+        run.step();  // the level's first frame puts its navigation mesh in use
     }
 
     void build(const Layout& layout) {

@@ -488,15 +488,21 @@ def check_level_keys(report, where, regions, missions):
 MOST_DINOSAURS_IN_A_WAVE = 24
 MOST_POACHERS = 12
 MOST_WAVES = 12
+# Far beyond what any rifle could stop in a mission: a health above it is a slip of the pen.
+MOST_DINOSAUR_HEALTH = 100_000
+DINOSAUR_HEALTH_KEYS = ("raptorHealth", "triceratopsHealth", "rexHealth")
 PLAN_LAYOUT = {
     "fromMission": ("integer", True), "poachers": ("integer", True),
     "spawnSeconds": ("text decimal", True), "waves": ("list", True),
+    **{key: ("integer", True) for key in DINOSAUR_HEALTH_KEYS},
+    "region": ("integer", False),
 }
 WAVE_LAYOUT = {"raptors": ("integer", True), "triceratops": ("integer", True), "rexes": ("integer", True)}
 
 
 def check_waves(report, section, missions):
-    """Returns {mission type: [(fromMission, poachers, [wave sizes])]} for the plans that passed."""
+    """Returns {mission type: [(fromMission, poachers, [wave sizes], region)]} for the plans that passed
+    (region 0: every region without plans of its own)."""
     where = f"{STATIC_FILE}: Waves"
     found = {}
     if not isinstance(section, dict):
@@ -511,19 +517,28 @@ def check_waves(report, section, missions):
             report.error(at_type, "should be a non-empty array of wave plans")
             continue
         checked = []
+        last_of_region = {}  # region (0: every region) -> the fromMission of its plan so far
         for index, plan in enumerate(plans):
             at = f"{at_type}[{index}]"
             values = read_record(report, at, plan, PLAN_LAYOUT)
+            region = values.get("region", 0)
+            if region < 0:
+                report.error(at, '"region" should be 1 or more (0 or none: every region)')
             first = values.get("fromMission")
             if first is not None:
-                if index == 0 and first != 1:
+                last = last_of_region.get(region)
+                if last is None and first != 1:
                     report.error(at, '"fromMission" of the first plan should be 1')
-                elif checked and first <= checked[-1][0]:
-                    report.error(at, f'"fromMission" {first} should be above the plan before\'s {checked[-1][0]}')
+                elif last is not None and first <= last:
+                    report.error(at, f'"fromMission" {first} should be above the plan before\'s {last}')
+                last_of_region[region] = first
             if not 0 <= values.get("poachers", 0) <= MOST_POACHERS:
                 report.error(at, f'"poachers" should be 0..{MOST_POACHERS}')
             if "spawnSeconds" in values and not decimal(values["spawnSeconds"]) > 0:
                 report.error(at, '"spawnSeconds" should be above 0')
+            for key in DINOSAUR_HEALTH_KEYS:
+                if key in values and not 1 <= values[key] <= MOST_DINOSAUR_HEALTH:
+                    report.error(at, f'"{key}" {values[key]} is outside 1..{MOST_DINOSAUR_HEALTH}')
             waves = values.get("waves", [])
             if not 1 <= len(waves) <= MOST_WAVES:
                 report.error(at, f'"waves" should hold 1..{MOST_WAVES} waves')
@@ -541,11 +556,18 @@ def check_waves(report, section, missions):
             if mission_type == "boss" and waves and not sizes[-1][1]:
                 report.error(at, "a boss mission's last wave should bring a rex")
             if first is not None:
-                checked.append((first, values.get("poachers", 0), [size for size, _ in sizes]))
+                checked.append((first, values.get("poachers", 0), [size for size, _ in sizes], region))
         found[mission_type] = checked
     for mission_type in sorted({key.split("-")[1] for key in missions}):
         if mission_type not in found:
             report.error(where, f'no wave plan for the "{mission_type}" missions')
+            continue
+        regions = {plan[3] for plan in found[mission_type]}
+        for key in missions:
+            region, key_type = key.split("-")[0], key.split("-")[1]
+            if key_type == mission_type and 0 not in regions and int(region) not in regions:
+                report.error(where, f'no wave plan for the "{mission_type}" missions of region {region} ({key})')
+                break
     return found
 
 
@@ -697,10 +719,10 @@ def print_summary(rifles, missions, waves):
               f"{required['stability']:>4g} {required['zoom']:>4g} {required['clip']:>4g} "
               f"{required['reload']:>6g}   {first}")
     print()
-    print(f"{'waves':<10} {'from':>4} {'poachers':>8}   dinosaurs per wave")
+    print(f"{'waves':<10} {'region':>6} {'from':>4} {'poachers':>8}   dinosaurs per wave")
     for mission_type in MISSION_TYPES:
-        for first, poachers, sizes in waves.get(mission_type, []):
-            print(f"{mission_type:<10} {first:>4} {poachers:>8}   {', '.join(map(str, sizes))}")
+        for first, poachers, sizes, region in waves.get(mission_type, []):
+            print(f"{mission_type:<10} {region or 'any':>6} {first:>4} {poachers:>8}   {', '.join(map(str, sizes))}")
 
 
 def main():

@@ -29,7 +29,8 @@ std::vector<std::filesystem::path> removeStaleTempFiles(const std::filesystem::p
 enum class AtomicWriteStep { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder };
 
 // Testing only: the hook is asked before each step and a non-zero errno it returns makes that
-// step fail as if the system had. Pass an empty function to remove it.
+// step fail as if the system had. Pass an empty function to remove it. The engine's file writer
+// asks it on its own thread: set or remove it while no write is under way (after a flush).
 void setAtomicWriteFaultForTesting(std::function<int(AtomicWriteStep)> hook);
 
 }  // namespace rg

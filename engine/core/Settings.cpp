@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileReader.h"
@@ -40,18 +41,19 @@ const T* find(const SettingsMap& values, std::string_view key) {
 }  // namespace
 
 namespace {
-// The engine's store, opened when the engine first asks for it.
+// The engine's store, opened in its save folder when the engine first asks for it; it saves
+// through the engine's file writer, off the frame.
 struct GameSettings {
-    explicit GameSettings(Engine& engine) : store(open(Folders::persistentDataPath(engine))) {}
-
+    explicit GameSettings(Engine& engine)
+        : store(open(Folders::persistentDataPath(engine), engine.fileWriter())) {}
     Settings store;
 
-    static Settings open(const std::filesystem::path& folder) {
+    static Settings open(const std::filesystem::path& folder, BackgroundFileWriter& writer) {
         if (folder.empty()) {
             log::warn("Settings are kept in memory only: no save folder is configured");
             return Settings::open({});
         }
-        return Settings::open(folder / Settings::kFileName);
+        return Settings::open(folder / Settings::kFileName, &writer);
     }
 };
 }  // namespace
@@ -60,11 +62,11 @@ Settings& Settings::instance() {
     return Engine::current().context<GameSettings>().store;
 }
 
-Settings Settings::open(std::filesystem::path file) {
-    return Settings(std::move(file));
+Settings Settings::open(std::filesystem::path file, BackgroundFileWriter* writer) {
+    return Settings(std::move(file), writer);
 }
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+Settings::Settings(std::filesystem::path file, BackgroundFileWriter* writer) : file_(std::move(file)), writer_(writer) {
     load();
 }
 
@@ -171,6 +173,12 @@ bool Settings::deleteAll() {
 bool Settings::save() {
     if (file_.empty()) return true;
     if (!writable_) return false;
+    if (writer_) {
+        writer_->write(file_, serializeSettings(values_), [](const BackgroundFileWriter::Result& result) {
+            if (!result.written) log::error("Settings not saved: {}", result.error);
+        });
+        return true;
+    }
     std::string problem;
     if (!writeFileAtomically(file_, serializeSettings(values_), problem)) {
         log::error("Settings not saved: {}", problem);

@@ -8,11 +8,16 @@
 #include "game/autoplay/ScreenPlay.h"
 #include "game/autoplay/ShopReading.h"
 #include "game/control/GlobalGameController.h"
+#include "game/data/GlobalDataHandler.h"
 #include "game/data/WeaponState.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
 #include "game/menu/arsenal/ArsenalScrollPanel.h"
 #include "game/menu/arsenal/Arsenalmenu.h"
 #include "game/menu/arsenal/UpgradesMenuButtonsPanelUI.h"
+#include "game/menu/garage/GarageVehicles.h"
+#include "game/menu/garage/VehicleRpairMenu.h"
+#include "game/menu/garage/VehiclesMenuGarage.h"
+#include "game/menu/garage/VehiclesMenuGarageScrollPanelButtons.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 
 namespace rg {
@@ -28,10 +33,51 @@ std::string errandName(const SpendDecision& errand) {
             return fmt::format("the {} for {} money", errand.rifle, errand.price);
         case SpendKind::Equip:
             return fmt::format("the {} equipped", errand.rifle);
+        case SpendKind::Vehicle:
+            return fmt::format("the {} for {} money", errand.vehicle, errand.price);
+        case SpendKind::EquipVehicle:
+            return fmt::format("the {} equipped", errand.vehicle);
+        case SpendKind::Repair:
+            return fmt::format("the {}'s repair for {} money", errand.vehicle, errand.price);
         case SpendKind::Nothing:
             break;
     }
     return "nothing";
+}
+
+bool equips(SpendKind kind) {
+    return kind == SpendKind::Equip || kind == SpendKind::EquipVehicle;
+}
+
+// The window a purchase is made in, the window that leads there, and the buttons on the way.
+struct ShopWay {
+    std::string_view window, through;
+    const char* button;   // in `through`
+    const char* caption;  // what the button reads
+    const char* why;      // what is bought there
+    const char* entry;    // in the main menu, towards `through`
+    const char* towards;  // what `through` shows
+};
+
+ShopWay wayTo(SpendKind kind) {
+    switch (kind) {
+        case SpendKind::Upgrade:
+            return {MainMenuUINavigator::kStatusUpgrades, MainMenuUINavigator::kStatusMenu, "Upgrades", "UPGRADES",
+                    "the rifle's steps", "Play", "the rifle's status"};
+        case SpendKind::Vehicle:
+        case SpendKind::EquipVehicle:
+            return {MainMenuUINavigator::kVehiclesMenuGarage, MainMenuUINavigator::kVehiclesMenu, "Garage", "GARAGE",
+                    "the vehicles", "Vehicles", "the vehicles menu"};
+        case SpendKind::Repair:
+            return {MainMenuUINavigator::kVehiclesMenuRepair, MainMenuUINavigator::kVehiclesMenu, "Repair", "REPAIR",
+                    "the repair", "Vehicles", "the vehicles menu"};
+        case SpendKind::Rifle:
+        case SpendKind::Equip:
+        case SpendKind::Nothing:
+            break;
+    }
+    return {MainMenuUINavigator::kArsenalMenu, MainMenuUINavigator::kStatusMenu, "Arsenal", "ARSENAL", "the rifles",
+            "Play", "the rifle's status"};
 }
 
 std::int32_t levelOf(const std::string& rifle, UpgradeType type) {
@@ -84,7 +130,7 @@ bool ShopPlay::plan(AutoplayTurn& turn) {
     errand_ = decision;
     since_ = turn.now;
     offerTapped_ = false;
-    turn.decide("{} {}: {}", decision.kind == SpendKind::Equip ? "go to equip" : "go to buy", errandName(decision),
+    turn.decide("{} {}: {}", equips(decision.kind) ? "go to equip" : "go to buy", errandName(decision),
                 decision.why);
     return true;
 }
@@ -98,6 +144,12 @@ bool ShopPlay::done() const {
             return game.isWeaponOwned(errand_.rifle) && game.getEquipedWeaponKey() == errand_.rifle;
         case SpendKind::Equip:
             return game.getEquipedWeaponKey() == errand_.rifle;
+        case SpendKind::Vehicle:
+            return game.isCarOwned(errand_.vehicle) && game.getEquipedCarKey() == errand_.vehicle;
+        case SpendKind::EquipVehicle:
+            return game.getEquipedCarKey() == errand_.vehicle;
+        case SpendKind::Repair:
+            return GlobalDataHandler::Instance().getCarHealth(errand_.vehicle) >= VehicleRpairMenu::kFullHealth;
         case SpendKind::Nothing:
             break;
     }
@@ -106,8 +158,9 @@ bool ShopPlay::done() const {
 
 void ShopPlay::finish(AutoplayTurn& turn) {
     const GlobalGameController& game = GlobalGameController::Instance();
-    if (errand_.kind == SpendKind::Equip) {
-        turn.decide("equipped the {}; back to the missions", errand_.rifle);
+    if (equips(errand_.kind)) {
+        turn.decide("equipped the {}; back to the missions",
+                    errand_.kind == SpendKind::Equip ? errand_.rifle : errand_.vehicle);
     } else {
         ++bought_;
         turn.decide("bought {} (money {}); back to the missions", errandName(errand_), game.getMoney());
@@ -129,19 +182,34 @@ void ShopPlay::step(AutoplayTurn& turn, MainMenuUINavigator& nav) {
         judged_.take();
         return;
     }
-    const bool upgrades = errand_.kind == SpendKind::Upgrade;
+    const ShopWay way = wayTo(errand_.kind);
     const std::string& window = nav.currentWindowName();
-    if (window == MainMenuUINavigator::kStatusUpgrades && upgrades) {
-        stepUpgrades(turn, nav);
-    } else if (window == MainMenuUINavigator::kArsenalMenu && !upgrades) {
-        stepArsenal(turn, nav);
-    } else if (window == MainMenuUINavigator::kStatusMenu) {
-        tapAs(turn, AutoplayHands::findActive(nav.statusMenu.get(), upgrades ? "Upgrades" : "Arsenal"),
-              upgrades ? "UPGRADES for the rifle's steps" : "ARSENAL for the rifles");
+    if (window == way.window) {
+        switch (errand_.kind) {
+            case SpendKind::Upgrade:
+                stepUpgrades(turn, nav);
+                break;
+            case SpendKind::Vehicle:
+            case SpendKind::EquipVehicle:
+                stepGarage(turn, nav);
+                break;
+            case SpendKind::Repair:
+                stepRepair(turn, nav);
+                break;
+            case SpendKind::Rifle:
+            case SpendKind::Equip:
+            case SpendKind::Nothing:
+                stepArsenal(turn, nav);
+                break;
+        }
+    } else if (window == way.through) {
+        tapAs(turn, AutoplayHands::findActive(nav.currentActiveWindow.get(), way.button),
+              fmt::format("{} for {}", way.caption, way.why));
     } else if (window == MainMenuUINavigator::kMainMenu) {
-        tapAs(turn, AutoplayHands::findActive(nav.mainMenu.get(), "Play"), "Play for the rifle's status");
+        tapAs(turn, AutoplayHands::findActive(nav.mainMenu.get(), way.entry),
+              fmt::format("{} for {}", way.entry, way.towards));
     } else if (!window.empty()) {
-        tapAs(turn, AutoplayHands::findActive(nav.topBar.get(), "Back"), "Back towards the rifle's status");
+        tapAs(turn, AutoplayHands::findActive(nav.topBar.get(), "Back"), fmt::format("Back towards {}", way.towards));
     }
 }
 
@@ -186,6 +254,45 @@ void ShopPlay::stepArsenal(AutoplayTurn& turn, MainMenuUINavigator& nav) {
     if (shown(controls->mixButton)) offer = AutoplayHands::findActive(controls->mixButton.get(), "Money");
     if (errand_.kind != SpendKind::Rifle || turn.hands.tap(offer, turn.now) != TapResult::Tapped) return;
     offerTapped_ = true;
+    turn.decide("tap the offer for {}", errandName(errand_));
+}
+
+void ShopPlay::stepGarage(AutoplayTurn& turn, MainMenuUINavigator& nav) {
+    VehiclesMenuGarage* controls =
+        nav.vehiclesMenuGarage ? nav.vehiclesMenuGarage->getComponentInChildren<VehiclesMenuGarage>() : nullptr;
+    VehiclesMenuGarageScrollPanelButtons* list = controls ? controls->garagePanel.get() : nullptr;
+    if (!list) return;
+    const auto numberOf = [](std::string_view key) {
+        for (std::size_t i = 0; i < kGarageVehicleNames.size(); ++i)
+            if (vehicleKeyOf(kGarageVehicleNames[i]) == key) return static_cast<int>(i);
+        return -1;
+    };
+    const int at = numberOf(list->currentSelectedCarKey);
+    const int want = numberOf(errand_.vehicle);
+    if (at < 0 || want < 0) return;
+    if (at != want) {
+        // Like the rifles, one neighbouring button at a time towards the wanted vehicle.
+        const std::string next = vehicleKeyOf(kGarageVehicleNames[static_cast<std::size_t>(at + (want > at ? 1 : -1))]);
+        tapAs(turn, AutoplayHands::findActive(nav.vehiclesMenuGarage.get(), next + " Button"),
+              fmt::format("the {} in the vehicle list, towards the {}", next, errand_.vehicle));
+        return;
+    }
+    if (shown(controls->equip)) {
+        tapAs(turn, controls->equip.get(), fmt::format("EQUIP for the {}", errand_.vehicle));
+        return;
+    }
+    GameObject* offer = nullptr;
+    if (shown(controls->moneyButton)) offer = controls->moneyButton.get();
+    if (shown(controls->mixButton)) offer = AutoplayHands::findActive(controls->mixButton.get(), "Money");
+    if (errand_.kind != SpendKind::Vehicle || turn.hands.tap(offer, turn.now) != TapResult::Tapped) return;
+    turn.decide("tap the offer for {}", errandName(errand_));
+}
+
+void ShopPlay::stepRepair(AutoplayTurn& turn, MainMenuUINavigator& nav) {
+    VehicleRpairMenu* repair =
+        nav.vehiclesMenuRepair ? nav.vehiclesMenuRepair->getComponentInChildren<VehicleRpairMenu>() : nullptr;
+    Button* button = repair ? repair->repairButton.get() : nullptr;
+    if (!button || turn.hands.tap(&button->gameObject(), turn.now) != TapResult::Tapped) return;
     turn.decide("tap the offer for {}", errandName(errand_));
 }
 

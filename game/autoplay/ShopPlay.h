@@ -3,7 +3,9 @@
 // spending rules (SpendingPlan) what to buy; each decision is one log line with its reason. It
 // then walks there by taps: Back to the status window, UPGRADES or ARSENAL, the type button or
 // the neighbouring rifle button until the wanted one is selected, the offer, YES in the question,
-// EQUIP for a rifle. Once the save shows the purchase it logs it and goes back to the missions,
+// EQUIP for a rifle; for a vehicle Back to the main menu, VEHICLES, GARAGE, the neighbouring
+// vehicle button until the wanted one is selected, the offer (no question), EQUIP; for a repair
+// VEHICLES, REPAIR and the repair button. Once the save shows the purchase it logs it and goes back to the missions,
 // where it asks the rules again. A purchase that does not come about within its patience is given
 // up until the money, the mission or the rifles change.
 #pragma once
@@ -49,6 +51,8 @@ class ShopPlay {
     void finish(AutoplayTurn& turn);
     void stepUpgrades(AutoplayTurn& turn, MainMenuUINavigator& nav);
     void stepArsenal(AutoplayTurn& turn, MainMenuUINavigator& nav);
+    void stepGarage(AutoplayTurn& turn, MainMenuUINavigator& nav);
+    void stepRepair(AutoplayTurn& turn, MainMenuUINavigator& nav);
 
     SpendDecision errand_;
     Judged judged_;  // the shop as it stood when it last decided to keep its money

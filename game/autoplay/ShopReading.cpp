@@ -4,6 +4,8 @@
 #include "game/data/GlobalDataHandler.h"
 #include "game/data/WeaponState.h"
 #include "game/menu/arsenal/ArsenalRifles.h"
+#include "game/menu/garage/GarageVehicles.h"
+#include "game/menu/missions/MissionsMenuUI.h"
 
 namespace rg {
 
@@ -30,11 +32,29 @@ ShopRifle readRifle(std::string_view key, const WeaponModel& model, const Global
     return rifle;
 }
 
+bool drivingOpen(const GlobalDataHandler& data) {
+    for (std::int32_t region = 1; region <= MissionsMenuUI::regionCount(); ++region)
+        if (data.getTotalNumberOfPlistLevels("driving", region) > 0 && !data.getMissionTypeLockStatus(region, "driving"))
+            return true;
+    return false;
+}
+
+void readVehicles(ShopState& shop, const GlobalGameController& game, GlobalDataHandler& data) {
+    shop.equippedVehicle = game.getEquipedCarKey();
+    shop.vehicleHealth = data.getCarHealth(shop.equippedVehicle);
+    shop.drivingOpen = drivingOpen(data);
+    for (std::string_view name : kGarageVehicleNames) {
+        const std::string key = vehicleKeyOf(name);
+        if (const std::shared_ptr<const CarModel> model = data.getCarModelForKey(key))
+            shop.vehicles.push_back({key, model->price, model->durability, game.isCarOwned(key)});
+    }
+}
+
 }  // namespace
 
 ShopState readShop() {
     const GlobalGameController& game = GlobalGameController::Instance();
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    GlobalDataHandler& data = GlobalDataHandler::Instance();
     ShopState shop;
     shop.money = game.getMoney();
     shop.equipped = game.getEquipedWeaponKey();
@@ -43,6 +63,7 @@ ShopState readShop() {
         if (const std::shared_ptr<const WeaponModel> model = data.getWeaponModelForKey(key))
             shop.rifles.push_back(readRifle(key, *model, game));
     }
+    readVehicles(shop, game, data);
     return shop;
 }
 

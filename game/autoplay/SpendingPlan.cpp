@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
+#include "game/menu/garage/VehicleRpairMenu.h"
 
 namespace rg {
 
@@ -72,6 +73,53 @@ std::string stepName(const std::string& rifle, UpgradeType type, std::int32_t le
     return fmt::format("{}'s {} step {}", rifle, upgradeTypeName(type), level);
 }
 
+std::int32_t durabilityOf(const ShopState& state, std::string_view key) {
+    const ShopVehicle* vehicle = state.vehicle(key);
+    return vehicle ? vehicle->durability : 0;
+}
+
+// Rules 3 to 5: the vehicle's repair, an owned sturdier vehicle, a sturdier one bought. None
+// before driving missions open, and none that the money does not cover.
+std::optional<SpendDecision> planVehicle(const ShopState& state) {
+    if (!state.drivingOpen) return std::nullopt;
+    const std::int32_t repair = VehicleRpairMenu::repairCost(state.vehicleHealth);
+    if (state.vehicleHealth < kLowVehicleHealth && repair <= state.money) {
+        return SpendDecision{
+            .kind = SpendKind::Repair,
+            .vehicle = state.equippedVehicle,
+            .price = repair,
+            .why = fmt::format("the {}'s health is down to {} (below {}); a repair costs {}", state.equippedVehicle,
+                               state.vehicleHealth, kLowVehicleHealth, repair)};
+    }
+    const std::int32_t durability = durabilityOf(state, state.equippedVehicle);
+    const ShopVehicle* owned = nullptr;
+    const ShopVehicle* affordable = nullptr;
+    for (const ShopVehicle& vehicle : state.vehicles) {
+        if (vehicle.durability <= durability) continue;
+        if (vehicle.owned && (!owned || vehicle.durability > owned->durability)) owned = &vehicle;
+        if (!vehicle.owned && vehicle.price > 0 && vehicle.price <= state.money &&
+            (!affordable || vehicle.durability > affordable->durability))
+            affordable = &vehicle;
+    }
+    if (owned) {
+        return SpendDecision{.kind = SpendKind::EquipVehicle,
+                             .vehicle = owned->key,
+                             .why = fmt::format("driving missions are open and it owns the {} (durability {} "
+                                                "against the {}'s {})",
+                                                owned->key, owned->durability, state.equippedVehicle, durability)};
+    }
+    if (affordable) {
+        return SpendDecision{.kind = SpendKind::Vehicle,
+                             .vehicle = affordable->key,
+                             .price = affordable->price,
+                             .why = fmt::format("driving missions are open; the {} (durability {} against the {}'s "
+                                                "{}) is the sturdiest the money ({}) covers",
+                                                affordable->key, affordable->durability, state.equippedVehicle,
+                                                durability, state.money)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 WeaponStats ShopRifle::current() const {
@@ -100,6 +148,12 @@ std::int64_t ShopRifle::damageStepsCost() const {
 
 const ShopRifle* ShopState::rifle(std::string_view key) const {
     for (const ShopRifle& candidate : rifles)
+        if (candidate.key == key) return &candidate;
+    return nullptr;
+}
+
+const ShopVehicle* ShopState::vehicle(std::string_view key) const {
+    for (const ShopVehicle& candidate : vehicles)
         if (candidate.key == key) return &candidate;
     return nullptr;
 }
@@ -149,7 +203,10 @@ SpendDecision planSpending(const ShopState& state) {
         }
     }
 
-    // 3. The best damage for the money.
+    // 3 to 5. The vehicle, once it matters.
+    if (std::optional<SpendDecision> vehicle = planVehicle(state)) return *std::move(vehicle);
+
+    // 6. The best damage for the money.
     SpendDecision best;
     double bestValue = 0.0;
     std::int64_t bestNeeds = 0;

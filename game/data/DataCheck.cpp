@@ -53,19 +53,23 @@ void printMissions(const StaticData& data, std::ostream& out) {
     }
 }
 
-// Each plan's first mission, its poachers and the size of every wave, so a balance pass can see
-// how a type's missions grow.
+// Each plan's first mission, its poachers, the size of every wave and each kind's health, so a
+// balance pass can see how a type's missions grow.
 void printWaves(const StaticData& data, std::ostream& out) {
     out << "Waves:\n";
     for (const auto& [levelType, plans] : data.wavePlanTable()) {
         for (const auto& plan : plans) {
-            out << "  " << levelType << " from " << plan->fromMission << ": " << plan->poachers
+            out << "  " << levelType;
+            if (plan->region > 0) out << " of region " << plan->region;
+            out << " from " << plan->fromMission << ": " << plan->poachers
                 << (plan->poachers == 1 ? " poacher" : " poachers") << ", waves of";
             for (const WaveMix& wave : plan->waves) {
                 out << " " << wave.total();
                 if (wave.rexes > 0) out << " (" << wave.rexes << (wave.rexes == 1 ? " rex)" : " rexes)");
             }
-            out << ", one dinosaur every " << plan->timeBetweenEnemies << " s\n";
+            out << ", one dinosaur every " << plan->timeBetweenEnemies << " s; health raptor "
+                << plan->health.raptor << ", triceratops " << plan->health.triceratops << ", rex "
+                << plan->health.rex << "\n";
         }
     }
 }

@@ -129,9 +129,9 @@ std::shared_ptr<const LevelModel> GlobalDataHandler::getLevelForKey(std::string_
     return isReady ? m_staticData.getLevelForKey(key) : nullptr;
 }
 
-std::shared_ptr<const WavePlan> GlobalDataHandler::getWavePlan(std::string_view levelType,
+std::shared_ptr<const WavePlan> GlobalDataHandler::getWavePlan(std::string_view levelType, int32_t region,
                                                                int32_t missionNumber) const {
-    return isReady ? m_staticData.getWavePlan(levelType, missionNumber) : nullptr;
+    return isReady ? m_staticData.getWavePlan(levelType, region, missionNumber) : nullptr;
 }
 
 std::shared_ptr<const PlayerModel> GlobalDataHandler::getPlayerModel() const {

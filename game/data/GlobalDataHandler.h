@@ -63,8 +63,9 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     std::shared_ptr<const MiscModel> getMiscModel() const;
     // Missions of exactly that type in that region; 0 before the missions are built.
     int32_t getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const;
-    // The wave plan of mission `missionNumber` of the type (StaticData::getWavePlan).
-    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t missionNumber) const;
+    // The wave plan of mission `missionNumber` of the type in `region` (StaticData::getWavePlan).
+    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t region,
+                                                int32_t missionNumber) const;
 
     // --- Currencies, XP, energy (setters change the table only; saveGameState writes it) ---
     int32_t getCurrentGold() const;

@@ -1,5 +1,8 @@
 #include "game/data/StaticData.h"
 
+#include <algorithm>
+#include <map>
+
 #include "game/data/Utilities.h"
 
 namespace rg {
@@ -70,21 +73,24 @@ void StaticData::parseWavePlans(const RecordReader& section) {
         const plist::ListPtr list = section.list(levelType);
         if (list->empty()) section.fail(levelType, "lists no wave plan");
         std::vector<std::shared_ptr<const WavePlan>> plans;
+        std::map<int32_t, int32_t> lastOfRegion;  // the fromMission of each region's plan so far
         for (std::size_t i = 0; i < list->size(); ++i) {
             const RecordReader dic = section.element(*list, i, levelType, "");
             WavePlan plan;
             plan.initWithDic(dic);
-            if (i == 0 && plan.fromMission != 1)
+            const auto last = lastOfRegion.find(plan.region);
+            if (last == lastOfRegion.end() && plan.fromMission != 1)
                 dic.fail("fromMission", "the first plan of a type is for the missions from 1");
-            if (i > 0 && plan.fromMission <= plans.back()->fromMission)
-                dic.fail("fromMission",
-                         "should be above the plan before's " + std::to_string(plans.back()->fromMission));
+            if (last != lastOfRegion.end() && plan.fromMission <= last->second)
+                dic.fail("fromMission", "should be above the plan before's " + std::to_string(last->second));
+            lastOfRegion.insert_or_assign(plan.region, plan.fromMission);
             plans.push_back(std::make_shared<const WavePlan>(std::move(plan)));
         }
         m_wavePlans.insert_or_assign(levelType, std::move(plans));
     }
     for (const auto& [key, level] : m_levelTable) {
-        if (!m_wavePlans.contains(level->levelKey))
+        const auto parts = Utilities::getMeLevelStruct(key);
+        if (!parts || !getWavePlan(level->levelKey, parts->regionNumber, 1))
             section.fail(level->levelKey, "no wave plan for the missions of this type (" + key + " is one)");
     }
 }
@@ -145,12 +151,16 @@ std::shared_ptr<const MiscModel> StaticData::getMiscModel() const {
     return lookup(m_miscTable, "misc");
 }
 
-std::shared_ptr<const WavePlan> StaticData::getWavePlan(std::string_view levelType,
+std::shared_ptr<const WavePlan> StaticData::getWavePlan(std::string_view levelType, int32_t region,
                                                         int32_t missionNumber) const {
     const auto found = m_wavePlans.find(levelType);
     if (found == m_wavePlans.end()) return nullptr;
+    const auto ofRegion = [&](const auto& candidate) { return candidate->region == region; };
+    const bool ownPlans = region > 0 && std::any_of(found->second.begin(), found->second.end(), ofRegion);
+    const int32_t planRegion = ownPlans ? region : 0;
     std::shared_ptr<const WavePlan> plan;
     for (const auto& candidate : found->second) {
+        if (candidate->region != planRegion) continue;
         if (candidate->fromMission > missionNumber) break;
         plan = candidate;
     }

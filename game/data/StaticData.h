@@ -61,9 +61,11 @@ class StaticData {
     std::shared_ptr<const MiscModel> getMiscModel() const;
     // How many missions of exactly this type the region has; 0 before the missions are built.
     int32_t getTotalNumberOfPlistLevels(std::string_view levelType, int32_t regionNumber) const;
-    // The plan for mission `missionNumber` of the type: the one with the highest "fromMission"
-    // not above the number; null for a type without plans or a number below 1.
-    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t missionNumber) const;
+    // The plan for mission `missionNumber` of the type in `region`: among the type's plans for
+    // that region, or the plans for every region when it has none of its own, the one with the
+    // highest "fromMission" not above the number; null for a type without plans or a number below 1.
+    std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t region,
+                                                int32_t missionNumber) const;
 
     // --- Whole tables, for summaries ---
     const RecordTable<CarModel>& carsTable() const { return m_carsTable; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/AmountRange.h"
+
 namespace rg {
 
 namespace {
@@ -29,11 +31,18 @@ int32_t WavePlan::totalDinosaurs() const {
 }
 
 void WavePlan::initWithDic(const RecordReader& dic) {
+    region = dic.optionalInteger("region", 0);
+    if (region < 0) dic.fail("region", "regions are numbered from 1 (0 or none: every region)");
     fromMission = dic.integer("fromMission");
     if (fromMission < 1) dic.fail("fromMission", "missions are numbered from 1");
     poachers = countWithin(dic, "poachers", kMostPoachers);
     timeBetweenEnemies = dic.textDecimal("spawnSeconds");
     if (!(timeBetweenEnemies > 0.0f)) dic.fail("spawnSeconds", "should be above 0 seconds");
+
+    health.raptor = amountWithin(dic, "raptorHealth", dic.integer("raptorHealth"), 1, kMostDinosaurHealth);
+    health.triceratops =
+        amountWithin(dic, "triceratopsHealth", dic.integer("triceratopsHealth"), 1, kMostDinosaurHealth);
+    health.rex = amountWithin(dic, "rexHealth", dic.integer("rexHealth"), 1, kMostDinosaurHealth);
 
     const plist::ListPtr list = dic.list("waves");
     if (list->empty() || list->size() > static_cast<std::size_t>(kMostWaves))

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 
 namespace rg {
 

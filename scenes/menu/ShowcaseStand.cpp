@@ -13,6 +13,7 @@
 #include "game/menu/arsenal/GunValues.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
+#include "game/menu/arsenal/ShowcaseStand.h"
 #include "game/menu/arsenal/UpgradeShowcase.h"
 #include "game/menu/arsenal/WeaponShowCaseUIHandler.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
@@ -170,6 +171,7 @@ void buildVehicles(GameObject& camera, MainMenuUINavigator& nav) {
 }  // namespace
 
 ArsenalCarousel buildShowcaseStand(GameObject& camera, MainMenuUINavigator& navigator) {
+    navigator.gameObject().addComponent<ShowcaseStand>();
     buildLight(camera, navigator);
     buildStand(camera, navigator);
     buildRifles(camera, navigator);

@@ -6,7 +6,8 @@
 //   Main Camera/Status Background     the stand: a round plinth with an orange rim
 //   Main Camera/Status Weapons/<key>/player_weapon/...    the seven rifles, by key
 //   Main Camera/Status Vehicles/<Name>                    the seven vehicles, by display name
-// All four start hidden, and so does every model; the navigator shows the equipped one.
+// All four start hidden, and so does every model; the stand (ShowcaseStand, beside the navigator)
+// shows the equipped one.
 //
 // The arsenal's carousel shows all seven rifles round a turntable, the selected one at the front:
 //   Main Camera/Arsenal Stage/Arsenal Light, Turntable, Carousel Centre

@@ -12,7 +12,7 @@
 #include "game/menu/arsenal/UpgradesMenuFeaturesPanelUI.h"
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/world/Palette.h"
 #include "scenes/common/SceneWidgets.h"

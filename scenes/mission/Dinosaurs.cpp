@@ -28,9 +28,9 @@ namespace rg {
 namespace {
 
 constexpr std::array<DinoKindStats, 3> kStats = {{
-    {"Raptor", true, 10.0f, 100.0f, 3.2f, 1.8f, 1, 0.7f, 2.5f, 20.0f, 360.0f, 4.0f},
-    {"Triceratops", false, 3.5f, 320.0f, 5.2f, 2.6f, 2, 1.3f, 3.6f, 8.0f, 120.0f, 0.0f},
-    {"Rex", true, 7.0f, 1000.0f, 5.6f, 2.2f, 2, 1.4f, 4.6f, 10.0f, 180.0f, 0.0f},
+    {"Raptor", true, 10.0f, 3.2f, 1.8f, 1, 0.7f, 2.5f, 20.0f, 360.0f, 4.0f},
+    {"Triceratops", false, 3.5f, 5.2f, 2.6f, 2, 1.3f, 3.6f, 8.0f, 120.0f, 0.0f},
+    {"Rex", true, 7.0f, 5.6f, 2.2f, 2, 1.4f, 4.6f, 10.0f, 180.0f, 0.0f},
 }};
 
 // The jaws reach this far past the dinosaur's target, which lies inside the train's damage volume.
@@ -110,7 +110,7 @@ std::string_view cryOf(DinoKind kind) {
     return soundpaths::kRaptorShriek;
 }
 
-void buildDinosaur(GameObject& root, DinoKind kind) {
+void buildDinosaur(GameObject& root, DinoKind kind, float health) {
     const DinoKindStats& stats = statsOf(kind);
     buildModelInto(root, kind);
     addDinoAnimator(root);
@@ -128,7 +128,7 @@ void buildDinosaur(GameObject& root, DinoKind kind) {
     ai.movementType = stats.runs ? MovementType::Run : MovementType::walk;
     ai.RunSpeed = stats.runs ? stats.speed : ai.RunSpeed;
     ai.WalkSpeed = stats.runs ? ai.WalkSpeed : stats.speed;
-    ai.Health = stats.health;
+    ai.Health = health;
     ai.StopDistence = stats.attackDistance;
     ai.PackSpread = stats.packSpread;
 
@@ -149,8 +149,9 @@ const DinoKindStats& statsOf(DinoKind kind) {
     return kStats[static_cast<std::size_t>(kind)];
 }
 
-Prefab dinosaurPrefab(DinoKind kind) {
-    return Prefab{std::string(statsOf(kind).name), [kind](GameObject& root) { buildDinosaur(root, kind); }};
+Prefab dinosaurPrefab(DinoKind kind, float health) {
+    return Prefab{std::string(statsOf(kind).name),
+                  [kind, health](GameObject& root) { buildDinosaur(root, kind, health); }};
 }
 
 }  // namespace rg

@@ -169,6 +169,18 @@ std::vector<DinoKind> orderOf(const WaveMix& mix) {
     return order;
 }
 
+float healthOf(DinoKind kind, const DinoHealths& health) {
+    switch (kind) {
+        case DinoKind::Triceratops:
+            return static_cast<float>(health.triceratops);
+        case DinoKind::Rex:
+            return static_cast<float>(health.rex);
+        case DinoKind::Raptor:
+            break;
+    }
+    return static_cast<float>(health.raptor);
+}
+
 // The skins the dinosaurs wear: tints over their own colours, so a pack is not a row of twins.
 std::vector<MaterialPtr> dinosaurSkins() {
     std::vector<MaterialPtr> skins;
@@ -199,7 +211,8 @@ void buildWaves(GameObject& root, Level& level, const Setup& setup, const Missio
         wave.EnemiesPerWave = mix.total();
         const std::vector<DinoKind> order = orderOf(mix);
         for (int i = 0; i < mix.total(); ++i) {
-            wave.Enemy.push_back(dinosaurPrefab(order[static_cast<std::size_t>(i)]));
+            const DinoKind kind = order[static_cast<std::size_t>(i)];
+            wave.Enemy.push_back(dinosaurPrefab(kind, healthOf(kind, mission.plan->health)));
             GameObject& point = child(points, "Spawn " + std::to_string(w + 1) + "." + std::to_string(i + 1),
                                       spawnAt(setup, w, i, mix.total()));
             point.transform().lookAt({0.0f, 0.0f, 0.0f});

@@ -39,7 +39,7 @@ MissionChoice standAlone(const Scene& scene) {
         StaticData data;
         data.buildAll(RecordReader(readDataDocument(path), path, ""));
         choice.level = data.getLevelForKey(choice.key.levelName);
-        choice.plan = data.getWavePlan(choice.key.levelType, choice.key.levelNumber);
+        choice.plan = data.getWavePlan(choice.key.levelType, choice.key.regionNumber, choice.key.levelNumber);
     } catch (const std::exception& e) {
         log::error("Mission {}: the static data cannot be read, a plain plan is played: {}", scene.name(),
                    e.what());
@@ -53,7 +53,8 @@ MissionChoice selected() {
     const auto parts = Utilities::getMeLevelStruct(game.getSelectedLevel());
     choice.key = parts ? *parts : *Utilities::getMeLevelStruct(kFirstMission);
     choice.level = game.selectedLevel;
-    choice.plan = GlobalDataHandler::Instance().getWavePlan(choice.key.levelType, choice.key.levelNumber);
+    choice.plan = GlobalDataHandler::Instance().getWavePlan(choice.key.levelType, choice.key.regionNumber,
+                                                               choice.key.levelNumber);
     return choice;
 }
 

@@ -65,6 +65,7 @@ void buildMissionScene(Scene& scene) {
     if (look.weather == Weather::Rain) buildRain();
     buildStillGround();
     const TrainRig train = buildTrainRig();
+    buildNavigationArea();
     train.headlamp.setLit(look.headlampLit);
     const PlayerRig player = buildPlayerRig(train.train, look);
 
@@ -89,7 +90,6 @@ void buildMissionScene(Scene& scene) {
     sounds.addComponent<AudioSource>();
     sounds.addComponent<MissionSounds>(MissionSounds::Parts{player.rifle, poacherRifles(levels),
                                                             ui->missionSuccessMenu, ui->missionFailMenu});
-    buildNavigationArea();
 }
 
 std::vector<std::string> missionSceneNames() {

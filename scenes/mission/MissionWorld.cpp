@@ -66,7 +66,8 @@ void buildStillGround() {
 
 void buildNavigationArea() {
     createGameObject("Navigation Area")
-        .addComponent<NavMeshSurface>(glm::vec3(2.0f * kNavHalfSize, 12.0f, 2.0f * kNavHalfSize));
+        .addComponent<NavMeshSurface>(glm::vec3(2.0f * kNavHalfSize, 12.0f, 2.0f * kNavHalfSize))
+        .startBaking();
 }
 
 GameObject& buildEscort(GameObject& train, float speed) {

@@ -13,8 +13,8 @@ class GameObject;
 
 // The base ground, and the plate of the navigation area round the train.
 void buildStillGround();
-// The navigation area. It bakes when the scene's objects come on, from the sources already made
-// (the plate and the train's body), so it is made after them.
+// The navigation area. It starts baking at once, from the sources already made (the plate and the
+// train's body), so it is made right after them; Recast then runs beside the rest of the build.
 void buildNavigationArea();
 
 // The equipped vehicle beside the front wagon, keeping pace with `train` while the ground streams

@@ -4,13 +4,17 @@
 // fixed seed it plays the same way every time, and the recording of its input replays its game.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/plist/PlistValue.h"
 #include "game/data/DataDocument.h"
+#include "game/data/UpgradeType.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/scenes/GameProcess.h"
 
@@ -132,6 +136,67 @@ TEST(AutoplayExecutable, BuysUpgradesByTapsAndTheSaveKeepsThemAcrossARestart) {
     const plist::TablePtr kept = readDataDocument((saves / "GameStateData.plist").string());
     EXPECT_EQ(upgradeLevel(*kept, "M24", "bu"), muzzle);
     EXPECT_EQ(integerIn(*kept, "money"), integerIn(*save, "money"));
+}
+
+// What a save holds that a player bought: the owned rifles and vehicles, and each rifle's
+// upgrade levels by code.
+struct Owned {
+    std::set<std::string> items;
+    std::map<std::string, int> levels;  // "M24 bu" -> 2
+};
+
+Owned ownedIn(const plist::Table& save) {
+    Owned owned;
+    for (const auto& [key, value] : *save.at("isBought").table()) owned.items.insert(key);
+    for (const auto& [rifle, codes] : *save.at("upgradedWeapons").table()) {
+        for (const auto& [code, level] : *codes.table()) {
+            if (const std::string* text = level.text()) owned.levels[rifle + " " + code] = std::stoi(*text);
+        }
+    }
+    return owned;
+}
+
+// An hour of game time from a fresh save, played as four quarter-hours on one save folder with
+// the game started afresh for each, as a player comes back to it. Across the hour the player buys
+// upgrades and wins mission 10 or later; after every restart it still owns everything it owned
+// and everything the log says it bought, and no upgrade level has fallen.
+TEST(AutoplayExecutable, AnHourOfCampaignWinsMissionTenAndKeepsEveryPurchaseAcrossRestarts) {
+    testing::TempFolder folder;
+    const std::filesystem::path saves = folder.path() / "save";
+    const std::regex step(R"(: bought the (.+)'s ([A-Za-z]+) step ([0-9]+) for [0-9]+ money)");
+    const std::regex item(R"(: bought the ([^']+) for [0-9]+ money)");
+    std::map<std::string, std::string> codes;  // "Muzzle" -> "bu"
+    for (UpgradeType type : kAllUpgradeTypes) codes[upgradeTypeName(type)] = std::string(*upgradeCode(type));
+    Owned before;
+    int steps = 0;
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        SCOPED_TRACE(quarter);
+        const std::string name = "quarter" + std::to_string(quarter);
+        testing::GameProcess game({"--headless", "--no-render", "--autoplay", "--seconds", "900", "--save-dir",
+                                   saves.string()},
+                                  folder.path() / (name + ".out"));
+        // Far beyond the few seconds a quarter-hour takes, so that only a hung game trips it.
+        ASSERT_EQ(game.wait(std::chrono::seconds(600)), 0) << game.output();
+        const plist::TablePtr save = readDataDocument((saves / "GameStateData.plist").string());
+        const Owned now = ownedIn(*save);
+        for (const std::string& owned : before.items) EXPECT_TRUE(now.items.contains(owned)) << owned << " was lost";
+        for (const auto& [slot, level] : before.levels)
+            EXPECT_GE(now.levels.contains(slot) ? now.levels.at(slot) : 0, level) << slot << " fell";
+        for (const std::string& line : decisions(game.output())) {
+            std::smatch m;
+            if (std::regex_search(line, m, step)) {
+                ++steps;
+                const std::string slot = m[1].str() + " " + codes[m[2].str()];
+                EXPECT_GE(now.levels.contains(slot) ? now.levels.at(slot) : 0, std::stoi(m[3])) << line;
+            } else if (std::regex_search(line, m, item)) {
+                EXPECT_TRUE(now.items.contains(m[1].str())) << line;
+            }
+        }
+        before = now;
+    }
+    EXPECT_GE(steps, 5) << "upgrade steps bought in the hour";
+    const plist::TablePtr save = readDataDocument((saves / "GameStateData.plist").string());
+    EXPECT_GE(standardMissionsOpen(*save), 11) << "mission 10 won, so 11 is open";
 }
 
 // The human-paced player, as a new player: a fresh save, seeds 1 to 5. It wins the first mission

@@ -79,6 +79,45 @@ TEST_F(AutoplayMenu, ItStartsTheFurthestMissionOnItsPageAndRegionTwoOnceOpen) {
     }
 }
 
+// Once driving missions are open the player looks after its vehicle in the garage, by taps: a
+// low pickup repaired, then the sturdiest vehicle the money covers bought and equipped. An open
+// mission type whose asks the rifle meets is played before the standard mission; one it falls
+// short of is left for later.
+TEST_F(AutoplayMenu, WithDrivingOpenItRepairsBuysAVehicleAndPlaysTheOpenTypesItIsReadyFor) {
+    struct Case {
+        const char* name;
+        const char* openType;
+        int money;
+        const char* expected;  // the mission it starts
+    };
+    const Case cases[] = {{"driving, asks what the M24 has", "driving", 20000, "1-driving-1"},
+                          {"boss, asks more than the M24 can have", "boss", 300, "1-standard-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plist::TablePtr state = readDataDocument((dataDir_ / "GameStateData.plist").string());
+        state->insert_or_assign("money", c.money);
+        state->at("carHealths").table()->insert_or_assign("pickup", 30);
+        state->at("levelStatus").list()->at(1).table()->at(c.openType).table()->insert_or_assign("lock", false);
+        std::string error;
+        ASSERT_TRUE(plist::writeFile(saveDir_ / "GameStateData.plist", *state, error)) << error;
+        log::LogCapture log;
+        AutoplayPlayer& player = startPlaying();
+        ASSERT_TRUE(runUntil([] { return mission() != nullptr; }, 150.0)) << player.describe();
+        EXPECT_EQ(GlobalGameController::Instance().getSelectedLevel(), c.expected);
+        EXPECT_TRUE(log.contains(std::string("start mission ") + c.expected)) << player.describe();
+        if (std::string_view(c.openType) != "driving") continue;
+        EXPECT_TRUE(log.contains("go to buy the pickup's repair for 1050 money: the pickup's health is down to 30"));
+        EXPECT_TRUE(log.contains("tap REPAIR for the repair"));
+        EXPECT_TRUE(log.contains("bought the pickup's repair for 1050 money"));
+        EXPECT_TRUE(log.contains("tap the suv in the vehicle list, towards the suv"));
+        EXPECT_TRUE(log.contains("bought the suv for 14000 money"));
+        EXPECT_TRUE(log.contains("tap driving for mission 1-driving-1"));
+        EXPECT_EQ(GlobalDataHandler::Instance().getCarHealth("pickup"), 100);
+        EXPECT_EQ(GlobalGameController::Instance().getEquipedCarKey(), "suv");
+        EXPECT_TRUE(GlobalGameController::Instance().isCarOwned("suv"));
+    }
+}
+
 struct ShortOfEnergy {
     const char* name;
     int gold;

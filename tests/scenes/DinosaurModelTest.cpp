@@ -265,13 +265,12 @@ TEST_P(EveryDinosaur, TheDeathFallThrowsUpOnePuffOfDustThatSettles) {
     EXPECT_FALSE(cloud.activeSelf()) << "one puff per death";
 }
 
-using RaptorDetail = ModelFixture;
-
-TEST_F(RaptorDetail, FarOffItIsDrawnWithAFractionOfItsTriangles) {
-    GameObject& raptor = build([] { buildRaptor(); });
+TEST_P(EveryDinosaur, FarOffItIsDrawnWithAFractionOfItsTriangles) {
+    std::vector<std::string> parts = {"Object06", "head", "head/jaw", "tail"};
+    parts.insert(parts.end(), GetParam().legs.begin(), GetParam().legs.end());
     std::size_t full = 0, coarse = 0;
-    for (const char* part : {"Object06", "head", "head/jaw", "tail", "leg_left", "leg_right"}) {
-        const MeshRenderer& renderer = *raptor.find(part)->getComponent<MeshRenderer>();
+    for (const std::string& part : parts) {
+        const MeshRenderer& renderer = *dino().find(part)->getComponent<MeshRenderer>();
         const MeshDetail& detail = renderer.detail();
         ASSERT_NE(detail.coarse, nullptr) << part;
         EXPECT_EQ(*detail.pick(renderer.mesh(), detail.coarseFrom - 1.0f), renderer.mesh()) << part << " up close";

@@ -170,7 +170,11 @@ TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
                              return static_cast<int>(arrived.size()) == wave;
                          }))
         << arrived.size() << " of " << wave << " reached their targets";
+    // The first wave of the first mission is all raptors, as healthy as its wave plan says.
+    const float raptorHealth =
+        static_cast<float>(GlobalDataHandler::Instance().getWavePlan("standard", 1, 1)->health.raptor);
     for (DinoAI* dino : dinosaurs()) {
+        EXPECT_FLOAT_EQ(dino->Health, raptorHealth);
         EXPECT_TRUE(dino->getComponent<DinoAttack>()->attacking());
         const glm::vec3 at = dino->transform().position();
         EXPECT_NEAR(at.y, groundHeightAt(run().engine(), at.x, at.z), 0.3f) << "its feet on the ground";

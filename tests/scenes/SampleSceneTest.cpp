@@ -32,6 +32,7 @@ class SampleSceneTest : public ::testing::Test {
         ASSERT_TRUE(Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves.path(), error)) << error;
         run.registerScene("SampleScene", 99, buildSampleScene);
         run.loadScene("SampleScene");
+        run.step();  // its first frame puts the navigation mesh in use
     }
     testing::TempFolder saves;
     HeadlessRunner run;

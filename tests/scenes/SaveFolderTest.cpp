@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Settings.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
 #include "game/control/EnergyDateCode.h"
@@ -233,6 +234,28 @@ TEST_F(SaveFolder, TimeAwayIsCreditedOnceAndEveryQuitStoresTheMoment) {
         EXPECT_GE(*moment, before - 61s);
         EXPECT_LE(*moment, energycode::utcNow(clock));
     }
+}
+
+// The run ends three frames after the consent and a purchase were saved: a quit waits for the
+// writes handed over, so the next start finds both.
+TEST_F(SaveFolder, AQuitRightAfterASaveFindsItOnDisk) {
+    std::filesystem::create_directories(saves);
+    TempFolder::write(saves / "GameStateData.plist", stateWithMoney(10000));
+    const std::filesystem::path script = folder / "buy.txt";
+    TempFolder::write(script,
+                      "6 tap \"IntroScene/Canvas/Consent Panel/Agree\"\n"
+                      "20 tap \"MainMenu/Canvas/Main Menu/Actions/Play\"\n"
+                      "21 tap \"MainMenu/Canvas/Status Menu/Actions/Arsenal\"\n"
+                      "22 tap \"MainMenu/Canvas/Status Menu - Arsenal/Body/Rifle List/Weapons/SV-98 Tactical Button\"\n"
+                      "23 tap \"MainMenu/Canvas/Status Menu - Arsenal/Actions/Buy With Money\"\n"
+                      "24 tap \"MainMenu/Canvas/Confirm Pop-up/Panel/Yes\"\n");
+    const testing::GameRun run =
+        testing::runGame({"--headless", "--no-render", "--save-dir", saves.string(), "--seconds", "24.05",
+                          "--input-script", script.string()},
+                         folder / "quick-quit");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(*liveOnDisk()->at("money").integer(), 4000) << run.output;
+    EXPECT_TRUE(Settings::open(saves / Settings::kFileName).hasKey("GDPRShown"));
 }
 
 TEST_F(SaveFolder, CommandLinesThatCannotWorkAreRefusedWith2) {

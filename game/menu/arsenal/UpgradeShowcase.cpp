@@ -24,6 +24,7 @@
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/UpgradesMenuButtonsPanelUI.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
+#include "game/menu/shell/WindowShown.h"
 
 namespace rg {
 
@@ -93,6 +94,22 @@ void UpgradeShowcase::recordCameraPlace() {
 }
 
 // --- Entering and leaving
+
+void UpgradeShowcase::followWindow(const WindowShown& shown) {
+    const bool upgrades = shown.window == MainMenuUINavigator::kStatusUpgrades;
+    if (shown.step != WindowStep::Back) {
+        if (!upgrades) return;
+        EnteringThisMenu();
+        if (Button* first = currentB.get()) first->press();
+        return;
+    }
+    if (shown.window == MainMenuUINavigator::kStatusMenu) _alreadySet = false;
+    if (upgrades) {
+        EnteringThisMenu();
+    } else {
+        ResetCameraSettings();
+    }
+}
 
 void UpgradeShowcase::EnteringThisMenu() {
     MainMenuUINavigator* nav = menuInfo.get();

@@ -4,7 +4,7 @@
 // it whole and large beside the window (PieceFraming); a bought piece slides into place and glows
 // for a moment. Leaving the window puts the camera back.
 //
-// It lives on the holder of the stand's rifles (the navigator adds it unless the scene has), which
+// It lives on the holder of the stand's rifles (the stand adds it unless the scene has), which
 // hangs under the camera everywhere but here: entering the window takes the holder off the camera,
 // with the stand and its light, so the camera can move round it, and leaving puts them back. The
 // scene's single instance.
@@ -37,6 +37,7 @@ class MainMenuUINavigator;
 class MeshRenderer;
 class Transform;
 class UpgradesMenuButtonsPanelUI;
+struct WindowShown;
 
 class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
   public:
@@ -77,7 +78,11 @@ class UpgradeShowcase : public ExpiringSingleton<UpgradeShowcase> {
     MaterialPtr normalMat, upgradeMat, standardMat;
     Ref<MeshRenderer> sniperRend;  // the piece that glows
 
-    // --- Called by the navigator and the upgrades window
+    // --- Following the windows, as the stand hands them on, and called by the upgrades window
+    // Shown the upgrades window by a control: the camera goes to the rifle and the first upgrade
+    // button is pressed. Back in it: the camera goes to the rifle. Back anywhere else: the camera
+    // and the holder go back (and back in the status window the holder stands in its place anew).
+    void followWindow(const WindowShown& shown);
     // Takes the camera to the equipped rifle's first muzzle brake; only while the upgrades window
     // is current.
     void EnteringThisMenu();

@@ -6,7 +6,7 @@
 #include "game/control/GlobalGameController.h"
 #include "game/data/LevelModel.h"
 #include "game/data/WeaponState.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 
 namespace rg {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 
 namespace rg {
 

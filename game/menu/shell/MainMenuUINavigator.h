@@ -1,14 +1,12 @@
 // MainMenuUINavigator: the main menu's window state machine — one window current at a time, a
-// two-step history for the top bar's back control, the camera for each window, the equipped
-// rifle or vehicle on its stand behind the showcase windows (keeping the angle the player turned
-// it to), the shared confirmation pop-up, money for a rewarded video, the level-up announcement,
-// the options and rewards pop-ups, the store page, and the start of a mission behind the loading
-// screen.
+// two-step history for the top bar's back control, and the camera for each window. Each time a
+// window becomes current it says so (windowShown): the stand behind the showcase windows
+// (ShowcaseStand), the upgrade showcase and the upgrades window follow from there. It also fronts
+// the menu's pop-ups (the shared confirmation, money for a rewarded video, the level-up
+// announcement, the options and rewards pop-ups, the store page) and the start of a mission behind
+// the loading screen, and holds what the scene sets: the windows, the bar, the pop-ups, the
+// stand's parts and the kept angles of the showcase models.
 // The scene's single instance; every public operation is bound to a control unless a caller is named.
-//
-// The stand stands behind "Status Menu", "Status Menu - Upgrades", "Vehicles Menu" and
-// "Vehicles Menu - Repair" (the vehicle being repaired, wherever the repairs were opened from);
-// never behind "Missions Menu", the arsenal or the garage, which show their own.
 //
 // Back: "Status Menu" and "Vehicles Menu" always lead home to "Main Menu", "Missions Menu" to
 // "Status Menu"; every other window goes back to the one shown before it. The back control does
@@ -24,8 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
+#include "game/menu/shell/BackClosablePopups.h"
+#include "game/menu/shell/WindowShown.h"
 
 namespace rg {
 
@@ -34,7 +35,6 @@ class Camera;
 class ClipPlayer;
 class InfoPopUp;
 class ShowcaseCarousel;
-class StatusmenuUpgrades;
 class Text;
 
 class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
@@ -86,9 +86,15 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // --- History: two steps ago, one step ago, now. All start empty.
     Ref<GameObject> pPreviousActiveWindow, previousActiveWindow, currentActiveWindow;
 
-    // --- The showcase (set in the scene): a light, the rifles' holder, the stand, the vehicles' holder.
-    // The holders' children are named by rifle key (each with a "player_weapon" child, the part
-    // that turns) and by vehicle name (its lower case is the vehicle's key).
+    // Sent each time a control or a back step has made a window current, its history, camera and
+    // back control done (the loading screen of a mission start, and updateWindows called alone,
+    // say nothing).
+    Event<const WindowShown&> windowShown;
+
+    // --- The stand (set in the scene, driven by ShowcaseStand): a light, the rifles' holder, the
+    // plinth, the vehicles' holder. The holders' children are named by rifle key (each with a
+    // "player_weapon" child, the part that turns) and by vehicle name (its lower case is the
+    // vehicle's key).
     Ref<GameObject> statusLight, statusWeapons, statusBackground, statusVehicles;
 
     // --- The top bar's back group and its two dividers (set in the scene)
@@ -102,6 +108,9 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
 
     // What turns in the arsenal, the status window, the garage and the vehicles window.
     Ref<GameObject> _activeWArsenal, _activeWStatus, _activeVGarage, _activeVehicle;
+    // Whose turn is being kept: at most one of the four, the one of the current window.
+    enum class KeptTurn { None, Status, Arsenal, Garage, VehicleMenu };
+    KeptTurn keptTurn = KeptTurn::None;
 
     // The arsenal's rifle carousel (WeaponsHowCaseUIRotator) and the garage's vehicle carousel
     // (VehicleShowcaseUIRotator); each registers itself.
@@ -113,6 +122,8 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void missionsButtonPressed();
     void arsenalButtonPressed();
     void weaponUpgradesButtonPressed();
+    // With `showReqPanel`, the upgrades window opens with its requirements panel (from a
+    // mission's requirements); without, as its control opens it.
     void weaponUpgradesButtonPressed(bool showReqPanel);
     void vehiclesButtonPressed();
     void garageButtonPressed();
@@ -128,7 +139,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     // Closes the topmost shown pop-up, or with none shown presses the back control if it is shown.
     void backKeyPressed();
 
-    // --- Confirmation (the missions, arsenal and upgrades windows call these)
+    // --- Confirmation (the missions, arsenal and upgrades windows call these; see Confirmation.h)
     // Shows `popupText` with yes and no; without a no action, no just closes it. The yes action
     // closes the pop-up itself (hideConfirmWindow). Each call replaces the previous actions.
     void showConfirmPopup(std::string popupText, std::function<void()> yesButtonAction,
@@ -139,20 +150,14 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
     void hideConfirmWindow();
     void noButtonAct();
 
-    // --- Starting a mission: every start from the menu comes through here
+    // --- Starting a mission: every start from the menu comes through here (MissionStart.h)
     // Starts the selected mission in `scene`, or, when `scene` is empty, in the scene its level
-    // key names (loadCurrentlySelectedLevel). Nothing is spent and the player stays where they
-    // are when the mission has no record, when that scene does not exist (logged, and the message
-    // pop-up says so) or when energy is short (the energy prompt opens). Otherwise its energy is
-    // spent once (GlobalGameController::spendMissionEnergy), the start jingle plays, the top bar
-    // goes and the loading screen becomes the window; the scene is loaded kLoadingScreenSeconds of
-    // real time later, so the loading screen is read, and stays on the screen while the mission
-    // builds. False when the mission did not start.
+    // key names. False, with nothing spent, when it did not start.
     bool startSelectedMission(std::string_view scene = {});
     // The requirements pop-up's start control: the mission in its own scene.
     void startButtonPressedFromRecPop();
 
-    // --- Rewarded videos
+    // --- Rewarded videos (RewardedVideo.h)
     // Plays a rewarded video when one is ready (true), else says "SORRY" / "No Ads Available".
     // The caller pays the reward at once: the game never waits for a video to end.
     bool playRewardedVideo();
@@ -162,7 +167,7 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
 
     // --- The rest
     // The game's page in the app store; where it opens beside the game (a desktop's browser) or
-    // cannot be opened, the message pop-up says so.
+    // cannot be opened, the message pop-up says so (MenuStorePage.h).
     void trophiesButtonPressed();
     void optionsButtonPressed();  // shows or hides the options
     void dailyRewardButtonPressed();
@@ -174,50 +179,33 @@ class MainMenuUINavigator : public ExpiringSingleton<MainMenuUINavigator> {
 
     // --- State
     const std::string& currentWindowName() const;  // empty when there is none
-    bool tracksStatus() const { return _statusActive; }
-    bool tracksArsenal() const { return _arsenalActive; }
-    bool tracksGarage() const { return _garageActive; }
-    bool tracksVehicleMenu() const { return _vehicleMenuActive; }
+    bool tracksStatus() const { return keptTurn == KeptTurn::Status; }
+    bool tracksArsenal() const { return keptTurn == KeptTurn::Arsenal; }
+    bool tracksGarage() const { return keptTurn == KeptTurn::Garage; }
+    bool tracksVehicleMenu() const { return keptTurn == KeptTurn::VehicleMenu; }
     float defaultFieldOfView() const { return defaultFov; }
 
     void start() override;
-    void update() override;
     std::string describe() const override;
 
   protected:
     void onSingletonAwake() override;
 
   private:
-    void ShowEquippedWeapon(bool activate);
-    void ShowEquippedVehicle(bool activate);
-    void DeactivateUnused();
-    void CorrectMenuBackButton();
+    // Makes `window` current and says so.
+    void show(GameObject* window, WindowStep step = WindowStep::Control);
     void TopBarBackStatus(bool state);
     bool IsInGame() const;
     void checkAndShowOrSetLevelUp();
     void fitCamera();
-    void showRifleStand();  // the light, the stand and the rifles' holder
     void rewardedVideoForMoney();
-    void track(bool& flag);    // sets that showcase flag and clears the other three
-    void showArsenalRifles();  // the arsenal's own rifles in place of the stand, at the kept angle
-    StatusmenuUpgrades* upgradesWindow() const;  // the upgrades window's root, if it has one
-    // The upgrade showcase takes the camera to the rifle and the first upgrade button is pressed.
-    void focusUpgradeShowcase();
-    void showGarageVehicles();  // the garage's own vehicles in place of the stand, at the kept angle
-    Routine loadMissionAfterTheLoadingScreen(std::string scene);
-    void loadMission(std::string scene);
 
-    struct ClosablePopup {
-        Ref<GameObject> popup;
-        std::function<void()> close;
-    };
-    std::vector<ClosablePopup> backClosablePopups;  // bottom to top
+    BackClosablePopups backClosablePopups;
 
     bool clickedBack = false;          // a back step is being carried out
     Ref<ClipPlayer> mainCamPanoramic;  // the main camera's panoramic glide
     Ref<Camera> mainCamera;
     float defaultFov = 60.0f;  // the main camera's field of view at creation
-    bool _statusActive = false, _arsenalActive = false, _garageActive = false, _vehicleMenuActive = false;
 };
 
 }  // namespace rg

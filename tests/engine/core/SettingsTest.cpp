@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
@@ -169,18 +170,33 @@ TEST_F(SettingsTest, KeyCountIsBounded) {
     EXPECT_TRUE(settings.setInt("k0", 2));  // replacing is always allowed
 }
 
+// Written on the spot, the setter answers the failure; through a file writer (off the frame) it
+// answers once the bytes are handed over, and the failure is logged when the writer delivers it.
 TEST_F(SettingsTest, FailedWriteIsReportedAndKeptInMemory) {
-    Settings settings = Settings::open(file);
-    settings.setInt("music", 1);
-    setAtomicWriteFaultForTesting([](AtomicWriteStep step) { return step == AtomicWriteStep::Write ? ENOSPC : 0; });
-    log::LogCapture capture;
-    EXPECT_FALSE(settings.setInt("music", 0));
-    EXPECT_EQ(settings.getInt("music"), 0);
-    EXPECT_TRUE(capture.contains("Settings not saved"));
-    EXPECT_EQ(Settings::open(file).getInt("music"), 1);
-    setAtomicWriteFaultForTesting({});
-    EXPECT_TRUE(settings.save());
-    EXPECT_EQ(Settings::open(file).getInt("music"), 0);
+    BackgroundFileWriter writer;
+    struct Case {
+        const char* what;
+        BackgroundFileWriter* writer;
+        bool answer;  // what the failing setter returns
+    };
+    for (const Case& c : {Case{"on the spot", nullptr, false}, Case{"through a writer", &writer, true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        Settings settings = Settings::open(file, c.writer);
+        settings.setInt("music", 1);
+        writer.flush();
+        setAtomicWriteFaultForTesting([](AtomicWriteStep step) { return step == AtomicWriteStep::Write ? ENOSPC : 0; });
+        log::LogCapture capture;
+        EXPECT_EQ(settings.setInt("music", 0), c.answer);
+        EXPECT_EQ(settings.getInt("music"), 0);
+        writer.flush();
+        setAtomicWriteFaultForTesting({});
+        EXPECT_TRUE(capture.contains("Settings not saved"));
+        EXPECT_EQ(Settings::open(file).getInt("music"), 1);
+        EXPECT_TRUE(settings.save());
+        writer.flush();
+        EXPECT_EQ(Settings::open(file).getInt("music"), 0);
+    }
 }
 
 TEST_F(SettingsTest, InstanceCanBePointedAtAnotherFile) {

@@ -39,6 +39,7 @@ class NavAgents : public ::testing::Test {
     void SetUp() override {
         run.registerScene("Level", 0, buildLevel);
         run.loadScene("Level");
+        run.step();  // the level's first frame puts its mesh in use
     }
     NavMeshAgent& raptor(const char* name, glm::vec3 at) {
         GameObject& o = createGameObject(name);
@@ -211,6 +212,7 @@ TEST(NavMeshBake, ALayoutBakedBeforeInTheRunIsReusedAndAnotherIsBakedAnew) {
     });
     const auto meshAfterLoading = [&] {
         run.loadScene("Level");
+        run.step();
         return NavWorld::of(run.engine()).navMesh();
     };
     const NavMesh* first = meshAfterLoading();
@@ -234,6 +236,36 @@ TEST(NavMeshBake, ALayoutBakedBeforeInTheRunIsReusedAndAnotherIsBakedAnew) {
     EXPECT_NE(meshAfterLoading(), nullptr) << "the dropped layout bakes again";
 }
 
+// The first bake runs beside the rest of the load: after the build the surface is still baking,
+// no mesh is in use and the dump says so; the level's first frame, before any agent steps, puts
+// the mesh in use and places the agents the level was built with. A level unloaded while it
+// bakes waits for its thread as it goes.
+TEST(NavMeshBake, TheFirstBakeRunsOffTheLoadAndIsInUseFromTheLevelsFirstFrame) {
+    HeadlessRunner run;
+    run.registerScene("Level", 0, [](Scene& scene) {
+        buildLevel(scene);
+        GameObject& raptor = createGameObject("Raptor");
+        raptor.transform().setPosition({-8, 0, 0});
+        raptor.addComponent<NavMeshAgent>();
+    });
+    run.loadScene("Level");
+    run.loadScene("Level");  // the first load goes while its bake runs
+    const NavMeshSurface& surface = *run.find("Level")->getComponent<NavMeshSurface>();
+    const NavMeshAgent& agent = *run.find("Raptor")->getComponent<NavMeshAgent>();
+    EXPECT_TRUE(surface.baking());
+    EXPECT_EQ(NavWorld::of(run.engine()).navMesh(), nullptr);
+    EXPECT_EQ(surface.describe(), "area=40x40 polygons=0 baking");
+    EXPECT_FALSE(agent.isOnNavMesh());
+
+    run.step();
+    EXPECT_FALSE(surface.baking());
+    ASSERT_NE(surface.navMesh(), nullptr);
+    EXPECT_EQ(NavWorld::of(run.engine()).navMesh(), surface.navMesh());
+    EXPECT_EQ(surface.describe(), "area=40x40 polygons=" + std::to_string(surface.navMesh()->polygonCount()));
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_EQ(run.engine().context<NavMeshCache>().size(), 1u) << "the finished bake is kept for the layout";
+}
+
 TEST(NavMeshBake, NothingWalkableInTheAreaIsReportedAndLeavesNoMesh) {
     HeadlessRunner run;
     log::LogCapture log;
@@ -244,6 +276,7 @@ TEST(NavMeshBake, NothingWalkableInTheAreaIsReportedAndLeavesNoMesh) {
         createGameObject("Level").addComponent<NavMeshSurface>(glm::vec3(20, 10, 20));
     });
     run.loadScene("Bare");
+    run.step();
     EXPECT_EQ(NavWorld::of(run.engine()).navMesh(), nullptr);
     EXPECT_TRUE(log.contains("navigation mesh of 'Level' not baked: nothing walkable"));
 }

@@ -1,7 +1,8 @@
 // What the autoplay player buys with its money, over a small shop of two rifles: the steps the
 // next mission asks for first (cheapest first, or saved for), then the most damage for the money
 // among steps and harder-hitting rifles (a rifle only once its needed steps are covered too), and
-// an owned harder-hitting rifle equipped before anything is bought.
+// an owned harder-hitting rifle equipped before anything is bought. Once driving missions are
+// open, a low vehicle is repaired and a sturdier vehicle equipped or bought, after the asked steps.
 #include "game/autoplay/SpendingPlan.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,68 @@ TEST(SpendingPlan, KeepsTheMoneyWhenNothingAddsDamage) {
     EXPECT_EQ(decision.kind, SpendKind::Nothing);
     EXPECT_EQ(decision.why, "nothing left that adds damage");
 }
+
+// The garage beside the small shop: the pickup owned and equipped.
+ShopState shopWithGarage() {
+    ShopState shop = smallShop();
+    shop.equippedVehicle = "pickup";
+    shop.vehicles = {{"taxi", 10000, 110, false}, {"pickup", 5000, 140, true}, {"suv", 14000, 170, false},
+                     {"copcar", 45000, 200, false}};
+    return shop;
+}
+
+struct VehicleCase {
+    const char* name;
+    bool drivingOpen;
+    std::int64_t money;
+    std::int32_t health;
+    WeaponStats required;
+    bool suvOwned;
+    SpendKind kind;
+    const char* vehicle;  // for a vehicle decision
+    std::int32_t price;
+    const char* why;
+};
+
+class VehicleSpendingTest : public ::testing::TestWithParam<VehicleCase> {};
+
+TEST_P(VehicleSpendingTest, ChoosesThePurchase) {
+    const VehicleCase& c = GetParam();
+    ShopState shop = shopWithGarage();
+    shop.drivingOpen = c.drivingOpen;
+    shop.money = c.money;
+    shop.vehicleHealth = c.health;
+    shop.required = c.required;
+    shop.vehicles[2].owned = c.suvOwned;
+    const SpendDecision decision = planSpending(shop);
+    EXPECT_EQ(decision.kind, c.kind) << decision.why;
+    EXPECT_NE(decision.why.find(c.why), std::string::npos) << decision.why;
+    EXPECT_EQ(decision.vehicle, c.vehicle);
+    EXPECT_EQ(decision.price, c.price);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, VehicleSpendingTest,
+    ::testing::Values(
+        VehicleCase{"NoDrivingYetNoRepairNorVehicle", false, 50000, 10, {}, false, SpendKind::Upgrade, "", 100,
+                    "most damage for the money"},
+        VehicleCase{"LowHealthRepaired", true, 2000, 30, {}, false, SpendKind::Repair, "pickup", 1050,
+                    "health is down to 30"},
+        VehicleCase{"RepairTooDearTheRifleStepInstead", true, 500, 30, {}, false, SpendKind::Upgrade, "", 100,
+                    "most damage for the money"},
+        VehicleCase{"HealthNotLowNoRepair", true, 1200, 60, {}, false, SpendKind::Upgrade, "", 100,
+                    "most damage for the money"},
+        VehicleCase{"OwnedSturdierVehicleEquipped", true, 100, 100, {}, true, SpendKind::EquipVehicle, "suv", 0,
+                    "it owns the suv"},
+        VehicleCase{"SturdiestAffordableBought", true, 15000, 100, {}, false, SpendKind::Vehicle, "suv", 14000,
+                    "sturdiest the money (15000) covers"},
+        VehicleCase{"RicherBuysTheSturdiest", true, 50000, 100, {}, false, SpendKind::Vehicle, "copcar", 45000,
+                    "the copcar (durability 200"},
+        VehicleCase{"WeakerVehicleNeverBought", true, 12000, 100, {}, false, SpendKind::Upgrade, "", 100,
+                    "most damage for the money"},
+        VehicleCase{"AskedStepsComeBeforeTheRepair", true, 2000, 10, stats(110.0f), false, SpendKind::Upgrade, "", 100,
+                    "next mission asks"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rg

@@ -98,7 +98,10 @@ inline plist::Value wave(int raptors, int triceratops = 0, int rexes = 0) {
 inline plist::Value wavePlan(int fromMission, int poachers, std::initializer_list<plist::Value> waves) {
     return table({{"fromMission", fromMission},
                   {"poachers", poachers},
+                  {"raptorHealth", 100},
+                  {"rexHealth", 1000},
                   {"spawnSeconds", "2.5"},
+                  {"triceratopsHealth", 320},
                   {"waves", std::make_shared<plist::List>(waves)}});
 }
 

@@ -2,16 +2,21 @@
 // accessors and weapon state over a small static data and save.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "../../engine/core/TempFolder.h"
 #include "DataFixtures.h"
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
@@ -189,6 +194,52 @@ TEST_F(DataService, CurrencySettersChangeTheTableAndSavingWritesBothCopies) {
     EXPECT_EQ(*disk->at("powerups").table()->at("slowmo").integer(), 1);
     EXPECT_EQ(TempFolder::read(saves / "GameStateData.plist.bak"), TempFolder::read(livePath()));
     EXPECT_EQ(data.getCurrentEnergy(), 8);
+}
+
+// The disk hangs on the first sync while the game saves twenty times and changes a setting as
+// often: no save waits for it, and once it answers the files hold the last of each.
+TEST_F(DataService, ABurstOfSavesWaitsForNoDiskAndLandsTheLastState) {
+    GlobalDataHandler& data = loaded();
+    Settings& settings = Settings::instance();
+    ASSERT_EQ(settings.file(), saves / Settings::kFileName);
+    std::mutex mutex;
+    std::condition_variable answer;
+    bool diskAnswers = false;
+    int syncsHeld = 0;
+    int syncsOnTheFrame = 0;
+    const std::thread::id frameThread = std::this_thread::get_id();
+    setAtomicWriteFaultForTesting([&](AtomicWriteStep step) {
+        std::unique_lock lock(mutex);
+        if (step != AtomicWriteStep::SyncFile) return 0;
+        if (std::this_thread::get_id() == frameThread) {
+            ++syncsOnTheFrame;
+        } else if (!diskAnswers) {
+            ++syncsHeld;
+            answer.notify_all();
+            answer.wait(lock, [&] { return diskAnswers; });
+        }
+        return 0;
+    });
+    for (int i = 1; i <= 20; ++i) {
+        data.setCurrentMoney(i * 100);
+        EXPECT_TRUE(data.saveGameState());
+        EXPECT_TRUE(settings.setInt("sensitivity", i));
+    }
+    {
+        std::unique_lock lock(mutex);
+        answer.wait(lock, [&] { return syncsHeld > 0; });
+        EXPECT_EQ(syncsHeld, 1);
+        EXPECT_EQ(syncsOnTheFrame, 0) << "the writer waits on the disk, not the frame";
+        diskAnswers = true;
+    }
+    answer.notify_all();
+    runner->engine().fileWriter().flush();
+    setAtomicWriteFaultForTesting({});
+
+    EXPECT_EQ(*liveOnDisk()->at("money").integer(), 2000);
+    EXPECT_EQ(TempFolder::read(saves / "GameStateData.plist.bak"), TempFolder::read(livePath()));
+    EXPECT_EQ(Settings::open(saves / Settings::kFileName).getInt("sensitivity"), 20);
+    EXPECT_FALSE(data.savesFailing());
 }
 
 TEST_F(DataService, WritingAccessorsRewriteTheFile) {

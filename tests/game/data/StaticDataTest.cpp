@@ -77,7 +77,12 @@ TEST(StaticDataBuild, CountsOnlyTheRegionAndTypeAsked) {
 }
 
 TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
-    const StaticData data = built(testing::staticRoot());
+    plist::TablePtr root = testing::staticRoot();
+    const plist::TablePtr laterPlan = root->at("Waves").table()->at("standard").list()->at(1).table();
+    laterPlan->insert_or_assign("raptorHealth", 140);
+    laterPlan->insert_or_assign("triceratopsHealth", 450);
+    laterPlan->insert_or_assign("rexHealth", 1600);
+    const StaticData data = built(root);
     struct Case {
         const char* type;
         int number;
@@ -87,10 +92,10 @@ TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
                           {"boss", 7, 1},     {"standard", 0, 0}, {"driving", 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.number));
-        const auto plan = data.getWavePlan(c.type, c.number);
+        const auto plan = data.getWavePlan(c.type, 1, c.number);
         EXPECT_EQ(plan ? plan->fromMission : 0, c.plan);
     }
-    const auto later = data.getWavePlan("standard", 5);
+    const auto later = data.getWavePlan("standard", 1, 5);
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->poachers, 2);
     EXPECT_FLOAT_EQ(later->timeBetweenEnemies, 2.5f);
@@ -98,8 +103,52 @@ TEST(WavePlans, AMissionTakesThePlanOfTheHighestFirstMissionNotAboveItsNumber) {
     EXPECT_EQ(later->waves[0].raptors, 2);
     EXPECT_EQ(later->waves[0].triceratops, 1);
     EXPECT_EQ(later->waves[1].rexes, 1);
+    EXPECT_EQ(later->health.raptor, 140);
+    EXPECT_EQ(later->health.triceratops, 450);
+    EXPECT_EQ(later->health.rex, 1600);
     EXPECT_EQ(later->largestWave(), 5);
     EXPECT_EQ(later->totalDinosaurs(), 8);
+}
+
+// Region 2's standard missions have plans of their own; the boss missions of every region share
+// theirs.
+TEST(WavePlans, ARegionWithPlansOfItsOwnPlaysThemTheOthersShareTheCommonOnes) {
+    plist::TablePtr root = testing::staticRoot();
+    const plist::ListPtr standard = root->at("Waves").table()->at("standard").list();
+    for (const int from : {1, 4}) {
+        plist::Value plan = testing::wavePlan(from, 0, {testing::wave(from + 5)});
+        plan.table()->insert_or_assign("region", 2);
+        standard->push_back(plan);
+    }
+    const StaticData data = built(root);
+    struct Case {
+        const char* type;
+        int region, number;
+        int plan;     // its fromMission
+        int planFor;  // its region, 0 for every region
+    };
+    const Case cases[] = {{"standard", 1, 3, 3, 0}, {"standard", 2, 1, 1, 2}, {"standard", 2, 3, 1, 2},
+                          {"standard", 2, 9, 4, 2}, {"standard", 3, 2, 1, 0}, {"boss", 2, 1, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.region) + "-" + std::to_string(c.number));
+        const auto plan = data.getWavePlan(c.type, c.region, c.number);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->fromMission, c.plan);
+        EXPECT_EQ(plan->region, c.planFor);
+    }
+    EXPECT_EQ(data.getWavePlan("standard", 2, 9)->waves.front().raptors, 9);
+
+    // Region 2's own plans must start from mission 1 too, and a region without plans of its own
+    // needs the common ones.
+    standard->at(2).table()->insert_or_assign("fromMission", 2);
+    EXPECT_EQ(buildError(root), "StaticData.plist, Waves/standard[2], key \"fromMission\": the first plan of a "
+                                "type is for the missions from 1");
+    plist::TablePtr regionOnly = testing::staticRoot();
+    plist::Value plan = testing::wavePlan(1, 0, {testing::wave(1, 0, 1)});
+    plan.table()->insert_or_assign("region", 2);
+    regionOnly->at("Waves").table()->insert_or_assign("boss", list({plan}));
+    EXPECT_EQ(buildError(regionOnly),
+              "StaticData.plist, Waves, key \"boss\": no wave plan for the missions of this type (1-boss-1 is one)");
 }
 
 TEST(WavePlans, AFaultNamesThePlanAndItsKey) {
@@ -138,6 +187,14 @@ TEST(WavePlans, AFaultNamesThePlanAndItsKey) {
          "StaticData.plist, Waves/standard[1], key \"waves\": should hold 1..12 waves, holds 0"},
         {"too many poachers", [&](plist::Table& root) { laterPlan(root)->insert_or_assign("poachers", 13); },
          "StaticData.plist, Waves/standard[1], key \"poachers\": 13 is outside 0..12"},
+        {"a dinosaur with no health",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("raptorHealth", 0); },
+         "StaticData.plist, Waves/standard[1], key \"raptorHealth\": 0 is outside 1..100000"},
+        {"a dinosaur health beyond the largest",
+         [&](plist::Table& root) { laterPlan(root)->insert_or_assign("rexHealth", 100001); },
+         "StaticData.plist, Waves/standard[1], key \"rexHealth\": 100001 is outside 1..100000"},
+        {"a dinosaur health missing", [&](plist::Table& root) { laterPlan(root)->erase("triceratopsHealth"); },
+         "StaticData.plist, Waves/standard[1], key \"triceratopsHealth\": missing; expected an integer"},
         {"no time between dinosaurs",
          [&](plist::Table& root) { laterPlan(root)->insert_or_assign("spawnSeconds", "0"); },
          "StaticData.plist, Waves/standard[1], key \"spawnSeconds\": should be above 0 seconds"},

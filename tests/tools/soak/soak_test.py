@@ -162,5 +162,31 @@ class SoakChecks(unittest.TestCase):
                       "purchases checked 0", result.stdout)
 
 
+class EarlierRunsWrites(unittest.TestCase):
+    """A write left by an earlier, killed run must be gone once a run has started up; a run killed
+    before its start-up got that far is not blamed for it."""
+
+    def test_only_a_run_that_started_up_is_blamed_for_an_earlier_runs_write(self):
+        import importlib.machinery
+        import importlib.util
+        loader = importlib.machinery.SourceFileLoader("soak", str(ROOT / "tools" / "soak"))
+        spec = importlib.util.spec_from_loader("soak", loader)
+        soak = importlib.util.module_from_spec(spec)
+        loader.exec_module(soak)
+        cases = [  # what the run's log holds, whether it was killed, whether it fails
+            ("", True, False),
+            (soak.STARTED_UP + "/tmp/x/GameStateData.plist\n", True, True),
+            ("", False, True),
+        ]
+        with tempfile.TemporaryDirectory(prefix="railguard-soak-test-") as folder:
+            # 4194305 is above the largest process id Linux hands out, so no such process runs.
+            (Path(folder) / ".GameStateData.plist.tmp-4194305-0").write_text("x")
+            for log, killed, fails in cases:
+                with self.subTest(log=log, killed=killed):
+                    run = soak.Run(number=2, seed=1, pid=os.getpid(), killed=killed, log=log)
+                    soak.check_aside_and_leftovers(run, Path(folder), soak.Progress(), soak.Progress())
+                    self.assertEqual(bool(run.faults), fails, run.faults)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """tools/validate_content.py against the shipped content with one value spoilt at a time: each
-reward, price or energy cost outside its range, and each weather the game does not have, is
+reward, price, energy cost or dinosaur health outside its range, and each weather the game does not have, is
 refused, naming the file, the record and the key."""
 
 import plistlib
@@ -19,6 +19,10 @@ def first_mission(data):
     return data["Levels"]["allLevels"][0]["standard"][0]
 
 
+def first_standard_plan(data):
+    return data["Waves"]["standard"][0]
+
+
 class AmountRanges(unittest.TestCase):
     CASES = [
         # what, spoil, where (the record), problem
@@ -34,6 +38,14 @@ class AmountRanges(unittest.TestCase):
          "Cars/allCars[0]", '"price" 10000000 is outside 0..9999999'),
         ("a negative rifle gold price", lambda d: d["Weapons"]["allWeapons"][0].update(priceGold=-1),
          "allWeapons[0] (M24)", '"priceGold" -1 is outside 0..9999999'),
+        ("a dinosaur with no health", lambda d: first_standard_plan(d).update(raptorHealth=0),
+         "Waves/standard[0]", '"raptorHealth" 0 is outside 1..100000'),
+        ("a dinosaur health beyond the largest", lambda d: first_standard_plan(d).update(rexHealth=100_001),
+         "Waves/standard[0]", '"rexHealth" 100001 is outside 1..100000'),
+        ("a dinosaur health missing", lambda d: first_standard_plan(d).pop("triceratopsHealth"),
+         "Waves/standard[0]", '"triceratopsHealth"'),
+        ("boss plans for region 2 only", lambda d: [plan.update(region=2) for plan in d["Waves"]["boss"]],
+         "Waves", 'no wave plan for the "boss" missions of region 1 (1-boss-1)'),
         ("a weather the game does not have", lambda d: first_mission(d).update(weather="storm"),
          "(1-standard-1)", '"weather" "storm" is not one of clear, rain, mist'),
         ("a weather in capitals", lambda d: first_mission(d).update(weather="Rain"),

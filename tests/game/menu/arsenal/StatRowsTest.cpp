@@ -7,7 +7,7 @@
 #include "game/data/WeaponStats.h"
 #include "game/menu/arsenal/ArsenalFeaturesPanel.h"
 #include "game/menu/arsenal/StatRows.h"
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
 
 namespace rg {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/menu/arsenal/GunValues.h"
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 #include "game/world/Palette.h"
 #include "tests/game/menu/arsenal/ArsenalFixture.h"
 
@@ -92,6 +92,25 @@ TEST_P(Requirements, ShowTheRowsAskedForWithATickWhereTheRifleMeetsThem) {
         EXPECT_EQ(get<Image>(cell + "/Warning").color(),
                   c.mandatory ? palette::dangerRed : palette::warningYellow);
     }
+}
+
+// Only a mission's requirements open the window with its panel; its own control opens it without,
+// and coming back to it leaves the panel as it was.
+TEST_F(Requirements, ThePanelShowsOnlyWhenAMissionsRequirementsOpenTheWindow) {
+    openMenu();
+    auto mission = std::make_shared<LevelModel>();
+    mission->myStats.damage = 350;
+    game().selectedLevel = mission;
+    nav().playButtonPressed();
+    nav().weaponUpgradesButtonPressed(true);
+    EXPECT_TRUE(shown(panel()));
+    nav().arsenalButtonPressed();
+    nav().topBarBackButtonPressed();
+    ASSERT_EQ(nav().currentWindowName(), MainMenuUINavigator::kStatusUpgrades);
+    EXPECT_TRUE(shown(panel())) << "back in the window, the panel stays";
+    nav().topBarBackButtonPressed();
+    nav().weaponUpgradesButtonPressed();
+    EXPECT_FALSE(shown(panel())) << "the window's own control opens it without";
 }
 
 INSTANTIATE_TEST_SUITE_P(

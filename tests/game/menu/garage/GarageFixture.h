@@ -1,4 +1,4 @@
-// GarageFixture: the menu's small scene (MenuFixture) with a garage in it, built as the menu builds
+// GarageFixture: the menu's small scene (MenuWithStand) with a garage in it, built as the menu builds
 // its own: the carousel of the seven vehicles, the snapping list of their buttons (300 px apart,
 // so the list's panel at -300 x i centres button i) with their owned marks, the statistics, the
 // buy and equip controls, and the repair window's price and mark.
@@ -19,11 +19,11 @@
 #include "game/menu/garage/VehiclesMenuGarage.h"
 #include "game/menu/garage/VehiclesMenuGarageScrollPanelButtons.h"
 #include "game/menu/shell/ScrollRectSnap_CS.h"
-#include "tests/game/menu/shell/MenuFixture.h"
+#include "tests/game/menu/arsenal/MenuWithStand.h"
 
 namespace rg::testing {
 
-class GarageFixture : public MenuFixture {
+class GarageFixture : public MenuWithStand {
   protected:
     static constexpr float kSpacing = 300.0f;
     static inline const std::string kGarage = "Canvas/Vehicles Menu - Garage";

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "engine/core/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "tests/game/menu/garage/GarageFixture.h"
 
@@ -104,28 +103,6 @@ TEST_F(Selection, TheOwnedMarksFollowWhatIsOwned) {
     game().buyCar("taxi");
     list().changeSelectedCar("taxi");
     EXPECT_TRUE(marked("taxi"));
-}
-
-TEST_F(Selection, ACarouselPositionOutsideTheSevenNamesNoVehicle) {
-    openGarage();
-    for (int index : {7, -1}) {
-        log::LogCapture log;
-        carousel().currentButtonIndex = index;
-        EXPECT_EQ(carousel().GetSetGarageLastVehicleName(), "");
-        EXPECT_TRUE(log.contains("NO WEAPON FOUND")) << index;
-    }
-}
-
-TEST_F(Selection, TheMenuKeepsTheAngleOfTheVehicleAtTheCarouselsFront) {
-    buildGarage();
-    nav().garageButtonPressed();  // the carousel's first showing registers it with the menu
-    EXPECT_EQ(nav().vhRotator.get(), &carousel());
-    carousel().currentButtonIndex = 3;
-    nav().globalYrotVehicle = 75.0f;
-    nav().garageButtonPressed();
-    GameObject& taxi = object("VH_HOLDER/Taxi");
-    EXPECT_EQ(nav()._activeVGarage.get(), &taxi);
-    EXPECT_NEAR(taxi.transform().localEulerAngles().y, 75.0f, 0.01f);
 }
 
 TEST_F(Selection, TheCarouselStandsOnlyWhileTheGarageIsOpen) {

@@ -20,7 +20,7 @@
 #include "game/menu/missions/MissionsMenuUI.h"
 #include "game/menu/missions/missionMenuRegionUI.h"
 #include "game/menu/missions/missionRecommendations.h"
-#include "tests/game/menu/shell/MenuFixture.h"
+#include "tests/game/menu/arsenal/MenuWithStand.h"
 
 namespace rg::testing {
 
@@ -38,10 +38,10 @@ inline std::array<Ref<RequirementsCell>, 6> addTestCells(GameObject& parent) {
     return cells;
 }
 
-class MissionsFixture : public MenuFixture {
+class MissionsFixture : public MenuWithStand {
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        MenuWithStand::SetUp();
         runner->registerScene("DinoIsland", 40, [](Scene&) {});
     }
 
@@ -90,6 +90,7 @@ class MissionsFixture : public MenuFixture {
 
   private:
     void extendMenu() override {
+        MenuWithStand::extendMenu();
         GameObject& canvas = *GameObject::findByName("Canvas");
         MainMenuUINavigator& n = *GameObject::findByName("Navigator")->getComponent<MainMenuUINavigator>();
         GameObject& windowObject = *n.missionsMenu;

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/data/LevelModel.h"
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
 #include "game/menu/missions/missionRecommendations.h"
 #include "tests/game/menu/missions/MissionsFixture.h"
 

@@ -1,10 +1,13 @@
 // The main menu's window state machine on a small menu scene: where back leads, the camera of
-// each window, the equipped rifle and vehicle on the stand and their kept angle, the level-up
-// announcement, the rewarded video, the confirmation pop-up and the mission hand-over.
+// each window, the level-up announcement, the rewarded video, the confirmation pop-up and the
+// mission hand-over. (The stand behind the windows is tested with the arsenal.)
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "MenuFixture.h"
 #include "engine/core/Settings.h"
@@ -67,6 +70,46 @@ TEST_F(Navigator, BackWalksTheHistoryAndTheFixedParents) {
     }
 }
 
+// What the windows' followers (the stand, the showcases, the upgrades window) are told.
+TEST_F(Navigator, EachWindowShownIsAnnouncedWithHowItWasReached) {
+    struct Step {
+        std::function<void(MainMenuUINavigator&)> op;
+        std::string window, left;
+        WindowStep step;
+    };
+    const std::vector<Step> steps = {
+        {[](MainMenuUINavigator& n) { n.playButtonPressed(); }, "Status Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.weaponUpgradesButtonPressed(true); }, "Status Menu - Upgrades", "",
+         WindowStep::Requirements},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Status Menu", "Status Menu - Upgrades",
+         WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.missionsButtonPressed(); }, "Missions Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Status Menu", "Missions Menu",
+         WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.topBarBackButtonPressed(); }, "Main Menu", "Status Menu", WindowStep::Back},
+        {[](MainMenuUINavigator& n) { n.vehiclesButtonPressed(); }, "Vehicles Menu", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.garageButtonPressed(); }, "Vehicles Menu - Garage", "", WindowStep::Control},
+        {[](MainMenuUINavigator& n) { n.repairButtonPressed(); }, "Vehicles Menu - Repair", "", WindowStep::Control},
+    };
+    openMenu();
+    std::vector<std::string> heard;
+    nav().windowShown.add([&heard](const WindowShown& shown) {
+        heard.push_back(fmt::format("{} {} {}", shown.window, int(shown.step), shown.left));
+    });
+    for (const Step& step : steps) {
+        heard.clear();
+        step.op(nav());
+        EXPECT_EQ(heard, std::vector<std::string>{fmt::format("{} {} {}", step.window, int(step.step), step.left)});
+    }
+    nav().topBarBackButtonPressed();
+    nav().topBarBackButtonPressed();
+    nav().topBarBackButtonPressed();
+    ASSERT_EQ(current(), "Main Menu");
+    heard.clear();
+    nav().topBarBackButtonPressed();
+    EXPECT_TRUE(heard.empty()) << "back in the main menu goes nowhere";
+}
+
 TEST_F(Navigator, MissionsOpenedByTheEndMenuGoBackToTheStatusWindow) {
     openMenu([] { GlobalGameController::Instance().openToMainMenu = true; });
     EXPECT_EQ(current(), "Missions Menu");
@@ -125,77 +168,6 @@ TEST_F(Navigator, TheBackKeyPressesTheBackControlOnlyWhileItIsShown) {
     object("Canvas/Top Bar").setActive(false);
     backAction().invoke();
     EXPECT_EQ(current(), "Status Menu") << "a hidden bar has no back control to press";
-}
-
-TEST_F(Navigator, TheStandShowsTheEquippedRifleByItsExactKey) {
-    openMenu();
-    nav().playButtonPressed();
-    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
-    EXPECT_FALSE(shown("Showcase/Status Weapons/m24")) << "rifle keys match case and all";
-    EXPECT_FALSE(shown("Showcase/Status Weapons/QBU-88"));
-    EXPECT_TRUE(shown("Showcase/Status Light"));
-    EXPECT_TRUE(shown("Showcase/Status Background"));
-    EXPECT_FALSE(shown("Showcase/Status Vehicles"));
-    EXPECT_EQ(nav()._activeWStatus.get(), &object("Showcase/Status Weapons/M24/player_weapon"));
-
-    nav().arsenalButtonPressed();
-    EXPECT_FALSE(shown("Showcase/Status Weapons")) << "the arsenal shows its own rifles";
-    EXPECT_FALSE(shown("Showcase/Status Background"));
-    EXPECT_TRUE(nav().tracksArsenal());
-    EXPECT_FALSE(nav().tracksStatus());
-
-    nav().weaponUpgradesButtonPressed();
-    EXPECT_TRUE(nav().statusWeapons->find("M24")->activeInHierarchy());
-    EXPECT_EQ(nav().statusWeapons->parent(), nullptr) << "the camera goes round the rifles in the upgrades";
-    nav().topBarBackButtonPressed();
-    ASSERT_EQ(current(), "Status Menu - Arsenal");
-    EXPECT_FALSE(shown("Showcase/Status Weapons"));
-    EXPECT_FALSE(shown("Showcase/Status Vehicles")) << "no vehicle in the rifle shop";
-    EXPECT_FALSE(shown("Showcase/Status Background"));
-
-    nav().topBarBackButtonPressed();
-    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
-    EXPECT_FALSE(shown("Showcase/Status Vehicles"));
-    EXPECT_TRUE(nav().tracksStatus());
-    nav().missionsButtonPressed();
-    runner->step();
-    EXPECT_FALSE(shown("Showcase/Status Weapons")) << "nothing stands behind the missions";
-    EXPECT_FALSE(shown("Showcase/Status Background"));
-    nav().topBarBackButtonPressed();
-    EXPECT_TRUE(shown("Showcase/Status Weapons/M24"));
-    nav().topBarBackButtonPressed();
-    EXPECT_FALSE(shown("Showcase/Status Weapons")) << "nothing stands behind the main menu";
-}
-
-TEST_F(Navigator, TheStandShowsTheEquippedVehicleWhoseNameInLowerCaseIsItsKey) {
-    openMenu([] { GlobalGameController::Instance().equipThisCar("sedan"); });
-    nav().vehiclesButtonPressed();
-    EXPECT_TRUE(shown("Showcase/Status Vehicles/Sedan"));
-    EXPECT_FALSE(shown("Showcase/Status Vehicles/Pickup"));
-    EXPECT_FALSE(shown("Showcase/Status Weapons"));
-    EXPECT_EQ(nav()._activeVehicle.get(), &object("Showcase/Status Vehicles/Sedan"));
-    EXPECT_TRUE(nav().tracksVehicleMenu());
-}
-
-TEST_F(Navigator, ARifleTurnedInOneWindowFacesTheSameWayInTheNext) {
-    openMenu();
-    nav().playButtonPressed();
-    Transform& rifle = object("Showcase/Status Weapons/M24/player_weapon").transform();
-    rifle.setLocalEulerAngles({10.0f, 40.0f, 0.0f});
-    runner->step();
-    EXPECT_NEAR(nav().globalYRotWeapon, 40.0f, 1e-3f);
-
-    // The arsenal's rifle takes the angle on entry, and its own turn comes back to the status window.
-    GameObject& arsenalRifle = createGameObject("Arsenal Rifle");
-    nav()._activeWArsenal = arsenalRifle;
-    nav().arsenalButtonPressed();
-    EXPECT_NEAR(arsenalRifle.transform().localEulerAngles().y, 40.0f, 1e-3f);
-    arsenalRifle.transform().setLocalEulerAngles({0.0f, 75.0f, 0.0f});
-    runner->step();
-    nav().topBarBackButtonPressed();
-    ASSERT_EQ(current(), "Status Menu");
-    EXPECT_NEAR(rifle.localEulerAngles().y, 75.0f, 1e-3f);
-    EXPECT_NEAR(rifle.localEulerAngles().x, 10.0f, 1e-3f) << "only the turn about the vertical is kept";
 }
 
 TEST_F(Navigator, AnnouncesANewLevelOnceAndRemembersIt) {

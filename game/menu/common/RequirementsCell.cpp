@@ -1,4 +1,4 @@
-#include "game/menu/missions/RequirementsCell.h"
+#include "game/menu/common/RequirementsCell.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
 
 namespace rg {
 

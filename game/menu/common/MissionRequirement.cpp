@@ -1,4 +1,4 @@
-#include "game/menu/missions/MissionRequirement.h"
+#include "game/menu/common/MissionRequirement.h"
 
 namespace rg {
 
