@@ -160,9 +160,11 @@ TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
     EXPECT_GT(glm::length(glm::vec2(out.x, out.z)), 50.0f) << "out in the landscape";
 
     std::map<DinoAI*, bool> arrived;
+    std::map<DinoAI*, float> healthWhenSeen;  // the poachers' shots may graze one on its way in
     ASSERT_TRUE(runUntil(25.0,
                          [&] {
                              for (DinoAI* dino : dinosaurs()) {
+                                 healthWhenSeen.try_emplace(dino, dino->Health);
                                  const float dist =
                                      glm::distance(dino->transform().position(), dino->target->position());
                                  if (dist <= dino->StopDistence) arrived[dino] = true;
@@ -173,8 +175,8 @@ TEST_F(MissionScene, TheFirstWaveComesOutOfTheLandscapeAndRunsAtTheTrain) {
     // The first wave of the first mission is all raptors, as healthy as its wave plan says.
     const float raptorHealth =
         static_cast<float>(GlobalDataHandler::Instance().getWavePlan("standard", 1, 1)->health.raptor);
+    for (const auto& [dino, health] : healthWhenSeen) EXPECT_FLOAT_EQ(health, raptorHealth);
     for (DinoAI* dino : dinosaurs()) {
-        EXPECT_FLOAT_EQ(dino->Health, raptorHealth);
         EXPECT_TRUE(dino->getComponent<DinoAttack>()->attacking());
         const glm::vec3 at = dino->transform().position();
         EXPECT_NEAR(at.y, groundHeightAt(run().engine(), at.x, at.z), 0.3f) << "its feet on the ground";
