@@ -25,7 +25,7 @@ class ExpiringSingleton : public Component {
         Engine* engine = Engine::currentOrNull();
         if (!engine) return nullptr;
         if (T* live = Single::find(*engine)) return live;
-        T* found = SceneManager::findObjectOfType<T>();
+        T* found = SceneManager::of(*engine).findObjectOfType<T>();
         if (found) Single::adopt(*found);
         return found;
     }

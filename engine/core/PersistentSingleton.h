@@ -34,7 +34,7 @@ class PersistentSingleton : public Component {
     static T& Instance() {
         Engine& engine = Engine::current();
         if (T* live = Single::find(engine)) return *live;
-        if (T* found = SceneManager::findObjectOfType<T>()) {
+        if (T* found = SceneManager::of(engine).findObjectOfType<T>()) {
             Single::adopt(*found);
             return *found;
         }

@@ -4,32 +4,36 @@
 
 namespace rg {
 
-void SceneManager::registerScene(std::string name, int buildIndex, SceneBuilder builder) {
-    Engine::current().registerScene(std::move(name), buildIndex, std::move(builder));
+void EngineScenes::registerScene(std::string name, int buildIndex, SceneBuilder builder) const {
+    engine_.registerScene(std::move(name), buildIndex, std::move(builder));
 }
-bool SceneManager::hasScene(std::string_view name) {
-    return Engine::current().hasScene(name);
+bool EngineScenes::hasScene(std::string_view name) const {
+    return engine_.hasScene(name);
 }
-bool SceneManager::hasScene(int buildIndex) {
-    return Engine::current().hasScene(buildIndex);
+bool EngineScenes::hasScene(int buildIndex) const {
+    return engine_.hasScene(buildIndex);
 }
-int SceneManager::sceneCountInBuildSettings() {
-    return Engine::current().sceneCount();
+int EngineScenes::sceneCountInBuildSettings() const {
+    return engine_.sceneCount();
 }
-bool SceneManager::loadScene(std::string_view name) {
-    return Engine::current().requestLoad(name);
+bool EngineScenes::loadScene(std::string_view name) const {
+    return engine_.requestLoad(name);
 }
-bool SceneManager::loadScene(int buildIndex) {
-    return Engine::current().requestLoad(buildIndex);
+bool EngineScenes::loadScene(int buildIndex) const {
+    return engine_.requestLoad(buildIndex);
 }
-Scene& SceneManager::activeScene() {
-    return Engine::current().activeScene();
+Scene& EngineScenes::activeScene() const {
+    return engine_.activeScene();
 }
-std::span<Scene* const> SceneManager::loadedScenes() {
-    return Engine::current().loadedScenes();
+std::span<Scene* const> EngineScenes::loadedScenes() const {
+    return engine_.loadedScenes();
 }
-Event<Scene&>& SceneManager::sceneLoaded() {
-    return Engine::current().sceneLoaded();
+Event<Scene&>& EngineScenes::sceneLoaded() const {
+    return engine_.sceneLoaded();
+}
+
+EngineScenes SceneManager::current() {
+    return EngineScenes(Engine::current());
 }
 
 }  // namespace rg

@@ -64,7 +64,9 @@ void SoundManager::onSingletonAwake() {
         musicSource = &music;
     }
     if (!getComponent<AudioListener>()) gameObject().addComponent<AudioListener>();
-    SceneManager::sceneLoaded().add([this](Scene& scene) { sceneWasLoaded(scene); }, this);
+    SceneManager::of(gameObject().engine())
+        .sceneLoaded()
+        .add([this](Scene& scene) { sceneWasLoaded(scene); }, this);
     loadClips();
     ownListener = getComponent<AudioListener>();
 }

@@ -36,7 +36,8 @@ void AutoplayPlayer::update() {
     const TimeState& time = gameObject().engine().time();
     const double now = time.unscaledTime;
     AutoplayTurn turn(hands_, now, time.time, lastDecision_);
-    ScreenPlay* play = playFor(SceneManager::activeScene());
+    Scene& scene = SceneManager::of(gameObject().engine()).activeScene();
+    ScreenPlay* play = playFor(scene);
     if (play != current_) {
         // A new scene: the fingers of the last one lift, as a player's thumbs leave the glass.
         hands_.releaseAll();
@@ -46,7 +47,7 @@ void AutoplayPlayer::update() {
         since_ = now;
         retries_ = 0;
         if (play) {
-            turn.decide("on the {} screen ({}), playing as the {}", play->name(), SceneManager::activeScene().name(),
+            turn.decide("on the {} screen ({}), playing as the {}", play->name(), scene.name(),
                         skillName(skill_));
         }
     }
@@ -102,7 +103,7 @@ std::string AutoplayPlayer::describe() const {
 
 AutoplayPlayer& installAutoplay(Engine& engine, AutoplaySkill skill) {
     const Engine::CurrentScope scope(engine);
-    if (auto* existing = SceneManager::findObjectOfType<AutoplayPlayer>()) return *existing;
+    if (auto* existing = SceneManager::of(engine).findObjectOfType<AutoplayPlayer>()) return *existing;
     GameObject& holder = createGameObject("Autoplay");
     dontDestroyOnLoad(holder);
     log::info("autoplay: the game plays itself (--autoplay, the {} skill)", skillName(skill));

@@ -45,7 +45,7 @@ Routine GDPRDialogue::sceneChange() {
     co_await seconds(kSceneChangeDelay);
     if (!m_dataLoaded) log::info("start-up: waiting for the game data before leaving the start-up scene");
     co_await until([this] { return m_dataLoaded; });
-    SceneManager::loadScene(kNextSceneBuildIndex);
+    SceneManager::of(gameObject().engine()).loadScene(kNextSceneBuildIndex);
 }
 
 std::string GDPRDialogue::describe() const {

@@ -255,7 +255,7 @@ bool GlobalGameController::isLevelStartable() const {
 }
 
 bool GlobalGameController::CurrentLevelIsTutorial() const {
-    const std::string& scene = SceneManager::activeScene().name();
+    const std::string& scene = SceneManager::of(gameObject().engine()).activeScene().name();
     return scene == "1-tutorial-1" || scene == "1-tutorial-2" || scene == "1-tutorial-3";
 }
 
@@ -279,7 +279,7 @@ void GlobalGameController::loadCurrentlySelectedLevel() {
         levelNameStruct = sharedSceneLevel();
         selectedLevelKey = Utilities::getLevelNameForStruct(levelNameStruct);
     }
-    SceneManager::loadScene(selectedLevelKey);
+    SceneManager::of(gameObject().engine()).loadScene(selectedLevelKey);
 }
 
 std::string GlobalGameController::describe() const {

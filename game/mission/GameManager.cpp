@@ -50,7 +50,7 @@ void GameManager::awake() {
     if (count == 0) {
         log::error("GameManager: {} has no level set-ups; back to the main menu", gameObject().path());
         hasLevels_ = false;
-        SceneManager::loadScene("MainMenu");
+        SceneManager::of(gameObject().engine()).loadScene("MainMenu");
         return;
     }
     currentLevelNum = ((game.getSelectedLevelInInt() - 1) % count + count) % count;

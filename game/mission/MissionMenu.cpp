@@ -44,18 +44,19 @@ void MissionMenu::restoreGameSpeed() {
 
 void MissionMenu::BtnReplayPressed() {
     restoreGameSpeed();
-    SceneManager::loadScene(SceneManager::activeScene().name());
+    const EngineScenes scenes = SceneManager::of(gameObject().engine());
+    scenes.loadScene(scenes.activeScene().name());
 }
 
 void MissionMenu::BtnNextPressed() {
     restoreGameSpeed();
-    SceneManager::loadScene(kMainMenuScene);
+    SceneManager::of(gameObject().engine()).loadScene(kMainMenuScene);
 }
 
 void MissionMenu::GunShopPressed() {
     restoreGameSpeed();
     GlobalGameController::Instance().openToArsenal = true;
-    SceneManager::loadScene(kMainMenuScene);
+    SceneManager::of(gameObject().engine()).loadScene(kMainMenuScene);
 }
 
 void MissionMenu::GoToMainMenu() {

@@ -21,7 +21,8 @@
 namespace rg {
 
 void ArsenalScrollPanel::awake() {
-    for (ShowCaseWeaponHandler* handler : SceneManager::findObjectsOfType<ShowCaseWeaponHandler>(true)) {
+    for (ShowCaseWeaponHandler* handler :
+         SceneManager::of(gameObject().engine()).findObjectsOfType<ShowCaseWeaponHandler>(true)) {
         if (handler->theType == ThisType::WEAPON) weapons.emplace_back(handler);
     }
     CreateWeaponStrings();

@@ -20,7 +20,8 @@
 namespace rg {
 
 void VehiclesMenuGarageScrollPanelButtons::awake() {
-    for (ShowCaseWeaponHandler* handler : findObjectsOfType<ShowCaseWeaponHandler>(true)) {
+    for (ShowCaseWeaponHandler* handler :
+         SceneManager::of(gameObject().engine()).findObjectsOfType<ShowCaseWeaponHandler>(true)) {
         if (handler->theType == ThisType::VEHICLE) vehicles.emplace_back(handler);
     }
     CreateVehicleStrings();

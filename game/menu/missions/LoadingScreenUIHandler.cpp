@@ -25,7 +25,7 @@ void LoadingScreenUIHandler::awake() {
 }
 
 void LoadingScreenUIHandler::onEnable() {
-    loadingScreenName = SceneManager::activeScene().name();
+    loadingScreenName = SceneManager::of(gameObject().engine()).activeScene().name();
     if (loadingScreenName.find("MainMenu") == std::string::npos) {
         if (GameObject::findByName("CarPathManager")) {
             invoke([this] { delayTimeForSceneLoading(); },

@@ -240,7 +240,7 @@ void MainMenuUINavigator::showMiniRewardPop(std::int32_t number) {
 }
 
 void MainMenuUINavigator::startButtonPressed() {
-    SceneManager::loadScene("SampleScene");
+    SceneManager::of(gameObject().engine()).loadScene("SampleScene");
 }
 
 void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
@@ -257,7 +257,7 @@ void MainMenuUINavigator::TopBarBackStatus(bool state) {
 }
 
 bool MainMenuUINavigator::IsInGame() const {
-    const std::string& scene = SceneManager::activeScene().name();
+    const std::string& scene = SceneManager::of(gameObject().engine()).activeScene().name();
     return scene != "IntroScene" && scene != "MainMenu";
 }
 

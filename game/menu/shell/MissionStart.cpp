@@ -37,7 +37,7 @@ bool startSelectedMission(MainMenuUINavigator& menu, std::string_view scene) {
         return false;
     }
     std::string sceneName = scene.empty() ? game.sceneForSelectedLevel() : std::string(scene);
-    if (!SceneManager::hasScene(sceneName)) {
+    if (!SceneManager::of(menu.gameObject().engine()).hasScene(sceneName)) {
         log::error("{}: mission {} cannot start: there is no scene \"{}\"; nothing was spent",
                    menu.gameObject().path(), game.getSelectedLevel(), sceneName);
         if (InfoPopUp* info = menu.infoPop.get())

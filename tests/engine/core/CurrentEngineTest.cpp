@@ -12,6 +12,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Folders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
@@ -127,6 +128,31 @@ TEST(CurrentEngine, TwoEnginesKeepTheirOwnFoldersCulturesAndClocks) {
     EXPECT_NE(&Clock::of(fresh), &early);
     EXPECT_NE(&Clock::of(fresh), &late);
     EXPECT_EQ(formatNumber(12500, 0, Culture::of(fresh)), "12,500");
+}
+
+struct Marker : Component {};
+
+TEST(CurrentEngine, EachEngineRegistersLoadsAndSearchesItsOwnScenes) {
+    Engine a;
+    Engine b;
+    SceneManager::of(a).registerScene("Only-A", 3, [](Scene&) {});
+    a.activeScene().createGameObject("In A").addComponent<Marker>();
+
+    EXPECT_TRUE(SceneManager::of(a).hasScene("Only-A"));
+    EXPECT_TRUE(SceneManager::of(a).hasScene(3));
+    EXPECT_FALSE(SceneManager::of(b).hasScene("Only-A"));
+    EXPECT_FALSE(SceneManager::of(b).loadScene("Only-A")) << "b never registered it";
+    EXPECT_NE(SceneManager::of(a).findObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(SceneManager::of(b).findObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(&SceneManager::of(b).activeScene(), &b.activeScene());
+
+    // The shim reaches whichever engine a scope made current, and that one only.
+    const Engine::CurrentScope onB(b);
+    EXPECT_FALSE(SceneManager::hasScene("Only-A"));
+    EXPECT_EQ(SceneManager::findObjectOfType<Marker>(), nullptr);
+    const Engine::CurrentScope onA(a);
+    EXPECT_TRUE(SceneManager::hasScene(3));
+    EXPECT_NE(SceneManager::findObjectOfType<Marker>(), nullptr);
 }
 
 TEST(CurrentEngine, AClockScopeGivesBackTheEnginesClockEvenWhenAnotherEngineIsCurrent) {
