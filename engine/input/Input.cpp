@@ -66,12 +66,11 @@ struct InputState {
     bool relativeMouse = false;
 };
 
-InputState& state() {
-    return Engine::current().context<InputState>();
+InputState& stateOf(Engine& engine) {
+    return engine.context<InputState>();
 }
 
-Touch* touchById(int fingerId) {
-    auto& s = state();
+Touch* touchById(InputState& s, int fingerId) {
     const auto it = s.touchIndex.find(fingerId);
     return it == s.touchIndex.end() ? nullptr : &s.touches[it->second];
 }
@@ -84,8 +83,8 @@ void moveTouch(Touch& touch, glm::vec2 position) {
     }
 }
 
-bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
-    Touch* touch = touchById(fingerId);
+bool endTouch(InputState& s, int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
+    Touch* touch = touchById(s, fingerId);
     if (!touch) return true;
     if (touch->phase == TouchPhase::Began) return false;
     if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
@@ -96,20 +95,18 @@ bool endTouch(int fingerId, glm::vec2 position, bool moves, TouchPhase phase) {
 
 // The mouse moves when its event is applied, not when it is queued, so that a frame reads the
 // position its own events left, whoever queued them and when.
-void moveMouse(glm::vec2 position) {
-    InputState& s = state();
+void moveMouse(InputState& s, glm::vec2 position) {
     if (s.hasMouse) s.mouseDelta += position - s.mouse;
     s.mouse = position;
     s.hasMouse = true;
 }
 
 // Applies one event; returns false when it has to wait for the next frame.
-bool apply(const InputEvent& e) {
-    auto& s = state();
+bool apply(InputState& s, const InputEvent& e) {
     const auto index = static_cast<std::size_t>(e.id);
     switch (e.kind) {
         case InputEventKind::PointerDown: {
-            if (Touch* touch = touchById(e.id)) {
+            if (Touch* touch = touchById(s, e.id)) {
                 return !(touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled);
             }
             s.touchIndex[e.id] = s.touches.size();
@@ -119,16 +116,16 @@ bool apply(const InputEvent& e) {
             return true;
         }
         case InputEventKind::PointerMove:
-            if (Touch* touch = touchById(e.id)) {
+            if (Touch* touch = touchById(s, e.id)) {
                 if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
                     moveTouch(*touch, e.position);
                 }
             }
             return true;
         case InputEventKind::PointerUp:
-            return endTouch(e.id, e.position, true, TouchPhase::Ended);
+            return endTouch(s, e.id, e.position, true, TouchPhase::Ended);
         case InputEventKind::PointerCancel:
-            return endTouch(e.id, e.position, false, TouchPhase::Canceled);
+            return endTouch(s, e.id, e.position, false, TouchPhase::Canceled);
         case InputEventKind::KeyDown:
             s.device = ControlDevice::KeyboardAndMouse;
             return s.keys.press(index);
@@ -139,11 +136,11 @@ bool apply(const InputEvent& e) {
             const bool done =
                 e.kind == InputEventKind::MouseButtonDown ? s.buttons.press(index) : s.buttons.release(index);
             if (e.kind == InputEventKind::MouseButtonDown) s.device = ControlDevice::KeyboardAndMouse;
-            if (done) moveMouse(e.position);
+            if (done) moveMouse(s, e.position);
             return done;
         }
         case InputEventKind::MouseMove:
-            moveMouse(e.position);
+            moveMouse(s, e.position);
             return true;
         case InputEventKind::MouseMotion:
             s.mouseDelta += e.position;
@@ -174,104 +171,111 @@ long long sourceOf(const InputEvent& e) {
     return 0;
 }
 
-void enqueue(InputEventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
-    state().queue.push_back({kind, id, position});
+void enqueue(InputState& s, InputEventKind kind, int id, glm::vec2 position = glm::vec2(0.0f)) {
+    s.queue.push_back({kind, id, position});
 }
 
 }  // namespace
 
-std::span<const Touch> Input::touches() {
-    return state().touches;
+std::span<const Touch> EngineInput::touches() const {
+    return stateOf(engine_).touches;
 }
-int Input::touchCount() {
-    return static_cast<int>(state().touches.size());
+int EngineInput::touchCount() const {
+    return static_cast<int>(stateOf(engine_).touches.size());
 }
-const Touch* Input::findTouch(int fingerId) {
-    return touchById(fingerId);
-}
-
-bool Input::getKey(Key key) {
-    return state().keys.get(state().keys.held, static_cast<std::size_t>(key));
-}
-bool Input::getKeyDown(Key key) {
-    return state().keys.get(state().keys.down, static_cast<std::size_t>(key));
-}
-bool Input::getKeyUp(Key key) {
-    return state().keys.get(state().keys.up, static_cast<std::size_t>(key));
+const Touch* EngineInput::findTouch(int fingerId) const {
+    return touchById(stateOf(engine_), fingerId);
 }
 
-bool Input::getMouseButton(MouseButton button) {
-    return state().buttons.get(state().buttons.held, static_cast<std::size_t>(button));
+bool EngineInput::getKey(Key key) const {
+    const auto& keys = stateOf(engine_).keys;
+    return keys.get(keys.held, static_cast<std::size_t>(key));
 }
-bool Input::getMouseButtonDown(MouseButton button) {
-    return state().buttons.get(state().buttons.down, static_cast<std::size_t>(button));
+bool EngineInput::getKeyDown(Key key) const {
+    const auto& keys = stateOf(engine_).keys;
+    return keys.get(keys.down, static_cast<std::size_t>(key));
 }
-bool Input::getMouseButtonUp(MouseButton button) {
-    return state().buttons.get(state().buttons.up, static_cast<std::size_t>(button));
-}
-glm::vec2 Input::mousePosition() {
-    return state().mouse;
-}
-bool Input::hasMouse() {
-    return state().hasMouse;
-}
-ControlDevice Input::controlDevice() {
-    return state().device;
-}
-glm::vec2 Input::mouseDelta() {
-    return state().mouseDelta;
-}
-void Input::setRelativeMouseMode(bool on) {
-    state().relativeMouse = on;
-}
-bool Input::relativeMouseMode() {
-    return state().relativeMouse;
-}
-std::span<const InputEvent> Input::appliedEvents() {
-    return state().applied;
+bool EngineInput::getKeyUp(Key key) const {
+    const auto& keys = stateOf(engine_).keys;
+    return keys.get(keys.up, static_cast<std::size_t>(key));
 }
 
-void Input::pointerDown(int fingerId, glm::vec2 position) {
-    enqueue(InputEventKind::PointerDown, fingerId, position);
+bool EngineInput::getMouseButton(MouseButton button) const {
+    const auto& buttons = stateOf(engine_).buttons;
+    return buttons.get(buttons.held, static_cast<std::size_t>(button));
 }
-void Input::pointerMove(int fingerId, glm::vec2 position) {
-    enqueue(InputEventKind::PointerMove, fingerId, position);
+bool EngineInput::getMouseButtonDown(MouseButton button) const {
+    const auto& buttons = stateOf(engine_).buttons;
+    return buttons.get(buttons.down, static_cast<std::size_t>(button));
 }
-void Input::pointerUp(int fingerId, glm::vec2 position) {
-    enqueue(InputEventKind::PointerUp, fingerId, position);
+bool EngineInput::getMouseButtonUp(MouseButton button) const {
+    const auto& buttons = stateOf(engine_).buttons;
+    return buttons.get(buttons.up, static_cast<std::size_t>(button));
 }
-void Input::pointerCancel(int fingerId) {
-    enqueue(InputEventKind::PointerCancel, fingerId);
+glm::vec2 EngineInput::mousePosition() const {
+    return stateOf(engine_).mouse;
 }
-void Input::keyDown(Key key) {
-    enqueue(InputEventKind::KeyDown, static_cast<int>(key));
+bool EngineInput::hasMouse() const {
+    return stateOf(engine_).hasMouse;
 }
-void Input::keyUp(Key key) {
-    enqueue(InputEventKind::KeyUp, static_cast<int>(key));
+ControlDevice EngineInput::controlDevice() const {
+    return stateOf(engine_).device;
+}
+glm::vec2 EngineInput::mouseDelta() const {
+    return stateOf(engine_).mouseDelta;
+}
+void EngineInput::setRelativeMouseMode(bool on) const {
+    stateOf(engine_).relativeMouse = on;
+}
+bool EngineInput::relativeMouseMode() const {
+    return stateOf(engine_).relativeMouse;
+}
+std::span<const InputEvent> EngineInput::appliedEvents() const {
+    return stateOf(engine_).applied;
 }
 
-void Input::mouseButtonDown(MouseButton button, glm::vec2 position) {
-    enqueue(InputEventKind::MouseButtonDown, static_cast<int>(button), position);
-    if (button == MouseButton::Left && !state().relativeMouse) pointerDown(kMouseFingerId, position);
+void EngineInput::pointerDown(int fingerId, glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::PointerDown, fingerId, position);
+}
+void EngineInput::pointerMove(int fingerId, glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::PointerMove, fingerId, position);
+}
+void EngineInput::pointerUp(int fingerId, glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::PointerUp, fingerId, position);
+}
+void EngineInput::pointerCancel(int fingerId) const {
+    enqueue(stateOf(engine_), InputEventKind::PointerCancel, fingerId);
+}
+void EngineInput::keyDown(Key key) const {
+    enqueue(stateOf(engine_), InputEventKind::KeyDown, static_cast<int>(key));
+}
+void EngineInput::keyUp(Key key) const {
+    enqueue(stateOf(engine_), InputEventKind::KeyUp, static_cast<int>(key));
 }
 
-void Input::mouseButtonUp(MouseButton button, glm::vec2 position) {
-    enqueue(InputEventKind::MouseButtonUp, static_cast<int>(button), position);
+void EngineInput::mouseButtonDown(MouseButton button, glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::MouseButtonDown, static_cast<int>(button), position);
+    if (button == MouseButton::Left && !stateOf(engine_).relativeMouse)
+        pointerDown(Input::kMouseFingerId, position);
+}
+
+void EngineInput::mouseButtonUp(MouseButton button, glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::MouseButtonUp, static_cast<int>(button), position);
     // Lifted whatever the mode: a finger that went down before the mouse was captured comes up.
-    if (button == MouseButton::Left) pointerUp(kMouseFingerId, position);
+    if (button == MouseButton::Left) pointerUp(Input::kMouseFingerId, position);
 }
 
-void Input::mouseMove(glm::vec2 position) {
-    enqueue(InputEventKind::MouseMove, 0, position);
-    pointerMove(kMouseFingerId, position);
+void EngineInput::mouseMove(glm::vec2 position) const {
+    enqueue(stateOf(engine_), InputEventKind::MouseMove, 0, position);
+    pointerMove(Input::kMouseFingerId, position);
 }
 
-void Input::mouseMotion(glm::vec2 delta) {
-    enqueue(InputEventKind::MouseMotion, 0, delta);
+void EngineInput::mouseMotion(glm::vec2 delta) const {
+    enqueue(stateOf(engine_), InputEventKind::MouseMotion, 0, delta);
 }
 
-void Input::beginFrame(float unscaledDeltaTime) {
-    auto& s = state();
+void EngineInput::beginFrame(float unscaledDeltaTime) const {
+    InputState& s = stateOf(engine_);
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -284,7 +288,11 @@ void Input::beginFrame(float unscaledDeltaTime) {
     s.keys.beginFrame();
     s.buttons.beginFrame();
     s.mouseDelta = glm::vec2(0.0f);
-    InputInjector::advance(unscaledDeltaTime);
+    {
+        // The injector feeds the current engine's queue: this one's, while its gestures advance.
+        const Engine::CurrentScope feeding(engine_);
+        InputInjector::advance(unscaledDeltaTime);
+    }
     // An event that waits holds back the later ones of its own finger, key or mouse, which must
     // follow it in order, and nothing else: a key pressed with a tap is not a frame late for it.
     s.applied.clear();
@@ -293,7 +301,7 @@ void Input::beginFrame(float unscaledDeltaTime) {
     for (const InputEvent& e : s.queue) {
         const long long source = sourceOf(e);
         const bool held = s.waiting.contains(source);
-        if (!held && apply(e)) {
+        if (!held && apply(s, e)) {
             s.applied.push_back(e);
             continue;
         }
@@ -301,6 +309,10 @@ void Input::beginFrame(float unscaledDeltaTime) {
         s.queue[kept++] = e;
     }
     s.queue.resize(kept);
+}
+
+EngineInput Input::current() {
+    return EngineInput(Engine::current());
 }
 
 }  // namespace rg

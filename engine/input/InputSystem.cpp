@@ -5,7 +5,8 @@
 namespace rg {
 
 void installInput(Engine& engine) {
-    engine.addSystem(FrameSystem::Input, [&engine] { Input::beginFrame(engine.time().unscaledDeltaTime); });
+    engine.addSystem(FrameSystem::Input,
+                     [&engine] { Input::of(engine).beginFrame(engine.time().unscaledDeltaTime); });
 }
 
 }  // namespace rg

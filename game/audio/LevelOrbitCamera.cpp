@@ -63,12 +63,13 @@ void LevelOrbitCamera::ResetViewCameraToDefaults() {
 
 void LevelOrbitCamera::UpdateViewerCamera() {
     const float dt = Time::of(gameObject().engine()).deltaTime();
-    if (Input::getKey(RotateLeftKeyCode)) turn(ViewCameraRotationYSpeed * dt);
-    if (Input::getKey(RotateRightKeyCode)) turn(-ViewCameraRotationYSpeed * dt);
-    if (Input::getKey(RotateUpKeyCode)) tilt(-ViewCameraRotationXSpeed * dt);
-    if (Input::getKey(RotateDownKeyCode)) tilt(ViewCameraRotationXSpeed * dt);
-    if (Input::getKey(ZoomInKeyCode)) zoom(-ViewCameraZoomSpeed * dt);
-    if (Input::getKey(ZoomOutKeyCode)) zoom(ViewCameraZoomSpeed * dt);
+    const EngineInput input = Input::of(gameObject().engine());
+    if (input.getKey(RotateLeftKeyCode)) turn(ViewCameraRotationYSpeed * dt);
+    if (input.getKey(RotateRightKeyCode)) turn(-ViewCameraRotationYSpeed * dt);
+    if (input.getKey(RotateUpKeyCode)) tilt(-ViewCameraRotationXSpeed * dt);
+    if (input.getKey(RotateDownKeyCode)) tilt(ViewCameraRotationXSpeed * dt);
+    if (input.getKey(ZoomInKeyCode)) zoom(-ViewCameraZoomSpeed * dt);
+    if (input.getKey(ZoomOutKeyCode)) zoom(ViewCameraZoomSpeed * dt);
 
     ViewCameraTargetRotationY = lerpClamped(ViewCameraTargetRotationY, DesiredCameraTargetRotationY, dt);
     ViewCameraRotationX = lerpClamped(ViewCameraRotationX, DesiredCameraRotationX, dt);

@@ -141,8 +141,9 @@ Routine GameManager::briefing() {
         game.keepMissionEnergy();  // played on without a briefing to cancel
         co_return;
     }
-    const std::string text = briefingText(game.getSelectedLevel(), *game.selectedLevel,
-                                          currentObjective(*this).kind, Input::controlDevice());
+    const std::string text =
+        briefingText(game.getSelectedLevel(), *game.selectedLevel, currentObjective(*this).kind,
+                     Input::of(gameObject().engine()).controlDevice());
     if (GamePlayUIManager* ui = GamePlayUIManager::instance())
         ui->ShowMessage(kBriefingHeading, text, true, [](bool ok) { answerBriefing(ok); });
 }

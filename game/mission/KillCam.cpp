@@ -38,8 +38,8 @@ bool killed(const ShotOutcome& shot) {
 }
 
 // A pointer or key went down this frame: the player wants the game back.
-bool skipAsked() {
-    for (const InputEvent& e : Input::appliedEvents()) {
+bool skipAsked(const EngineInput& input) {
+    for (const InputEvent& e : input.appliedEvents()) {
         if (e.kind == InputEventKind::PointerDown || e.kind == InputEventKind::MouseButtonDown ||
             e.kind == InputEventKind::KeyDown)
             return true;
@@ -174,7 +174,7 @@ void KillCam::lateUpdate() {
         return;
     }
     if (!playing()) return;
-    if (skipAsked()) {
+    if (skipAsked(Input::of(gameObject().engine()))) {
         finish();
         return;
     }

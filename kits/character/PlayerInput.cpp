@@ -17,8 +17,8 @@ namespace rg {
 
 namespace {
 
-bool anyKey(Key a, Key b) {
-    return Input::getKey(a) || Input::getKey(b);
+bool anyKey(const EngineInput& input, Key a, Key b) {
+    return input.getKey(a) || input.getKey(b);
 }
 
 // Whether a window point lies on an on-screen control that takes presses (a button, the stick):
@@ -46,11 +46,12 @@ void PlayerInput::setAimPad(DragPad* pad) {
 }
 
 glm::vec2 PlayerInput::keyboardMove() const {
+    const EngineInput input = Input::of(gameObject().engine());
     glm::vec2 move(0.0f);
-    if (anyKey(Key::W, Key::Up)) move.y += 1.0f;
-    if (anyKey(Key::S, Key::Down)) move.y -= 1.0f;
-    if (anyKey(Key::D, Key::Right)) move.x += 1.0f;
-    if (anyKey(Key::A, Key::Left)) move.x -= 1.0f;
+    if (anyKey(input, Key::W, Key::Up)) move.y += 1.0f;
+    if (anyKey(input, Key::S, Key::Down)) move.y -= 1.0f;
+    if (anyKey(input, Key::D, Key::Right)) move.x += 1.0f;
+    if (anyKey(input, Key::A, Key::Left)) move.x -= 1.0f;
     return move;
 }
 
@@ -76,21 +77,22 @@ void PlayerInput::update() {
 }
 
 void PlayerInput::mouseControls(float zoom) {
-    if (!Input::hasMouse()) return;
-    const glm::vec2 moved = Input::mouseDelta() * (mouseDegreesPerPixel * mouseSensitivity / zoom);
+    const EngineInput input = Input::of(gameObject().engine());
+    if (!input.hasMouse()) return;
+    const glm::vec2 moved = input.mouseDelta() * (mouseDegreesPerPixel * mouseSensitivity / zoom);
     motor_->turnAim(moved.x, -moved.y * (invertVertical ? -1.0f : 1.0f));
     // Captured, a click has no pointer and is the rifle's; in the frame the capture begins the
     // pointer is still shown, and a click on an on-screen control is that control's.
-    const glm::vec2 at = Input::mousePosition();
-    const bool forTheRifle = Input::relativeMouseMode() || !overControl(at);
-    if (Input::getMouseButtonDown(MouseButton::Left) && forTheRifle) rifle_->fire();
-    if (Input::getMouseButtonDown(MouseButton::Right) && forTheRifle) rifle_->toggleZoom();
+    const glm::vec2 at = input.mousePosition();
+    const bool forTheRifle = input.relativeMouseMode() || !overControl(at);
+    if (input.getMouseButtonDown(MouseButton::Left) && forTheRifle) rifle_->fire();
+    if (input.getMouseButtonDown(MouseButton::Right) && forTheRifle) rifle_->toggleZoom();
 }
 
 void PlayerInput::capture(bool on) {
     if (on == captured_) return;
     captured_ = on;
-    Input::setRelativeMouseMode(on);
+    Input::of(gameObject().engine()).setRelativeMouseMode(on);
 }
 
 void PlayerInput::onDisable() {

@@ -38,7 +38,8 @@ void ShowCaseWeaponHandler::update() {
     Transform* turning = transformToRotate.get();
     if (!turning) return;
     const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
-    const int fingers = Input::touchCount();
+    const EngineInput input = Input::of(gameObject().engine());
+    const int fingers = input.touchCount();
     if (fingers == 0 && mayTurnByItself(navigator))
         turning->rotate({0.0f, rotationSpeed * Time::of(gameObject().engine()).deltaTime(), 0.0f});
 
@@ -46,7 +47,7 @@ void ShowCaseWeaponHandler::update() {
         navigator->currentWindowName() == MainMenuUINavigator::kStatusUpgrades || fingers != 1) {
         return;
     }
-    const Touch& touch = Input::touches().front();
+    const Touch& touch = input.touches().front();
     if (touch.phase != TouchPhase::Moved) return;
     turning->rotate({0.0f,
                      -(touch.deltaPosition.x * fingerRotSpeed * Time::of(gameObject().engine()).deltaTime()),

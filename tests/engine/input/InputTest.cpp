@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputInjector.h"
 
@@ -343,6 +344,29 @@ TEST_F(InputTest, AnEventThatWaitsHoldsBackItsOwnSourceAloneAndAppliedEventsSayW
     EXPECT_TRUE(Input::getKeyUp(Key::B));
     Input::beginFrame(kFrame);
     EXPECT_TRUE(Input::appliedEvents().empty());
+}
+
+// Each engine has its own fingers, keys and injected gestures, reached by naming the engine even
+// while another one is current.
+TEST(EngineInput, AnEngineNamedReadsAndAdvancesItsOwnInputWhicheverIsCurrent) {
+    Engine a;
+    Engine b;
+    Input::of(a).keyDown(Key::Space);
+    {
+        const Engine::CurrentScope onA(a);
+        InputInjector::pressFinger({10, 20}, 0.05f);
+    }
+    const Engine::CurrentScope onB(b);
+    Input::of(a).beginFrame(kFrame);
+    EXPECT_TRUE(Input::of(a).getKeyDown(Key::Space));
+    EXPECT_EQ(Input::of(a).touchCount(), 1);
+    EXPECT_FALSE(Input::getKey(Key::Space)) << "the current engine, b, was never pressed";
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    // a's own gesture runs out as a's frames pass, though b is the current engine.
+    Input::of(a).beginFrame(0.1f);
+    ASSERT_EQ(Input::of(a).touchCount(), 1);
+    EXPECT_EQ(Input::of(a).touches().front().phase, TouchPhase::Ended);
 }
 
 }  // namespace
