@@ -15,8 +15,8 @@ struct ScreenState {
     float dpi = 0.0f;
 };
 
-ScreenState& state() {
-    return Engine::current().context<ScreenState>();
+ScreenState& stateOf(Engine& engine) {
+    return engine.context<ScreenState>();
 }
 
 // Two opposite insets cut back in proportion so that `side` keeps at least one pixel free.
@@ -31,37 +31,41 @@ void fitPair(int& a, int& b, int side) {
 }
 }  // namespace
 
-int Screen::width() {
-    return state().width;
+int EngineScreen::width() const {
+    return stateOf(engine_).width;
 }
-int Screen::height() {
-    return state().height;
+int EngineScreen::height() const {
+    return stateOf(engine_).height;
 }
 
-void Screen::setSize(int width, int height) {
-    ScreenState& s = state();
+void EngineScreen::setSize(int width, int height) const {
+    ScreenState& s = stateOf(engine_);
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
 }
 
-ScreenInsets Screen::safeInsets() {
-    const ScreenState& s = state();
+ScreenInsets EngineScreen::safeInsets() const {
+    const ScreenState& s = stateOf(engine_);
     ScreenInsets fitted = s.insets;
     fitPair(fitted.left, fitted.right, s.width);
     fitPair(fitted.top, fitted.bottom, s.height);
     return fitted;
 }
 
-void Screen::setSafeInsets(ScreenInsets insets) {
-    state().insets = insets;
+void EngineScreen::setSafeInsets(ScreenInsets insets) const {
+    stateOf(engine_).insets = insets;
 }
 
-float Screen::dpi() {
-    return state().dpi;
+float EngineScreen::dpi() const {
+    return stateOf(engine_).dpi;
 }
 
-void Screen::setDpi(float dotsPerInch) {
-    state().dpi = std::isfinite(dotsPerInch) && dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
+void EngineScreen::setDpi(float dotsPerInch) const {
+    stateOf(engine_).dpi = std::isfinite(dotsPerInch) && dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
+}
+
+EngineScreen Screen::current() {
+    return EngineScreen(Engine::current());
 }
 
 }  // namespace rg

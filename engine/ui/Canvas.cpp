@@ -59,24 +59,30 @@ float Canvas::scaleFor(int areaWidth, int areaHeight, float dpi) {
 }
 
 namespace {
-glm::ivec2 safeSize(const ScreenInsets& insets) {
-    return {Screen::width() - insets.left - insets.right, Screen::height() - insets.top - insets.bottom};
+glm::ivec2 safeSize(const EngineScreen& screen, const ScreenInsets& insets) {
+    return {screen.width() - insets.left - insets.right, screen.height() - insets.top - insets.bottom};
 }
 }  // namespace
 
+float Canvas::screenScale(Engine& engine) {
+    const EngineScreen screen = Screen::of(engine);
+    const glm::ivec2 area = safeSize(screen, screen.safeInsets());
+    return scaleFor(area.x, area.y, screen.dpi());
+}
+
 float Canvas::screenScale() {
-    const glm::ivec2 area = safeSize(Screen::safeInsets());
-    return scaleFor(area.x, area.y, Screen::dpi());
+    return screenScale(Engine::current());
 }
 
 void Canvas::refreshScreen() {
-    const Fit fit{{Screen::width(), Screen::height()}, Screen::safeInsets(), Screen::dpi()};
+    const EngineScreen screen = Screen::of(gameObject().engine());
+    const Fit fit{{screen.width(), screen.height()}, screen.safeInsets(), screen.dpi()};
     if (fit == fittedTo_ || !isRoot(*this)) return;
     auto* rt = dynamic_cast<RectTransform*>(&transform());
     if (!rt) return;
     fittedTo_ = fit;
-    const float scale = screenScale();
-    const glm::vec2 area(safeSize(fit.insets));
+    const float scale = screenScale(gameObject().engine());
+    const glm::vec2 area(safeSize(screen, fit.insets));
     rt->changeLayout([&] {
         rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = glm::vec2(0.5f);
         rt->sizeDelta_ = area / scale;
@@ -98,10 +104,11 @@ void Canvas::onEnable() {
 
 std::string Canvas::describe() const {
     if (!isRoot(*this)) return {};
-    const ScreenInsets i = Screen::safeInsets();
+    Engine& engine = gameObject().engine();
+    const ScreenInsets i = Screen::of(engine).safeInsets();
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "scale=%.3f insets=%d,%d,%d,%d", screenScale(), i.left, i.top, i.right,
-                  i.bottom);
+    std::snprintf(buffer, sizeof buffer, "scale=%.3f insets=%d,%d,%d,%d", screenScale(engine), i.left, i.top,
+                  i.right, i.bottom);
     return buffer;
 }
 

@@ -41,8 +41,9 @@ class Canvas : public Component {
     // The fit of an area of that many window pixels grown for a display of `dpi` dots per inch
     // (0: unknown, no growth) as described above; never below the fit.
     static float scaleFor(int areaWidth, int areaHeight, float dpi);
-    // Window pixels per reference pixel of root canvases on the current screen: the scale for its
-    // safe area and density.
+    // Window pixels per reference pixel of root canvases on an engine's screen (the current
+    // engine's without one): the scale for its safe area and density.
+    static float screenScale(Engine& engine);
     static float screenScale();
 
     int sortOrder() const { return sortOrder_; }

@@ -31,7 +31,8 @@ void collectBelow(const GameObject& object, std::vector<RectTransform*>& out) {
 
 LocalRect RectTransform::parentRect() const {
     if (auto* parentRt = dynamic_cast<const RectTransform*>(parent())) return parentRt->rect();
-    return {{0.0f, 0.0f}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    const EngineScreen display = Screen::of(gameObject().engine());
+    return {{0.0f, 0.0f}, {static_cast<float>(display.width()), static_cast<float>(display.height())}};
 }
 
 glm::vec2 RectTransform::anchorReference(const LocalRect& parent) const {
@@ -107,7 +108,7 @@ UiRect RectTransform::windowRect() const {
         lo = i == 0 ? q : glm::min(lo, q);
         hi = i == 0 ? q : glm::max(hi, q);
     }
-    const float screenHeight = static_cast<float>(Screen::height());
+    const float screenHeight = static_cast<float>(Screen::of(gameObject().engine()).height());
     return {lo.x, screenHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
 }
 

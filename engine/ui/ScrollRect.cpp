@@ -112,7 +112,7 @@ glm::vec2 ScrollRect::calculateOffset(glm::vec2 delta) const {
 glm::vec2 ScrollRect::localCursor(glm::vec2 windowPoint) const {
     const RectTransform* view = viewport();
     if (!view) return windowPoint;
-    const float up = static_cast<float>(Screen::height()) - windowPoint.y;
+    const float up = static_cast<float>(Screen::of(gameObject().engine()).height()) - windowPoint.y;
     return glm::vec2(view->inverseTransformPoint({windowPoint.x, up, 0.0f}));
 }
 

@@ -32,7 +32,8 @@ EdgeArrow placeEdgeArrow(glm::vec3 screenPoint, glm::vec2 screen, glm::vec2 half
 }
 
 EdgeArrow placeEdgeArrow(const Camera& camera, glm::vec3 world, const GameObject& canvasChild, float inset) {
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const EngineScreen display = Screen::of(canvasChild.engine());
+    const glm::vec2 screen(static_cast<float>(display.width()), static_cast<float>(display.height()));
     const RectTransform* rect = canvasChild.getComponent<RectTransform>();
     const glm::vec2 half = rect ? rect->size() * 0.5f : glm::vec2(960.0f, 540.0f);
     return placeEdgeArrow(camera.worldToScreenPoint(world, screen), screen, half, inset);

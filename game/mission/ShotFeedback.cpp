@@ -36,7 +36,8 @@ void ShotFeedback::awake() {
 void ShotFeedback::lateUpdate() {
     if (!rifle_) return;
     const RifleFeedback& f = rifle_->feedback();
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const glm::vec2 screen(static_cast<float>(display.width()), static_cast<float>(display.height()));
     const glm::vec2 fromCentre = f.aimPoint - screen * 0.5f;
     for (const Ref<GameObject>* follower : {&parts_.crosshair, &parts_.hitMarker, &parts_.headMarker}) {
         if (*follower)

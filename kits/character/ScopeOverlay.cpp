@@ -89,7 +89,8 @@ void ScopeOverlay::lateUpdate() {
     if (sight_->activeSelf() != scoped) sight_->setActive(scoped);
     if (!scoped) return;
     // The sight sits where the shot would go: sway and kick move the whole window on the screen.
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const glm::vec2 screen(static_cast<float>(display.width()), static_cast<float>(display.height()));
     const glm::vec2 fromCentre = rifle_->aimPoint() - screen * 0.5f;
     rectTransformOf(*sight_)->setAnchoredPosition(windowToLocalOffset(gameObject(), fromCentre));
     if (flash_)

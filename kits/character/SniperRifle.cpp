@@ -91,7 +91,8 @@ glm::vec3 SniperRifle::aimDirection() const {
 }
 
 glm::vec2 SniperRifle::aimPoint() const {
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const glm::vec2 screen(static_cast<float>(display.width()), static_cast<float>(display.height()));
     const Camera* eye = camera();
     if (!eye) return screen * 0.5f;
     const glm::vec3 p = eye->worldToScreenPoint(eye->transform().position() + aimDirection(), screen);

@@ -80,8 +80,9 @@ void makeNight(GameObject& stage, Camera& camera) {
 }
 
 std::shared_ptr<Texture> picture(GameObject& stage, Camera& camera) {
-    const int width = std::min(Screen::width(), kLargestWidth);
-    const int height = std::max(1, width * Screen::height() / std::max(Screen::width(), 1));
+    const EngineScreen display = Screen::of(stage.engine());
+    const int width = std::min(display.width(), kLargestWidth);
+    const int height = std::max(1, width * display.height() / std::max(display.width(), 1));
     auto texture = std::make_shared<Texture>(width, height);
     requestStagePicture(stage, camera, texture);
     return texture;

@@ -289,7 +289,8 @@ void UpgradeShowcase::followPiece() {
     GameObject* camera = cameraObj.get();
     if (!camera) return;
     Transform& eye = camera->transform();
-    const FramedFor now{theObj.get(), Screen::width(), Screen::height()};
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const FramedFor now{theObj.get(), display.width(), display.height()};
     if (!(now == framedFor_)) {
         framing = frameFocusedPiece();
         framedFor_ = now;
@@ -330,8 +331,9 @@ CameraPose UpgradeShowcase::frameFocusedPiece() const {
     if (const GameObject* camera = cameraObj.get()) {
         if (const Camera* lens = camera->getComponent<Camera>()) view.fieldOfView = lens->fieldOfView();
     }
-    const float width = static_cast<float>(std::max(Screen::width(), 1));
-    view.aspect = width / static_cast<float>(std::max(Screen::height(), 1));
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const float width = static_cast<float>(std::max(display.width(), 1));
+    view.aspect = width / static_cast<float>(std::max(display.height(), 1));
     const MainMenuUINavigator* nav = menuInfo.get();
     if (GameObject* window = nav ? nav->statusUpgrades.get() : nullptr) {
         if (const RectTransform* rect = rectTransformOf(*window))

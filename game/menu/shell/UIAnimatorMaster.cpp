@@ -68,8 +68,9 @@ void UIAnimatorMaster::play(Tween tween) {
 }
 
 void UIAnimatorMaster::disable() {
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
+    const EngineScreen display = Screen::of(gameObject().engine());
+    const float width = static_cast<float>(display.width());
+    const float height = static_cast<float>(display.height());
     Transform& t = transform();
     switch (myTransitionType) {
         case TransitionType::pop:
