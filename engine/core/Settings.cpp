@@ -58,8 +58,12 @@ struct GameSettings {
 };
 }  // namespace
 
+Settings& Settings::of(Engine& engine) {
+    return engine.context<GameSettings>().store;
+}
+
 Settings& Settings::instance() {
-    return Engine::current().context<GameSettings>().store;
+    return of(Engine::current());
 }
 
 Settings Settings::open(std::filesystem::path file, BackgroundFileWriter* writer) {

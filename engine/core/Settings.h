@@ -20,13 +20,16 @@
 namespace rg {
 
 class BackgroundFileWriter;
+class Engine;
 
 class Settings {
   public:
     static constexpr std::string_view kFileName = "settings.cfg";
 
-    // The current engine's store, opened on its first use there on persistentDataPath()/settings.cfg;
-    // kept in memory only (and logged) when the folders are not configured yet.
+    // An engine's store, opened on its first use there on persistentDataPath()/settings.cfg; kept
+    // in memory only (and logged) when the folders are not configured yet. instance() is the
+    // current engine's (Engine::current()), for code without an engine at hand.
+    static Settings& of(Engine& engine);
     static Settings& instance();
     // A store on the given file, loaded now (missing file: empty store). An empty path keeps the
     // store in memory only. With a `writer`, saves are handed to it and written off the caller's

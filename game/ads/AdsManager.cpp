@@ -9,7 +9,7 @@
 namespace rg {
 
 void AdsManager::onSingletonAwake() {
-    pacing_ = InterstitialPacing::load(Settings::instance());
+    pacing_ = InterstitialPacing::load(Settings::of(gameObject().engine()));
 }
 
 void AdsManager::InitiliaseAds(bool consent) {
@@ -30,13 +30,13 @@ bool AdsManager::missionStarting(std::string_view mission) {
     }
     const bool shown = due && ads->overlay() != nullptr;
     pacing_.missionStarted(mission, shown);
-    pacing_.save(Settings::instance());
+    pacing_.save(Settings::of(gameObject().engine()));
     return shown;
 }
 
 void AdsManager::missionFinished() {
     pacing_.missionFinished();
-    pacing_.save(Settings::instance());
+    pacing_.save(Settings::of(gameObject().engine()));
 }
 
 // Play is game time: a paused mission or a briefing that holds the game counts (next to) nothing.

@@ -19,11 +19,11 @@ constexpr int kMainMenuBuildIndex = 1;
 constexpr int kStartUpBuildIndex = 0;
 
 // The player's options; an absent key reads as 0 (off).
-bool musicOn() {
-    return Settings::instance().getInt("music") == 1;
+bool musicOn(const Settings& settings) {
+    return settings.getInt("music") == 1;
 }
-bool effectsOn() {
-    return Settings::instance().getInt("audio") == 1;
+bool effectsOn(const Settings& settings) {
+    return settings.getInt("audio") == 1;
 }
 
 const char* stateName(SoundState state) {
@@ -101,20 +101,21 @@ void SoundManager::sceneWasLoaded(const Scene& scene) {
 // ---- Effects ----
 
 void SoundManager::PlaySfx(std::shared_ptr<AudioClip> clip) {
-    if (effectTimer <= kEffectGuardSeconds || !effectsOn() || !efxSource) return;
+    if (effectTimer <= kEffectGuardSeconds || !effectsOn(Settings::of(gameObject().engine())) || !efxSource)
+        return;
     efxSource->setClip(std::move(clip));
     efxSource->play();
     effectTimer = 0;
 }
 
 void SoundManager::PlaySfxRaw(std::shared_ptr<AudioClip> clip) {
-    if (!effectsOn() || !efxSource) return;
+    if (!effectsOn(Settings::of(gameObject().engine())) || !efxSource) return;
     efxSource->setClip(std::move(clip));
     efxSource->play();
 }
 
 void SoundManager::PlaySFXOneShot(std::shared_ptr<AudioClip> clip) {
-    if (effectsOn() && efxSource) efxSource->playOneShot(std::move(clip));
+    if (effectsOn(Settings::of(gameObject().engine())) && efxSource) efxSource->playOneShot(std::move(clip));
 }
 
 void SoundManager::playCarHit() {
@@ -130,7 +131,7 @@ Routine SoundManager::StopEfxSource(float delay) {
 // ---- Music ----
 
 void SoundManager::SceneMusic(std::shared_ptr<AudioClip> clip) {
-    if (!musicOn() || !musicSource) return;
+    if (!musicOn(Settings::of(gameObject().engine())) || !musicSource) return;
     musicSource->setClip(std::move(clip));
     musicSource->play();
 }
@@ -153,7 +154,7 @@ void SoundManager::update() {
 
 void SoundManager::switchMusic() {
     if (!musicSource) return;
-    const bool wanted = Settings::instance().getInt("music") != 0;
+    const bool wanted = Settings::of(gameObject().engine()).getInt("music") != 0;
     // The menu theme, whatever the scene: once a scene's music has been chosen, only the menu's
     // comes back when the player switches music on again.
     if (wanted && !musicSource->isPlaying()) SceneMusic(menuMusic);

@@ -20,11 +20,11 @@ void GDPRDialogue::awake() {
 }
 
 void GDPRDialogue::start() {
-    if (Settings::instance().hasKey(kConsentKey)) answer(true);
+    if (Settings::of(gameObject().engine()).hasKey(kConsentKey)) answer(true);
 }
 
 void GDPRDialogue::ButtonPressed(bool consent) {
-    if (consent) Settings::instance().setString(kConsentKey, "");
+    if (consent) Settings::of(gameObject().engine()).setString(kConsentKey, "");
     answer(consent);
 }
 

@@ -53,7 +53,7 @@ void GlobalGameController::onSingletonAwake() {
 }
 
 void GlobalGameController::start() {
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     for (std::string_view key : kOptionKeys) {
         if (!settings.hasKey(key)) settings.setInt(key, 1);
     }

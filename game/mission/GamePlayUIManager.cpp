@@ -22,7 +22,7 @@ GamePlayUIManager* GamePlayUIManager::instance() {
 
 void GamePlayUIManager::awake() {
     SingleInstance<GamePlayUIManager>::adopt(*this);
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     settings.setInt(kRateCountKey, settings.getInt(kRateCountKey, 0) + 1);
     backAction().add([this] { backPressed(); }, this);
 }
@@ -68,7 +68,7 @@ bool GamePlayUIManager::rateRequestDue(bool isSuccess) {
 
 void GamePlayUIManager::ShowGameEndUI(bool isSuccess) {
     if (rateUsPop && rateRequestDue(isSuccess)) {
-        Settings::instance().setInt(kRateAskedDayKey, today());
+        Settings::of(gameObject().engine()).setInt(kRateAskedDayKey, today());
         rateUsPop->setActive(true);
     }
     const Ref<GameObject>& menu = isSuccess ? missionSuccessMenu : missionFailMenu;
@@ -85,7 +85,7 @@ void GamePlayUIManager::TogglePauseMenuPressed() {
 }
 
 std::string GamePlayUIManager::describe() const {
-    const Settings& settings = Settings::instance();
+    const Settings& settings = Settings::of(gameObject().engine());
     return "RateFreq=" + std::to_string(settings.getInt(kRateCountKey, 0)) +
            " rated=" + (settings.hasKey(kRatedKey) ? "true" : "false") +
            " askedToday=" + (settings.getInt(kRateAskedDayKey, 0) == today() ? "true" : "false") +

@@ -76,7 +76,7 @@ void KillCam::ask(std::function<void()> then) {
         return;
     }
     then_ = std::move(then);
-    if (!MissionOptions::read(Settings::instance()).killCam) {
+    if (!MissionOptions::read(Settings::of(gameObject().engine())).killCam) {
         finish();
         return;
     }

@@ -32,7 +32,7 @@ bool MissionHints::enabledForMission() const {
 
 void MissionHints::happened(Hint hint) {
     const Entry& entry = hints()[static_cast<std::size_t>(hint)];
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     if (settings.getInt(entry.key, 0) != 0) return;
     settings.setInt(entry.key, 1);
     if (showing_) {
@@ -69,7 +69,7 @@ void MissionHints::lateUpdate() {
 
 std::string MissionHints::describe() const {
     std::string seen;
-    const Settings& settings = Settings::instance();
+    const Settings& settings = Settings::of(gameObject().engine());
     for (const Entry& entry : hints()) {
         if (settings.getInt(entry.key, 0) == 0) continue;
         if (!seen.empty()) seen += ",";

@@ -9,7 +9,7 @@ namespace rg {
 
 void RateUsPop::RateButtonPressed() {
     gameObject().setActive(false);
-    Settings::instance().setInt(GamePlayUIManager::kRatedKey, 1);
+    Settings::of(gameObject().engine()).setInt(GamePlayUIManager::kRatedKey, 1);
     openStorePage();
 }
 
@@ -19,7 +19,7 @@ void RateUsPop::CancelButtonPressed() {
 
 std::string RateUsPop::describe() const {
     return std::string("rated=") +
-           (Settings::instance().hasKey(GamePlayUIManager::kRatedKey) ? "true" : "false");
+           (Settings::of(gameObject().engine()).hasKey(GamePlayUIManager::kRatedKey) ? "true" : "false");
 }
 
 }  // namespace rg

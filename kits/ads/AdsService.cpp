@@ -72,7 +72,7 @@ void AdsService::show(AdKind kind, int placement) {
 }
 
 bool AdsService::rewardedVideosEnabled() const {
-    return rewardedEnabled_ && Settings::instance().getInt(kRewardedAvailableKey, 1) != 0;
+    return rewardedEnabled_ && Settings::of(gameObject().engine()).getInt(kRewardedAvailableKey, 1) != 0;
 }
 
 AdOverlay* AdsService::overlay() const {

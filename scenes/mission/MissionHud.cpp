@@ -314,7 +314,7 @@ MissionHud buildMissionHud(const MissionChoice& mission, const PlayerRig& player
     const MissionControls controls = addMissionControls(canvas, player.motor, player.rifle);
     // Nothing of the controls reaches the sniper while a menu, a message or an advert is up.
     controls.input->heldBack = [ui = Ref<GamePlayUIManager>(&ui)] { return ui && ui->menuShown(); };
-    const MissionOptions options = MissionOptions::read(Settings::instance());
+    const MissionOptions options = MissionOptions::read(Settings::of(game.gameObject().engine()));
     controls.input->mouseSensitivity = options.mouseSensitivity;
     controls.input->touchSensitivity = options.touchSensitivity;
     controls.input->invertVertical = options.invertVertical;

@@ -83,8 +83,8 @@ void buildMissionScene(Scene& scene) {
 
     const MissionHud hud = buildMissionHud(mission, player, game);
     buildKillCam(look, player, hud.canvas, hud.cover, game);
-    createGameObject("Impacts").addComponent<ImpactEffects>(player.rifle,
-                                                            Settings::instance().getInt("blood", 1) != 0);
+    createGameObject("Impacts").addComponent<ImpactEffects>(
+        player.rifle, Settings::of(scene.engine()).getInt("blood", 1) != 0);
     const GamePlayUIManager* ui = hud.canvas.getComponent<GamePlayUIManager>();
     GameObject& sounds = createGameObject("Mission Sounds");
     sounds.addComponent<AudioSource>();

@@ -74,7 +74,7 @@ void MissionsMenuUI::awake() {
 }
 
 void MissionsMenuUI::onEnable() {
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     if (settings.getInt(kTutorialKey) != 1) settings.setInt(kTutorialKey, 1);
     startRoutine(SelectButtonAgain(0.2f));
     MakeRegionButtons();

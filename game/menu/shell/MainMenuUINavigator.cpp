@@ -244,8 +244,8 @@ void MainMenuUINavigator::startButtonPressed() {
 }
 
 void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
-    announceNewLevel(Settings::instance(), kLevelKey, GlobalGameController::Instance().getCurrentLevel(),
-                     lvlupPop.get());
+    announceNewLevel(Settings::of(gameObject().engine()), kLevelKey,
+                     GlobalGameController::Instance().getCurrentLevel(), lvlupPop.get());
 }
 
 // --- Small parts

@@ -44,13 +44,13 @@ void OptionsMenuUI::graphicsButtonPressed(std::int32_t yesorno) {
 }
 
 void OptionsMenuUI::store(std::string_view key, std::int32_t yesorno) {
-    Settings::instance().setInt(key, yesorno);
+    Settings::of(gameObject().engine()).setInt(key, yesorno);
     initialiseAllButtonStates();
 }
 
 void OptionsMenuUI::adsConsentButtonPressed(std::int32_t yesorno) {
     const bool consent = yesorno != 0;
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     if (consent) {
         settings.setString(GDPRDialogue::kConsentKey, "");
     } else {
@@ -74,7 +74,7 @@ void OptionsMenuUI::touchSensitivityPressed(std::int32_t steps) {
 }
 
 void OptionsMenuUI::stepSensitivity(std::string_view key, std::int32_t steps) {
-    Settings& settings = Settings::instance();
+    Settings& settings = Settings::of(gameObject().engine());
     const MissionOptions now = MissionOptions::read(settings);
     const float current =
         key == MissionOptions::kMouseSensitivityKey ? now.mouseSensitivity : now.touchSensitivity;
@@ -87,7 +87,7 @@ void OptionsMenuUI::optionsButtonPressed() {
 }
 
 void OptionsMenuUI::initialiseAllButtonStates() {
-    const Settings& settings = Settings::instance();
+    const Settings& settings = Settings::of(gameObject().engine());
     for (std::size_t row = 0; row < allCells.size(); ++row)
         colourRow(allCells[row], settings.getInt(kRowKeys[row]) != 0);
     colourRow(adsConsentCell, settings.hasKey(GDPRDialogue::kConsentKey));
@@ -115,7 +115,7 @@ void OptionsMenuUI::changeNormalColourOfThisButton(Button& btn, glm::vec4 ipColo
 }
 
 std::string OptionsMenuUI::describe() const {
-    const Settings& settings = Settings::instance();
+    const Settings& settings = Settings::of(gameObject().engine());
     std::string out;
     for (std::string_view key : kRowKeys) out += fmt::format("{}={} ", key, settings.getInt(key));
     const MissionOptions play = MissionOptions::read(settings);

@@ -99,12 +99,15 @@ TEST(TwoEngines, CanvasesEventSystemsScreensAndSettingsAreEachEnginesOwn) {
         EXPECT_NE(EventSystem::current(), newerEvents);
         EXPECT_NE(EventSystem::current(), nullptr);
     }
-    // Named, each engine's screen and canvas fit read the same whichever engine is current.
+    // Named, each engine's screen, canvas fit and settings read the same whichever engine is current.
     EXPECT_EQ(Screen::of(older.engine()).width(), 1920);
     EXPECT_EQ(Screen::of(newer.engine()).width(), 2400);
     EXPECT_FLOAT_EQ(Canvas::screenScale(older.engine()), Canvas::scaleFor(1920, 1080));
     EXPECT_FLOAT_EQ(Canvas::screenScale(newer.engine()), Canvas::screenScale());
     EXPECT_NE(Canvas::screenScale(older.engine()), Canvas::screenScale(newer.engine()));
+    EXPECT_FALSE(Settings::of(older.engine()).hasKey("music"));
+    EXPECT_EQ(&Settings::of(newer.engine()), &Settings::instance());
+    EXPECT_TRUE(Settings::of(newer.engine()).hasKey("music"));
     older.run.step();
     newer.run.step();
     EXPECT_EQ(older.reader->width, 1920) << "a frame of the older engine read the newer one's screen";
