@@ -19,13 +19,15 @@ namespace rg {
 template <class T>
 class ExpiringSingleton : public Component {
   public:
-    // The current engine's registered instance, else the first active T in its loaded scenes
-    // (registered from then on), else null.
+    // An engine's registered instance, else the first active T in its loaded scenes (registered
+    // from then on), else null. Without an engine: the current engine's, null when none is current.
     static T* Instance() {
         Engine* engine = Engine::currentOrNull();
-        if (!engine) return nullptr;
-        if (T* live = Single::find(*engine)) return live;
-        T* found = SceneManager::of(*engine).findObjectOfType<T>();
+        return engine ? Instance(*engine) : nullptr;
+    }
+    static T* Instance(Engine& engine) {
+        if (T* live = Single::find(engine)) return live;
+        T* found = SceneManager::of(engine).findObjectOfType<T>();
         if (found) Single::adopt(*found);
         return found;
     }

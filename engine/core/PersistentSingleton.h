@@ -28,11 +28,11 @@ namespace rg {
 template <class T>
 class PersistentSingleton : public Component {
   public:
-    // The current engine's instance: the registered one, else the first active T in the loaded
-    // scenes, else a new hidden holder object (kept across loads) with a new T, whose awake runs
-    // before this returns.
-    static T& Instance() {
-        Engine& engine = Engine::current();
+    // An engine's instance: the registered one, else the first active T in its loaded scenes,
+    // else a new hidden holder object (kept across loads) with a new T, whose awake runs before
+    // this returns. Without an engine: the current engine's (Engine::current()).
+    static T& Instance() { return Instance(Engine::current()); }
+    static T& Instance(Engine& engine) {
         if (T* live = Single::find(engine)) return *live;
         if (T* found = SceneManager::of(engine).findObjectOfType<T>()) {
             Single::adopt(*found);
@@ -41,10 +41,12 @@ class PersistentSingleton : public Component {
         return Single::obtain(engine, typeName());
     }
 
-    // Whether some live instance is registered in the current engine (no search, nothing created).
+    // Whether some live instance is registered in the engine (no search, nothing created); without
+    // one, in the current engine, if any.
+    static bool hasInstance(Engine& engine) { return Single::find(engine) != nullptr; }
     static bool hasInstance() {
         Engine* engine = Engine::currentOrNull();
-        return engine && Single::find(*engine);
+        return engine && hasInstance(*engine);
     }
 
     void awake() final {

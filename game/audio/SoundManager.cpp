@@ -211,7 +211,7 @@ void SoundManager::OnClickedButton() {
 }
 
 void SoundManager::startButtonInMenu() {
-    GlobalGameController& controller = GlobalGameController::Instance();
+    GlobalGameController& controller = GlobalGameController::Instance(gameObject().engine());
     if (!controller.isLevelStartable()) return;
     const bool carMission = controller.selectedLevel && controller.selectedLevel->isCarLevel;
     if (carMission || (areRequirementsMet && areRequirementsMet())) PlaySfx(afterStartMenu);

@@ -13,7 +13,7 @@
 namespace rg {
 
 void GDPRDialogue::awake() {
-    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     // The announcement may have gone out before this panel existed; the bar's final value says so.
     m_dataLoaded = data.loadingBarValue >= 1.0f;
     data.myDelegate.add([this] { m_dataLoaded = true; }, this);  // dropped with this panel
@@ -29,7 +29,7 @@ void GDPRDialogue::ButtonPressed(bool consent) {
 }
 
 void GDPRDialogue::answer(bool consent) {
-    AdsManager::Instance().InitiliaseAds(consent);
+    AdsManager::Instance(gameObject().engine()).InitiliaseAds(consent);
     if (GameObject* shown = panel.get()) shown->setActive(false);
     m_sceneChangeAt = Time::of(gameObject().engine()).timeAsDouble() + kSceneChangeDelay;
     m_sceneChange = startRoutine(sceneChange());

@@ -33,7 +33,7 @@ void GlobalEnergyHandler::lateUpdate() {
     if (!isReady || appPaused || energyIsFull()) return;
     currentEnergyTimerValue += Time::of(gameObject().engine()).deltaTime();
     if (currentEnergyTimerValue >= energyBarFillRate) {
-        GlobalGameController::Instance().changeEnergy(energyBarsToFillAfterTimer);
+        GlobalGameController::Instance(gameObject().engine()).changeEnergy(energyBarsToFillAfterTimer);
         currentEnergyTimerValue = 0;
     }
 }
@@ -55,12 +55,12 @@ void GlobalEnergyHandler::storePauseMoment() {
     const auto gathered =
         std::chrono::seconds(static_cast<std::int64_t>(std::floor(currentEnergyTimerValue)));
     const std::int64_t code = energycode::encodeMoment(energycode::utcNow(clock) - gathered, clock);
-    GlobalDataHandler::Instance().setEnergyTimer(std::to_string(code));
+    GlobalDataHandler::Instance(gameObject().engine()).setEnergyTimer(std::to_string(code));
 }
 
 void GlobalEnergyHandler::catchUpEnergy() {
     if (!isReady) return;
-    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     const std::int64_t code = parseTextInt64(data.getEnergyTimer()).value_or(0);
     if (code == 0) return;
     // Each stored moment is credited once: the next start or resume must not count the same
@@ -76,8 +76,8 @@ void GlobalEnergyHandler::catchUpEnergy() {
         currentEnergyTimerValue = static_cast<float>(elapsed);
     } else if (!energyIsFull()) {
         // Clamped to the maximum by the controller however long the player was away.
-        GlobalGameController::Instance().changeEnergy(
-            static_cast<std::int32_t>(std::min<float>(points, kFullEnergy)));
+        GlobalGameController::Instance(gameObject().engine())
+            .changeEnergy(static_cast<std::int32_t>(std::min<float>(points, kFullEnergy)));
     }
 }
 

@@ -92,8 +92,9 @@ void GlobalGameController::dataLoadedFromFiles() {
     equipThisWeapon(equippedWeaponKey);
     equipThisCar(equippedCarKey);
     setThisLevel(selectedLevelKey);
-    GlobalEnergyHandler::Instance().init();
-    if (IntroSceneUIController* intro = IntroSceneUIController::Instance()) intro->loadScene();
+    GlobalEnergyHandler::Instance(gameObject().engine()).init();
+    if (IntroSceneUIController* intro = IntroSceneUIController::Instance(gameObject().engine()))
+        intro->loadScene();
     spotterPowerUp = state.getPowerupValue("spotter");
     slowmoPowerUp = state.getPowerupValue("slowmo");
     stablePowerUp = state.getPowerupValue("stable");

@@ -34,7 +34,7 @@ Routine IntroSceneUIController::announceAfterAFrame() {
 }
 
 void IntroSceneUIController::update() {
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     trackProgress(data);
     showLoadState(data);
     countDown();

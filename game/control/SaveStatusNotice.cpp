@@ -6,7 +6,7 @@
 namespace rg {
 
 void SaveStatusNotice::update() {
-    const bool failing = GlobalDataHandler::Instance().savesFailing();
+    const bool failing = GlobalDataHandler::Instance(gameObject().engine()).savesFailing();
     if (failing == m_shown) return;
     m_shown = failing;
     if (GameObject* shownObject = notice.get()) shownObject->setActive(failing);
@@ -14,7 +14,7 @@ void SaveStatusNotice::update() {
 
 std::string SaveStatusNotice::describe() const {
     if (!m_shown) return "saving=ok";
-    return "saving=failing (" + GlobalDataHandler::Instance().saveError() + ")";
+    return "saving=failing (" + GlobalDataHandler::Instance(gameObject().engine()).saveError() + ")";
 }
 
 }  // namespace rg

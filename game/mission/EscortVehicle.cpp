@@ -26,8 +26,8 @@ std::int32_t EscortVehicle::dentFor(std::int32_t durability) {
 }
 
 void EscortVehicle::awake() {
-    carKey_ = GlobalGameController::Instance().equippedCarKey;
-    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    carKey_ = GlobalGameController::Instance(gameObject().engine()).equippedCarKey;
+    GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     if (const auto car = data.getCarModelForKey(carKey_)) durability_ = car->durability;
     health_ = data.getCarHealth(carKey_);
 
@@ -82,8 +82,8 @@ void EscortVehicle::onTriggerEnter(Collider& other) {
     if (!other.compareTag("Dino")) return;
     ++contacts_;
     health_ = std::max(health_ - dentFor(durability_), 0);
-    GlobalDataHandler::Instance().saveCarHealth(carKey_, health_);
-    SoundManager::Instance().playCarHit();
+    GlobalDataHandler::Instance(gameObject().engine()).saveCarHealth(carKey_, health_);
+    SoundManager::Instance(gameObject().engine()).playCarHit();
 }
 
 std::string EscortVehicle::describe() const {

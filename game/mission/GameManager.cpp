@@ -45,7 +45,7 @@ void GameManager::awake() {
     kit.playerShotFired.add([this](ShotResult result) { addPlayerShot(result); }, this);
     kit.playerDamaged.add([this](float damage) { addDamageTaken(damage); }, this);
 
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     const int count = static_cast<int>(allLevelPrefabs.size());
     if (count == 0) {
         log::error("GameManager: {} has no level set-ups; back to the main menu", gameObject().path());
@@ -58,7 +58,9 @@ void GameManager::awake() {
 
 void GameManager::start() {
     if (!hasLevels_) return;
-    const bool advert = AdsManager::Instance().missionStarting(GlobalGameController::Instance().getSelectedLevel());
+    const bool advert =
+        AdsManager::Instance(gameObject().engine())
+            .missionStarting(GlobalGameController::Instance(gameObject().engine()).getSelectedLevel());
     if (DamageTakingSlider) DamageTakingSlider->setValue(kFullTrain);
     LevelEnd = false;
     if (advert) {
@@ -133,7 +135,7 @@ void GameManager::answerBriefing(bool ok) {
 // says here is what the mission then does.
 Routine GameManager::briefing() {
     co_await seconds(kBriefingDelay);
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     briefingShown_ = true;
     if (!game.selectedLevel) {
         log::warn("GameManager: mission \"{}\" has no record: no briefing, no reward, nothing unlocked",
@@ -209,19 +211,19 @@ void GameManager::LevelEndEvent(bool isSuccess) {
     phase_ = Phase::Ended;
     totalKills = kills();
 
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     // The unlock, the XP and the pay reach the save together or not at all.
-    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance(gameObject().engine()));
     totalMissionReward = 0;
     totalXpReward = 0;
     if (isSuccess && game.selectedLevel) {
         totalMissionReward = game.selectedLevel->levelMoneyReward;
         totalXpReward = game.selectedLevel->levelXpReward;
-        GlobalDataHandler::Instance().setMissionTypeLockStatus(game.getSelectedLevel());
+        GlobalDataHandler::Instance(gameObject().engine()).setMissionTypeLockStatus(game.getSelectedLevel());
         game.addToXp(totalXpReward);
     }
     game.setMoney(totalMissionReward);
-    AdsManager::Instance().missionFinished();
+    AdsManager::Instance(gameObject().engine()).missionFinished();
     const auto showEndMenu = [isSuccess] {
         if (GamePlayUIManager* ui = GamePlayUIManager::instance()) ui->ShowGameEndUI(isSuccess);
     };

@@ -27,7 +27,8 @@ void MissionHints::awake() {
 }
 
 bool MissionHints::enabledForMission() const {
-    return GlobalGameController::Instance().getSelectedLevelInInt() <= kLastMissionWithHints;
+    return GlobalGameController::Instance(gameObject().engine()).getSelectedLevelInInt() <=
+           kLastMissionWithHints;
 }
 
 void MissionHints::happened(Hint hint) {

@@ -55,7 +55,7 @@ void MissionMenu::BtnNextPressed() {
 
 void MissionMenu::GunShopPressed() {
     restoreGameSpeed();
-    GlobalGameController::Instance().openToArsenal = true;
+    GlobalGameController::Instance(gameObject().engine()).openToArsenal = true;
     SceneManager::of(gameObject().engine()).loadScene(kMainMenuScene);
 }
 
@@ -80,7 +80,7 @@ void MissionMenu::DoubleRewardPressed() {
     }
     ads->showRewardedVideo(kAdPlacement);
     ads->requestRewardedVideo(kAdPlacement);
-    GlobalGameController::Instance().setMoney(kDoubleReward);
+    GlobalGameController::Instance(gameObject().engine()).setMoney(kDoubleReward);
     if (doubleRewardButton) doubleRewardButton->setActive(false);
 }
 

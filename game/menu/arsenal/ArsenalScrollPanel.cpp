@@ -62,7 +62,7 @@ void ArsenalScrollPanel::update() {
 }
 
 bool ArsenalScrollPanel::confirmationShown() const {
-    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine());
     return navigator && navigator->confirmWindow && navigator->confirmWindow->activeInHierarchy();
 }
 
@@ -89,7 +89,7 @@ void ArsenalScrollPanel::changeSelectedGun(std::string_view key) {
     currentSelectedCellKey = std::string(key);
     if (ArsenalFeaturesPanel* features = myFeaturesPanel.get()) features->initCells(key);
     if (Arsenalmenu* controls = myArsenalMenu.get()) controls->weaponSelectionChanged(key);
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     for (const Ref<OwnedGraphic>& marker : ownedButtons) {
         if (OwnedGraphic* owned = marker.get()) owned->setOwned(game.isWeaponOwned(owned->key()));
     }
@@ -104,7 +104,7 @@ void ArsenalScrollPanel::showRifleOnCarousel(std::string_view key) {
     if (GunVisualUpgrader* pieces = rifle->getComponent<GunVisualUpgrader>())
         pieces->updateGunWithUpgrades(state.myUpgradeStatus);
     const ShowCaseWeaponHandler* handler = rifle->getComponent<ShowCaseWeaponHandler>();
-    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine());
     if (navigator && handler && handler->transformToRotate)
         navigator->_activeWArsenal = handler->transformToRotate->gameObject();
 }

@@ -15,12 +15,12 @@ void Arsenalmenu::onEnable() {
 
 void Arsenalmenu::weaponSelectionChanged(std::string_view key) {
     hideControls();
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (game.isWeaponOwned(key)) {
         showOwned(key == game.getEquipedWeaponKey());
         return;
     }
-    if (const auto model = GlobalDataHandler::Instance().getWeaponModelForKey(key))
+    if (const auto model = GlobalDataHandler::Instance(gameObject().engine()).getWeaponModelForKey(key))
         showOffer(model->price, model->goldPrice);
 }
 
@@ -39,7 +39,8 @@ void Arsenalmenu::buyButtonPressed() {
 void Arsenalmenu::askToBuy(Currency currency) {
     const ArsenalScrollPanel* list = arsenalScrollPanel.get();
     if (!list) return;
-    const auto model = GlobalDataHandler::Instance().getWeaponModelForKey(list->currentSelectedCellKey);
+    const auto model =
+        GlobalDataHandler::Instance(gameObject().engine()).getWeaponModelForKey(list->currentSelectedCellKey);
     if (!model) return;
     Offer offer{model->gunKey, currency == Currency::Money ? model->price : model->goldPrice, currency};
     if (offer.price <= 0) return;
@@ -47,11 +48,11 @@ void Arsenalmenu::askToBuy(Currency currency) {
 }
 
 void Arsenalmenu::buy(const Offer& offer) {
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (game.isWeaponOwned(offer.key)) return;
     {
         // The price and the rifle are saved together.
-        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance(gameObject().engine()));
         if (!pay(offer.currency, offer.price, offer.key)) return;
         game.buyWeapon(offer.key);
     }
@@ -66,7 +67,7 @@ void Arsenalmenu::buy(const Offer& offer) {
 void Arsenalmenu::equipButtonPressed() {
     const ArsenalScrollPanel* list = arsenalScrollPanel.get();
     if (!list) return;
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     game.equipThisWeapon(list->currentSelectedCellKey);
     weaponSelectionChanged(game.equippedWeaponKey);
 }

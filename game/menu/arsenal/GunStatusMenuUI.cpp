@@ -10,7 +10,7 @@
 namespace rg {
 
 void GunStatusMenuUI::onEnable() {
-    equippedWeaponKey = GlobalGameController::Instance().getEquipedWeaponKey();
+    equippedWeaponKey = GlobalGameController::Instance(gameObject().engine()).getEquipedWeaponKey();
     currentWeapon = WeaponState();
     currentWeapon.initWeaponStateWithKey(equippedWeaponKey);
     const WeaponStats& stats = currentWeapon.currentWeaponStats;

@@ -37,7 +37,7 @@ void ShowCaseWeaponHandler::start() {
 void ShowCaseWeaponHandler::update() {
     Transform* turning = transformToRotate.get();
     if (!turning) return;
-    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine());
     const EngineInput input = Input::of(gameObject().engine());
     const int fingers = input.touchCount();
     if (fingers == 0 && mayTurnByItself(navigator))

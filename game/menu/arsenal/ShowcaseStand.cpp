@@ -57,7 +57,7 @@ std::string_view nameOf(KeptTurn turn) {
 }  // namespace
 
 void ShowcaseStand::awake() {
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
     if (!nav) {
         log::warn("{}: no menu navigator in this scene; the stand stays as it is", gameObject().path());
         return;
@@ -104,7 +104,8 @@ void ShowcaseStand::follow(const WindowShown& shown) {
     } else {
         cameForwardTo(shown.window);
     }
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->followWindow(shown);
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine()))
+        showcase->followWindow(shown);
 }
 
 void ShowcaseStand::cameForwardTo(std::string_view window) {
@@ -221,10 +222,10 @@ void ShowcaseStand::showOnStand(const Ref<GameObject>& holder, const Ref<GameObj
 
 void ShowcaseStand::showEquippedOnly() {
     MainMenuUINavigator& nav = *nav_;
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     if (const GameObject* rifles = nav.statusWeapons.get()) {
         const std::string key = data.getEquippedWeapnKey().value_or("");
-        const auto& state = GlobalGameController::Instance().equippedWeaponState;
+        const auto& state = GlobalGameController::Instance(gameObject().engine()).equippedWeaponState;
         for (GameObject& rifle : rifles->children()) {
             const bool equipped = rifle.name() == key;
             rifle.setActive(equipped);

@@ -7,7 +7,7 @@
 namespace rg {
 
 void StatusmenuUpgrades::awake() {
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
     if (!nav) return;
     nav->windowShown.add(
         [this](const WindowShown& shown) {

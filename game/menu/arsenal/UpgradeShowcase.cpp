@@ -71,7 +71,7 @@ glm::vec3 slerpVector(glm::vec3 from, glm::vec3 to, float t) {
 
 void UpgradeShowcase::onSingletonAwake() {
     if (GameObject* camera = GameObject::findWithTag("MainCamera")) cameraObj = camera;
-    menuInfo = MainMenuUINavigator::Instance();
+    menuInfo = MainMenuUINavigator::Instance(gameObject().engine());
     statusPlace_ = transform().localPosition();
     const MainMenuUINavigator* nav = menuInfo.get();
     if (!_firstButton && nav && nav->statusUpgrades) {
@@ -119,7 +119,7 @@ void UpgradeShowcase::EnteringThisMenu() {
     recordCameraPlace();
     stopTurning();
     currentB = _firstButton;
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (GameObject* rifle = gameObject().find(equippedKey()); rifle && game.equippedWeaponState) {
         if (GunVisualUpgrader* pieces = rifle->getComponent<GunVisualUpgrader>())
             pieces->updateGunWithUpgrades(game.equippedWeaponState->myUpgradeStatus);
@@ -207,7 +207,7 @@ GameObject* UpgradeShowcase::piece(const std::string& suffix) {
 // --- A bought piece
 
 void UpgradeShowcase::doAnUpgradeNinjaStyle() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     GameObject* rifle = gameObject().find(equippedKey());
     GunVisualUpgrader* pieces = rifle ? rifle->getComponent<GunVisualUpgrader>() : nullptr;
     if (!pieces || !game.equippedWeaponState) return;
@@ -351,7 +351,7 @@ std::int32_t UpgradeShowcase::EquippedSniperID() {
 }
 
 std::string UpgradeShowcase::equippedKey() const {
-    return GlobalDataHandler::Instance().getEquippedWeapnKey().value_or("");
+    return GlobalDataHandler::Instance(gameObject().engine()).getEquippedWeapnKey().value_or("");
 }
 
 std::int32_t UpgradeShowcase::selectedType() const {

@@ -37,17 +37,19 @@ std::int32_t moneyPrice(const GenericUpgradeModel& level) {
 }  // namespace
 
 void UpgradesMenuButtonsPanelUI::onEnable() {
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->upgradeMenu = this;
-    auto& equipped = GlobalGameController::Instance().equippedWeaponState;
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine()))
+        showcase->upgradeMenu = this;
+    auto& equipped = GlobalGameController::Instance(gameObject().engine()).equippedWeaponState;
     myCurrentWeaponState = equipped ? &*equipped : nullptr;
     setMoney();
     setAllTexts();
-    if (const UpgradeShowcase* showcase = UpgradeShowcase::Instance(); showcase && showcase->currentB)
+    if (const UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine());
+        showcase && showcase->currentB)
         showcase->currentB->press();
 }
 
 void UpgradesMenuButtonsPanelUI::update() {
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) {
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine())) {
         const auto index = static_cast<std::size_t>(currentSelectedUpgradeNumber);
         if (index < allUpgradeButtons.size()) showcase->currentB = allUpgradeButtons[index];
     }
@@ -68,7 +70,7 @@ void UpgradesMenuButtonsPanelUI::upgradeButtonClicked(Button* button) {
             break;
         }
     }
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) {
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine())) {
         // The showcase may have first shown after this panel did (the stand was hidden until
         // the window opened), so it learns of this panel here too.
         showcase->upgradeMenu = this;
@@ -141,7 +143,7 @@ void UpgradesMenuButtonsPanelUI::askToBuy(Currency currency) {
 }
 
 void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     WeaponState* weapon = game.equippedWeaponState ? &*game.equippedWeaponState : nullptr;
     // The offer holds for the rifle and level it was made for, and only while that level is next.
     if (!weapon || !weapon->myWeaponModel || weapon->myWeaponModel->gunKey != offer.rifle ||
@@ -151,7 +153,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
     }
     {
         // The price and the new level are saved together.
-        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance(gameObject().engine()));
         if (!pay(offer.currency, offer.price, offerName(offer))) return;
         weapon->setUpgradeState(offer.type);
         weapon->saveUpgradeState();
@@ -171,7 +173,7 @@ void UpgradesMenuButtonsPanelUI::buy(const Offer& offer) {
 }
 
 void UpgradesMenuButtonsPanelUI::doVisualUpgrade() {
-    UpgradeShowcase* showcase = UpgradeShowcase::Instance();
+    UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine());
     if (!showcase) return;
     showcase->doAnUpgradeNinjaStyle();
     showcase->startRoutine(showcase->DoBlendMaterial());

@@ -11,14 +11,14 @@
 namespace rg {
 
 void UpgradesMenuRequirementsPanel::Init() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     const bool allMet = !game.selectedLevel || !game.equippedWeaponState ||
                         initYourCells(*game.selectedLevel, *game.equippedWeaponState);
     show(!allMet);
 }
 
 void UpgradesMenuRequirementsPanel::refresh() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (game.selectedLevel && game.equippedWeaponState)
         initYourCells(*game.selectedLevel, *game.equippedWeaponState);
 }

@@ -8,7 +8,8 @@ namespace rg {
 WeaponsHowCaseUIRotator::WeaponsHowCaseUIRotator() : ShowcaseCarousel(kArsenalRifleKeys, kFirstButton) {}
 
 void WeaponsHowCaseUIRotator::awake() {
-    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) navigator->wpRotator = this;
+    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine()))
+        navigator->wpRotator = this;
 }
 
 }  // namespace rg

@@ -20,7 +20,7 @@ void RequirementsCell::initCells(std::string_view modifier, std::string_view app
     if (Image* warning = warningSign.get()) {
         warning->gameObject().setActive(!isMet);
         if (!isMet) {
-            const auto& mission = GlobalGameController::Instance().selectedLevel;
+            const auto& mission = GlobalGameController::Instance(gameObject().engine()).selectedLevel;
             warning->setColor(mission && mission->isUpgradeMandatory ? redColor : yellowColor);
         }
     }

@@ -57,7 +57,7 @@ float VehicleMenuFeaturesPanel::attributeFill(VehicleAttribute attribute, const 
 }
 
 void VehicleMenuFeaturesPanel::onEnable() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     currentCarModel = game.equippedCarModel;
     currentlySelectedVehicleKey = game.equippedCarKey;
     initCarTexts();
@@ -66,7 +66,7 @@ void VehicleMenuFeaturesPanel::onEnable() {
 
 void VehicleMenuFeaturesPanel::setCarValues() {
     std::shared_ptr<const CarModel> car =
-        GlobalDataHandler::Instance().getCarModelForKey(currentlySelectedVehicleKey);
+        GlobalDataHandler::Instance(gameObject().engine()).getCarModelForKey(currentlySelectedVehicleKey);
     if (!car) {
         log::warn("{}: no vehicle \"{}\" to show", gameObject().path(), currentlySelectedVehicleKey);
         return;
@@ -85,8 +85,8 @@ void VehicleMenuFeaturesPanel::initCarTexts() {
     }
     show(vehicleName, car->carName);
     if (healthNumber) {
-        show(healthNumber,
-             fmt::format("{}%", GlobalDataHandler::Instance().getCarHealth(currentlySelectedVehicleKey)));
+        show(healthNumber, fmt::format("{}%", GlobalDataHandler::Instance(gameObject().engine())
+                                                  .getCarHealth(currentlySelectedVehicleKey)));
     }
 }
 

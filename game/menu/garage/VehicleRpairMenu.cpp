@@ -32,8 +32,8 @@ void VehicleRpairMenu::onEnable() {
 }
 
 void VehicleRpairMenu::showRepair() {
-    const std::string& key = GlobalGameController::Instance().equippedCarKey;
-    shownHealth_ = GlobalDataHandler::Instance().getCarHealth(key);
+    const std::string& key = GlobalGameController::Instance(gameObject().engine()).equippedCarKey;
+    shownHealth_ = GlobalDataHandler::Instance(gameObject().engine()).getCarHealth(key);
     showText(moneyText, formatNumber(repairCost(shownHealth_), 0));
     showText(healthText, fmt::format("{}%", shownHealth_));
     if (Image* bar = healthBar.get())
@@ -45,8 +45,8 @@ void VehicleRpairMenu::showRepair() {
 }
 
 void VehicleRpairMenu::repairButtonPressed() {
-    GlobalGameController& game = GlobalGameController::Instance();
-    GlobalDataHandler& data = GlobalDataHandler::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
+    GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     const std::string key = game.equippedCarKey;
     const std::int32_t amount = repairCost(data.getCarHealth(key));
     const auto car = data.getCarModelForKey(key);

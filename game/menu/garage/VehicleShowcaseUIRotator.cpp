@@ -8,7 +8,8 @@ namespace rg {
 VehicleShowcaseUIRotator::VehicleShowcaseUIRotator() : ShowcaseCarousel(kGarageVehicleNames, kFirstButton) {}
 
 void VehicleShowcaseUIRotator::awake() {
-    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) navigator->vhRotator = this;
+    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine()))
+        navigator->vhRotator = this;
 }
 
 }  // namespace rg

@@ -22,7 +22,7 @@ void VehicleViewer::awake() {
 
 void VehicleViewer::open() {
     if (open_) return;
-    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine());
     if (!navigator) return;
     open_ = true;
     window_ = navigator->currentActiveWindow;
@@ -44,17 +44,18 @@ void VehicleViewer::close() {
     if (Camera* lens = viewerCamera.get()) lens->setEnabled(false);
     setActive(stage, false);
     if (Camera* lens = menuCamera_.get()) lens->setEnabled(true);
-    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance()) setActive(navigator->topBar, true);
+    if (MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine()))
+        setActive(navigator->topBar, true);
     setActive(window_, true);
 }
 
 void VehicleViewer::showEquippedVehicle() {
-    shownKey_ = GlobalGameController::Instance().equippedCarKey;
+    shownKey_ = GlobalGameController::Instance(gameObject().engine()).equippedCarKey;
     if (const GameObject* holder = vehicles.get()) {
         for (GameObject& vehicle : holder->children())
             vehicle.setActive(vehicleKeyOf(vehicle.name()) == shownKey_);
     }
-    const auto car = GlobalDataHandler::Instance().getCarModelForKey(shownKey_);
+    const auto car = GlobalDataHandler::Instance(gameObject().engine()).getCarModelForKey(shownKey_);
     const std::string& title = car ? car->carName : shownKey_;
     if (Text* label = vehicleName.get(); label && label->text() != title) label->setText(title);
 }

@@ -16,12 +16,13 @@ void VehiclesMenuGarage::onEnable() {
 
 void VehiclesMenuGarage::carSelectionChanged(std::string_view carKey) {
     hideControls();
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (game.isCarOwned(carKey)) {
         showOwned(carKey == game.getEquipedCarKey());
         return;
     }
-    if (const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(carKey))
+    if (const std::shared_ptr<const CarModel> car =
+            GlobalDataHandler::Instance(gameObject().engine()).getCarModelForKey(carKey))
         showOffer(car->price, car->goldPrice);
 }
 
@@ -37,16 +38,17 @@ void VehiclesMenuGarage::buy(Currency currency) {
     VehiclesMenuGarageScrollPanelButtons* panel = garagePanel.get();
     if (!panel) return;
     const std::string key = panel->currentSelectedCarKey;
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     // Owning it already, or a currency it is not sold for, must never cost anything.
     if (game.isCarOwned(key)) return;
-    const std::shared_ptr<const CarModel> car = GlobalDataHandler::Instance().getCarModelForKey(key);
+    const std::shared_ptr<const CarModel> car =
+        GlobalDataHandler::Instance(gameObject().engine()).getCarModelForKey(key);
     if (!car) return;
     const std::int32_t price = currency == Currency::Money ? car->price : car->goldPrice;
     if (price <= 0) return;
     {
         // The price and the vehicle are saved together.
-        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());
+        const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance(gameObject().engine()));
         if (!pay(currency, price, car->carName)) return;
         game.buyCar(key);
     }
@@ -57,7 +59,7 @@ void VehiclesMenuGarage::buy(Currency currency) {
 void VehiclesMenuGarage::equipButtonPressed() {
     VehiclesMenuGarageScrollPanelButtons* panel = garagePanel.get();
     if (!panel) return;
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     game.equipThisCar(panel->currentSelectedCarKey);
     carSelectionChanged(game.equippedCarKey);
     if (VehicleMenuFeaturesPanel* features = panel->featuresPanel.get()) features->setCarValues();

@@ -35,7 +35,7 @@ void VehiclesMenuGarageScrollPanelButtons::CreateVehicleStrings() {
 
 void VehiclesMenuGarageScrollPanelButtons::onEnable() {
     // The garage opens on the vehicle in use, the one the player last chose.
-    const std::string& equipped = GlobalGameController::Instance().equippedCarKey;
+    const std::string& equipped = GlobalGameController::Instance(gameObject().engine()).equippedCarKey;
     currentSelectedCarKey = equipped.empty() ? std::string(kDefaultVehicleKey) : equipped;
     if (ScrollRectSnap_CS* list = scrollRectRef.get()) list->jumpTo(currentSelectedCarKey);
     shownCarKey_.clear();
@@ -76,7 +76,7 @@ void VehiclesMenuGarageScrollPanelButtons::changeSelectedCar(std::string_view ke
 }
 
 void VehiclesMenuGarageScrollPanelButtons::showOwnedMarkers() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     for (const Ref<OwnedGraphic>& marker : ownedButtons) {
         if (OwnedGraphic* m = marker.get()) m->setOwned(game.isCarOwned(vehicleKeyOf(m->key())));
     }
@@ -90,7 +90,8 @@ void VehiclesMenuGarageScrollPanelButtons::carButtonPressed(Text& text) {
     log::debug("final car key: {}", key);
     Button* button = text.getComponentInParent<Button>();
     if (VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->currentB = button;
-    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->theCurrentButton = button;
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance(gameObject().engine()))
+        keeper->theCurrentButton = button;
     startRoutine(DelayForReset(kResetSeconds));
     if (const VehicleShowcaseUIRotator* carousel = showCase.get()) carousel->GetSetGarageLastVehicleName();
 }

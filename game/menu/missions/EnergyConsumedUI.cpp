@@ -31,22 +31,24 @@ void setInteractable(const Ref<Button>& button, bool on) {
 
 // The controller's working copy is the saved value (every change is written through at once).
 bool EnergyConsumedUI::energyFull() const {
-    return GlobalGameController::Instance().getCurrentEnergy() >= GlobalGameController::kMaxEnergy;
+    return GlobalGameController::Instance(gameObject().engine()).getCurrentEnergy() >=
+           GlobalGameController::kMaxEnergy;
 }
 
 std::int32_t EnergyConsumedUI::videoEnergy() const {
-    const auto& mission = GlobalGameController::Instance().selectedLevel;
+    const auto& mission = GlobalGameController::Instance(gameObject().engine()).selectedLevel;
     return std::max(mission ? mission->energyRequired : 0, 1);
 }
 
 void EnergyConsumedUI::onEnable() {
-    const auto& mission = GlobalGameController::Instance().selectedLevel;
+    const auto& mission = GlobalGameController::Instance(gameObject().engine()).selectedLevel;
     setLabel(energyRequired.get(), mission ? std::to_string(mission->energyRequired) : std::string("-"));
     update();
 }
 
 void EnergyConsumedUI::onDisable() {
-    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->ManualUpdate();
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance(gameObject().engine()))
+        keeper->ManualUpdate();
 }
 
 void EnergyConsumedUI::update() {
@@ -54,7 +56,7 @@ void EnergyConsumedUI::update() {
     if (Text* countdown = timer.get()) {
         // Shown again as soon as energy drops below full, say after a mission was started.
         if (countdown->gameObject().activeSelf() == full) countdown->gameObject().setActive(!full);
-        const GlobalEnergyHandler& energy = GlobalEnergyHandler::Instance();
+        const GlobalEnergyHandler& energy = GlobalEnergyHandler::Instance(gameObject().engine());
         const float left =
             full ? 0.0f : std::max(energy.energyBarFillRate - energy.currentEnergyTimerValue, 0.0f);
         setLabel(countdown, Utilities::FloatToTime(left, kCountdownFormat));
@@ -69,23 +71,25 @@ void EnergyConsumedUI::backButtonPressed() {
 
 void EnergyConsumedUI::buyEnergyPressed() {
     if (energyFull()) return;
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (!game.isEnoughGold(kRefillGold)) {
-        if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) {
+        if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine())) {
             if (InfoPopUp* info = nav->infoPop.get())
                 info->initWithMessage("BUY GOLD", "You do not have enough gold for this transaction", {});
         }
         return;
     }
-    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());  // the gold and the energy
+    const GlobalDataHandler::SaveBatch oneSave(
+        GlobalDataHandler::Instance(gameObject().engine()));  // the gold and the energy
     game.setGold(-kRefillGold);
     game.forceSetEnergy(GlobalGameController::kMaxEnergy);
 }
 
 void EnergyConsumedUI::watchVideoButtonPressed() {
     if (energyFull()) return;
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
-    if (nav && nav->playRewardedVideo()) GlobalGameController::Instance().changeEnergy(videoEnergy());
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
+    if (nav && nav->playRewardedVideo())
+        GlobalGameController::Instance(gameObject().engine()).changeEnergy(videoEnergy());
 }
 
 std::string EnergyConsumedUI::describe() const {

@@ -35,7 +35,7 @@ void LoadingScreenUIHandler::onEnable() {
         }
     }
     // The picture is the time of day of the mission being loaded; day when no mission is selected.
-    const auto& mission = GlobalGameController::Instance().selectedLevel;
+    const auto& mission = GlobalGameController::Instance(gameObject().engine()).selectedLevel;
     const bool night = mission && mission->isNightMission;
     setActive(dayImage, !night);
     setActive(nightImage, night);

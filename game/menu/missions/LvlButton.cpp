@@ -16,7 +16,7 @@ namespace rg {
 void LvlButton::InitCell(std::int32_t region, std::int32_t index) {
     myIndex = index;
     missionKey = fmt::format("{}-{}-{}", region, MissionsMenuUI::kMissionType, index);
-    model = GlobalDataHandler::Instance().getLevelForKey(missionKey);
+    model = GlobalDataHandler::Instance(gameObject().engine()).getLevelForKey(missionKey);
     if (Text* caption = levelName.get()) caption->setText(fmt::format("Level {}", index));
     isLevelUnlocked = MissionsMenuUI::isStandardMissionOpen(region, index);
     if (GameObject* lock = lockSprite.get()) lock->setActive(!isLevelUnlocked);

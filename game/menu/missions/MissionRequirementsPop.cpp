@@ -19,18 +19,22 @@ void MissionRequirementsPop::setAllCellsActive() {
 
 void MissionRequirementsPop::startButtonPressed() {
     gameObject().setActive(false);
-    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->startButtonPressedFromRecPop();
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine()))
+        nav->startButtonPressedFromRecPop();
 }
 
 void MissionRequirementsPop::arsenalButtonPressed() {
     gameObject().setActive(false);
-    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->arsenalButtonPressed();
-    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance()) showcase->EnteringThisMenu();
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine()))
+        nav->arsenalButtonPressed();
+    if (UpgradeShowcase* showcase = UpgradeShowcase::Instance(gameObject().engine()))
+        showcase->EnteringThisMenu();
 }
 
 void MissionRequirementsPop::upgradesButtonPressed() {
     gameObject().setActive(false);
-    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) nav->weaponUpgradesButtonPressed(true);
+    if (MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine()))
+        nav->weaponUpgradesButtonPressed(true);
 }
 
 void MissionRequirementsPop::cancelButtonPressed() {
@@ -38,7 +42,7 @@ void MissionRequirementsPop::cancelButtonPressed() {
 }
 
 void MissionRequirementsPop::update() {
-    const MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    const MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
     if (nav && nav->currentWindowName() == MainMenuUINavigator::kStatusUpgrades)
         gameObject().setActive(false);
 }

@@ -66,7 +66,7 @@ std::int32_t pageOf(std::int32_t mission) {
 void MissionsMenuUI::awake() {
     // The sound manager outlives this window, so it asks through a handle that reads empty once
     // the window is gone.
-    SoundManager::Instance().areRequirementsMet = [window = Ref<MissionsMenuUI>(this)] {
+    SoundManager::Instance(gameObject().engine()).areRequirementsMet = [window = Ref<MissionsMenuUI>(this)] {
         const MissionsMenuUI* w = window.get();
         const missionRecommendations* cells = w ? w->rec.get() : nullptr;
         return cells && cells->areRequirementsMet;
@@ -83,7 +83,7 @@ void MissionsMenuUI::onEnable() {
 
 void MissionsMenuUI::start() {
     if (ScrollRect* row = levelScroll.get()) row->onEndDrag().add([this] { swipeEnded(); }, this);
-    currentSelectedLevelKey = GlobalGameController::Instance().getSelectedLevel();
+    currentSelectedLevelKey = GlobalGameController::Instance(gameObject().engine()).getSelectedLevel();
     InitMissionInfo(nullptr);
 }
 
@@ -154,7 +154,8 @@ void MissionsMenuUI::showRegionChoice() {
 // --- Showing a mission
 
 void MissionsMenuUI::standardMissionButtonPressed() {
-    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->OnClickedButton();
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance(gameObject().engine()))
+        keeper->OnClickedButton();
     const std::int32_t current = currentStandardMission(regionNumber);
     selectStandardMission(current);
     page = std::min(pageOf(current), pageCount() - 1);
@@ -167,18 +168,20 @@ void MissionsMenuUI::missionTypeButtonPressed(std::string_view type) {
         standardMissionButtonPressed();
         return;
     }
-    const std::int32_t number = GlobalDataHandler::Instance().getMissionTypeNumber(regionNumber, type);
-    GlobalGameController::Instance().setThisLevel(fmt::format("{}-{}-{}", regionNumber, type, number));
+    const std::int32_t number =
+        GlobalDataHandler::Instance(gameObject().engine()).getMissionTypeNumber(regionNumber, type);
+    GlobalGameController::Instance(gameObject().engine())
+        .setThisLevel(fmt::format("{}-{}-{}", regionNumber, type, number));
     InitMissionInfo(nullptr);
 }
 
 void MissionsMenuUI::selectStandardMission(std::int32_t number) {
-    GlobalGameController::Instance().setThisLevel(
-        fmt::format("{}-{}-{}", regionNumber, kMissionType, number));
+    GlobalGameController::Instance(gameObject().engine())
+        .setThisLevel(fmt::format("{}-{}-{}", regionNumber, kMissionType, number));
 }
 
 void MissionsMenuUI::InitMissionInfo(const std::shared_ptr<const LevelModel>& model) {
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     currentModel = game.selectedLevel;
     if (model) {
         currentModel = model;
@@ -201,7 +204,7 @@ void MissionsMenuUI::InitMissionInfo(const std::shared_ptr<const LevelModel>& mo
     // Before a rifle is equipped nothing the mission asks is met.
     const WeaponState none;
     const WeaponState& rifle = game.equippedWeaponState ? *game.equippedWeaponState : none;
-    if (const MainMenuUINavigator* nav = MainMenuUINavigator::Instance()) {
+    if (const MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine())) {
         if (const GameObject* pop = nav->missionRecPop.get()) {
             if (auto* requirements = pop->getComponent<MissionRequirementsPop>())
                 requirements->initYourCells(mission, rifle);
@@ -216,11 +219,12 @@ void MissionsMenuUI::InitMissionInfo(const std::shared_ptr<const LevelModel>& mo
 void MissionsMenuUI::StartButtonPressed() {
     // The control is disabled then; a scripted press finds nothing to start either.
     if (!currentModel) return;
-    const LevelName& selected = GlobalGameController::Instance().levelNameStruct;
+    const LevelName& selected = GlobalGameController::Instance(gameObject().engine()).levelNameStruct;
     const bool standard = selected.levelType == kMissionType;
-    const bool open = standard ? isStandardMissionOpen(regionNumber, selected.levelNumber)
-                               : GlobalDataHandler::Instance().getMissionTypeLockStatus(
-                                     regionNumber, selected.levelType, selected.levelNumber);
+    const bool open =
+        standard ? isStandardMissionOpen(regionNumber, selected.levelNumber)
+                 : GlobalDataHandler::Instance(gameObject().engine())
+                       .getMissionTypeLockStatus(regionNumber, selected.levelType, selected.levelNumber);
     if (open) {
         startUnlockedMission(standard);
         return;
@@ -229,13 +233,13 @@ void MissionsMenuUI::StartButtonPressed() {
 }
 
 void MissionsMenuUI::offerFurthestMission() {
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
     if (!nav) return;
     // The pop-up names what YES plays: the furthest mission reached, in the furthest open region.
     const std::int32_t region = furthestOpenRegion();
     const std::int32_t number = currentStandardMission(region);
-    const auto mission =
-        GlobalDataHandler::Instance().getLevelForKey(fmt::format("{}-{}-{}", region, kMissionType, number));
+    const auto mission = GlobalDataHandler::Instance(gameObject().engine())
+                             .getLevelForKey(fmt::format("{}-{}-{}", region, kMissionType, number));
     const std::string where = region == regionNumber ? fmt::format("Level {}", number)
                                                      : fmt::format("Region {}, Level {}", region, number);
     const std::string name = mission ? fmt::format(", \"{}\"", mission->levelName) : std::string();
@@ -252,7 +256,7 @@ void MissionsMenuUI::offerFurthestMission() {
 }
 
 void MissionsMenuUI::startUnlockedMission(bool standard) {
-    MainMenuUINavigator* nav = MainMenuUINavigator::Instance();
+    MainMenuUINavigator* nav = MainMenuUINavigator::Instance(gameObject().engine());
     if (!nav) return;
     const missionRecommendations* cells = rec.get();
     const bool rifleReady = currentModel->isCarLevel || !cells || cells->areRequirementsMet;
@@ -352,10 +356,11 @@ void MissionsMenuUI::SelectCorrectButton(const LevelModel* model) {
 // --- Progress
 
 void MissionsMenuUI::setCompletionText() {
-    const auto parts = Utilities::getMeLevelStruct(GlobalGameController::Instance().getSelectedLevel());
+    const auto parts =
+        Utilities::getMeLevelStruct(GlobalGameController::Instance(gameObject().engine()).getSelectedLevel());
     if (!parts) return;
     // The region's progress, not the mission looked at: tapping a locked mission changes nothing.
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     const int total = data.getTotalNumberOfPlistLevels(parts->levelType, parts->regionNumber);
     const bool open = !data.getMissionTypeLockStatus(parts->regionNumber, parts->levelType);
     const int reached = open ? data.getMissionTypeNumber(parts->regionNumber, parts->levelType) : 0;
@@ -368,12 +373,13 @@ void MissionsMenuUI::setCompletionText() {
 
 Routine MissionsMenuUI::SelectButtonAgain(float delay) {
     co_await seconds(delay);
-    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->ManualUpdate();
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance(gameObject().engine()))
+        keeper->ManualUpdate();
 }
 
 std::string MissionsMenuUI::describe() const {
     return fmt::format("selected={} shown=\"{}\" buttons={} region={}/{} ({}) page={}/{}",
-                       GlobalGameController::Instance().getSelectedLevel(),
+                       GlobalGameController::Instance(gameObject().engine()).getSelectedLevel(),
                        currentModel ? currentModel->levelName : std::string("none"), allButtons.size(),
                        regionNumber, regionCount(), regionOpen(regionNumber) ? "open" : "locked", page + 1,
                        pageCount());

@@ -6,7 +6,7 @@
 namespace rg {
 
 void missionMenuRegionUI::initRegionalButtons(std::int32_t regionNumber) {
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     const bool regionLocked = data.getMissionTypeLockStatus(regionNumber, "standard");
     if (GameObject* cover = lockedImage.get()) cover->setActive(regionLocked);
     if (regionLocked) return;

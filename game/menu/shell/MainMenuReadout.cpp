@@ -19,8 +19,8 @@ void refresh(const Ref<Text>& label, std::string& shownKey, const std::string& k
 }  // namespace
 
 void MainMenuReadout::update() {
-    const GlobalGameController& game = GlobalGameController::Instance();
-    const GlobalDataHandler& data = GlobalDataHandler::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
+    const GlobalDataHandler& data = GlobalDataHandler::Instance(gameObject().engine());
     const bool force = !written_;
     written_ = true;
     refresh(rifle, rifleKey_, game.getEquipedWeaponKey(), force, [&data](const std::string& key) {

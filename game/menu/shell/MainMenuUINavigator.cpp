@@ -57,7 +57,7 @@ void MainMenuUINavigator::backKeyPressed() {
 void MainMenuUINavigator::start() {
     setActive(mainMenu, true);
     currentActiveWindow = mainMenu;
-    GlobalGameController& game = GlobalGameController::Instance();
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     if (game.openToMainMenu) {
         game.openToMainMenu = false;
         missionsButtonPressed();
@@ -82,7 +82,8 @@ void MainMenuUINavigator::weaponButtonPressed() {
 
 void MainMenuUINavigator::missionsButtonPressed() {
     updateWindows(missionsMenu.get());
-    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance()) keeper->ManualUpdate();
+    if (SelectedButtonManager* keeper = SelectedButtonManager::Instance(gameObject().engine()))
+        keeper->ManualUpdate();
     windowShown.invoke({currentWindowName(), WindowStep::Control, {}});
 }
 
@@ -216,7 +217,8 @@ void MainMenuUINavigator::earnGoldButtonPressed() {
 }
 
 void MainMenuUINavigator::rewardedVideoForMoney() {
-    if (playRewardedVideo()) GlobalGameController::Instance().setMoney(kRewardedVideoMoney);
+    if (playRewardedVideo())
+        GlobalGameController::Instance(gameObject().engine()).setMoney(kRewardedVideoMoney);
 }
 
 bool MainMenuUINavigator::playRewardedVideo() {
@@ -245,7 +247,7 @@ void MainMenuUINavigator::startButtonPressed() {
 
 void MainMenuUINavigator::checkAndShowOrSetLevelUp() {
     announceNewLevel(Settings::of(gameObject().engine()), kLevelKey,
-                     GlobalGameController::Instance().getCurrentLevel(), lvlupPop.get());
+                     GlobalGameController::Instance(gameObject().engine()).getCurrentLevel(), lvlupPop.get());
 }
 
 // --- Small parts

@@ -18,7 +18,7 @@ Routine MenuCameraFix::holdOnce() {
 }
 
 void MenuCameraFix::update() {
-    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
+    const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance(gameObject().engine());
     if (!navigator) return;
     const std::string& window = navigator->currentWindowName();
     if (window == MainMenuUINavigator::kMainMenu || window == MainMenuUINavigator::kStatusMenu) hold();

@@ -7,8 +7,9 @@
 namespace rg {
 
 void NewLevelWindow::okButtonPressed() {
-    GlobalGameController& game = GlobalGameController::Instance();
-    const GlobalDataHandler::SaveBatch oneSave(GlobalDataHandler::Instance());  // both gifts at once
+    GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
+    const GlobalDataHandler::SaveBatch oneSave(
+        GlobalDataHandler::Instance(gameObject().engine()));  // both gifts at once
     game.setGold(kGiftGold);
     game.forceSetEnergy(GlobalGameController::kMaxEnergy);
     gameObject().setActive(false);

@@ -56,7 +56,7 @@ void OptionsMenuUI::adsConsentButtonPressed(std::int32_t yesorno) {
     } else {
         settings.deleteKey(GDPRDialogue::kConsentKey);
     }
-    AdsManager::Instance().InitiliaseAds(consent);
+    AdsManager::Instance(gameObject().engine()).InitiliaseAds(consent);
     initialiseAllButtonStates();
 }
 

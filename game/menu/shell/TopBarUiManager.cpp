@@ -30,7 +30,7 @@ std::string TopBarUiManager::levelText(std::int32_t level) {
 }
 
 void TopBarUiManager::update() {
-    const GlobalGameController& game = GlobalGameController::Instance();
+    const GlobalGameController& game = GlobalGameController::Instance(gameObject().engine());
     const std::int32_t energy = game.getCurrentEnergy();
     for (std::size_t i = 0; i < energyBars.size(); ++i) {
         if (Image* bar = energyBars[i].get()) bar->setDrawn(static_cast<std::int32_t>(i) < energy);

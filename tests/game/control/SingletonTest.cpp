@@ -121,9 +121,15 @@ TEST_F(Singletons, EachEngineHasItsOwnInstances) {
         Service& second = Service::Instance();
         EXPECT_NE(&second, &first);
         EXPECT_EQ(&second.gameObject().engine(), &other.engine());
+        // Named, each engine gives its own, whichever is current.
+        EXPECT_EQ(&Service::Instance(run.engine()), &first);
+        EXPECT_EQ(Navigator::Instance(run.engine()), firstNavigator);
+        EXPECT_TRUE(Service::hasInstance(run.engine()));
         Engine::CurrentScope scope(run.engine());
         EXPECT_EQ(&Service::Instance(), &first);
         EXPECT_EQ(Navigator::Instance(), firstNavigator);
+        EXPECT_EQ(&Service::Instance(other.engine()), &second);
+        EXPECT_EQ(Navigator::Instance(other.engine()), nullptr);
     }
     EXPECT_EQ(&Service::Instance(), &first);
 }
