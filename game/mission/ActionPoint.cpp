@@ -24,7 +24,7 @@ void ActionPoint::ShowPointerAnimation() {
 }
 
 bool ActionPoint::closedToPlayer() const {
-    const GameManager* game = GameManager::instance();
+    const GameManager* game = GameManager::instance(gameObject().engine());
     if (!game || ProgressComplete.target(0) != game) return false;
     return game->currentLevel && !game->currentLevel->AreAllEnemiesDead();
 }

@@ -1,6 +1,6 @@
-// currentInstance<T>(): the mission component of type T registered in the current engine
+// currentInstance<T>(engine): the mission component of type T registered in that engine
 // (SingleInstance<T>), or null — how GameManager.instance, SceneryManager.instance and the other
-// scene-wide references are read.
+// scene-wide references are read. currentInstance<T>() reads the current engine's, if any.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -9,9 +9,14 @@
 namespace rg {
 
 template <class T>
+T* currentInstance(Engine& engine) {
+    return SingleInstance<T>::find(engine);
+}
+
+template <class T>
 T* currentInstance() {
     Engine* engine = Engine::currentOrNull();
-    return engine ? SingleInstance<T>::find(*engine) : nullptr;
+    return engine ? currentInstance<T>(*engine) : nullptr;
 }
 
 }  // namespace rg

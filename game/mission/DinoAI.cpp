@@ -123,7 +123,7 @@ void DinoAI::Die() {
     IsAlive = false;
     ++SpawnManager::TotalEnemy();
 
-    GameManager* game = GameManager::instance();
+    GameManager* game = GameManager::instance(gameObject().engine());
     if (!game) return;
     game->ADinoDied();
     const Level* level = game->currentLevel.get();

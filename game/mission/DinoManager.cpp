@@ -28,7 +28,7 @@ void DinoManager::CheckLevel() {
     --HowManyDino;
     if (HowManyDino > 0) return;
     ended_ = true;
-    if (GameManager* game = GameManager::instance()) game->LevelEndEvent(true);
+    if (GameManager* game = GameManager::instance(gameObject().engine())) game->LevelEndEvent(true);
 }
 
 std::string DinoManager::describe() const {

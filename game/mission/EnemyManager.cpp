@@ -8,6 +8,9 @@
 
 namespace rg {
 
+EnemyManager* EnemyManager::instance(Engine& engine) {
+    return currentInstance<EnemyManager>(engine);
+}
 EnemyManager* EnemyManager::instance() {
     return currentInstance<EnemyManager>();
 }

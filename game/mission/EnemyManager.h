@@ -18,7 +18,9 @@ class EnemyManager : public Component {
     // The engine's random stream the skins are drawn from (engine/core/Random.h).
     static constexpr const char* kRandomPurpose = "skins";
 
-    // This engine's skin set (the one made last), or null when the scene has none.
+    // An engine's skin set (the one made last), or null when the scene has none.
+    // instance() reads the current engine's.
+    static EnemyManager* instance(Engine& engine);
     static EnemyManager* instance();
 
     // One of allMaterials chosen uniformly at random; null when the list is empty.

@@ -8,7 +8,7 @@
 namespace rg {
 
 void EnemySkinner::start() {
-    EnemyManager* skins = EnemyManager::instance();
+    EnemyManager* skins = EnemyManager::instance(gameObject().engine());
     MaterialPtr skin = skins ? skins->getRandomMaterial() : nullptr;
     if (!skin) return;
     Transform* hide = transform().find(kHideName);

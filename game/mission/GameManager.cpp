@@ -26,6 +26,9 @@
 
 namespace rg {
 
+GameManager* GameManager::instance(Engine& engine) {
+    return currentInstance<GameManager>(engine);
+}
 GameManager* GameManager::instance() {
     return currentInstance<GameManager>();
 }
@@ -104,7 +107,8 @@ void GameManager::CutSceneStart() {
     }
     phase_ = Phase::CutScene;
     currentLevel->gameObject().setActive(true);
-    if (SceneryManager* scenery = SceneryManager::instance()) scenery->InitSceneryManager(currentLevelNum);
+    if (SceneryManager* scenery = SceneryManager::instance(gameObject().engine()))
+        scenery->InitSceneryManager(currentLevelNum);
 }
 
 void GameManager::CutSceneEnd() {
@@ -146,7 +150,7 @@ Routine GameManager::briefing() {
     const std::string text =
         briefingText(game.getSelectedLevel(), *game.selectedLevel, currentObjective(*this).kind,
                      Input::of(gameObject().engine()).controlDevice());
-    if (GamePlayUIManager* ui = GamePlayUIManager::instance())
+    if (GamePlayUIManager* ui = GamePlayUIManager::instance(gameObject().engine()))
         ui->ShowMessage(kBriefingHeading, text, true, [](bool ok) { answerBriefing(ok); });
 }
 
@@ -266,7 +270,7 @@ bool GameManager::TogglePause() {
 
 GameManager::Phase GameManager::phase() const {
     if (phase_ != Phase::Briefing || !briefingShown_) return phase_;
-    const GamePlayUIManager* ui = GamePlayUIManager::instance();
+    const GamePlayUIManager* ui = GamePlayUIManager::instance(gameObject().engine());
     const bool messageUp = ui && ui->messageUI && ui->messageUI->activeInHierarchy();
     return messageUp ? Phase::Briefing : Phase::Play;
 }

@@ -20,6 +20,8 @@
 
 namespace rg {
 
+class Engine;
+
 class CharacterMotor;
 class GameObject;
 class KillCam;
@@ -62,7 +64,9 @@ class GameManager : public Component {
     std::int32_t totalXpReward = 0;       // experience paid for this mission
     // The figures stop at the mission's end: shots and damage after it are not counted.
 
-    // This engine's mission manager (the one made last), or null.
+    // An engine's mission manager (the one made last), or null.
+    // instance() reads the current engine's.
+    static GameManager* instance(Engine& engine);
     static GameManager* instance();
     // Where new scenery slices go: the current level's point, or null while no level is current.
     Transform* SceneryStartPoint() const;

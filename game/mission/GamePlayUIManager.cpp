@@ -16,6 +16,9 @@
 
 namespace rg {
 
+GamePlayUIManager* GamePlayUIManager::instance(Engine& engine) {
+    return currentInstance<GamePlayUIManager>(engine);
+}
 GamePlayUIManager* GamePlayUIManager::instance() {
     return currentInstance<GamePlayUIManager>();
 }
@@ -78,7 +81,7 @@ void GamePlayUIManager::ShowGameEndUI(bool isSuccess) {
 }
 
 void GamePlayUIManager::TogglePauseMenuPressed() {
-    GameManager* game = GameManager::instance();
+    GameManager* game = GameManager::instance(gameObject().engine());
     if (!game) return;
     const bool paused = game->TogglePause();
     if (pauseMenu) pauseMenu->setActive(paused);

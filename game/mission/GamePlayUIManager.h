@@ -10,6 +10,8 @@
 
 namespace rg {
 
+class Engine;
+
 class GameObject;
 class MessageUI;
 
@@ -29,7 +31,9 @@ class GamePlayUIManager : public Component {
     Ref<MessageUI> message;              // the message box
     Ref<GameObject> rateUsPop;           // carries a RateUsPop
 
-    // This engine's mission interface (the one made last), or null.
+    // An engine's mission interface (the one made last), or null.
+    // instance() reads the current engine's.
+    static GamePlayUIManager* instance(Engine& engine);
     static GamePlayUIManager* instance();
 
     // Shows the message box; with pauseGame it holds the game almost still until dismissed.

@@ -62,7 +62,7 @@ void Level::CutSceneEnd() {
     setActive(CutScenePath, false);
     setActive(EnemyManager, true);
 
-    GameManager* game = GameManager::instance();
+    GameManager* game = GameManager::instance(gameObject().engine());
     if (game && game->player && starPoint) game->player->transform().setPosition(starPoint->position());
 
     refreshPoint(starPoint, startPointName);
@@ -95,7 +95,7 @@ void Level::gatherEnemies() {
 
 void Level::EnemyDied() {
     const bool all = AreAllEnemiesDead();
-    if (GameManager* game = GameManager::instance()) game->AnEnemyDied(all);
+    if (GameManager* game = GameManager::instance(gameObject().engine())) game->AnEnemyDied(all);
     refill();
     if (all && endPoint) {
         if (ActionPoint* point = endPoint->getComponent<ActionPoint>()) point->ShowPointerAnimation();

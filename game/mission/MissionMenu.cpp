@@ -26,7 +26,7 @@ std::string textOf(const Ref<Text>& label) {
 void MissionMenu::Init(bool isSuccess) {
     if (doubleRewardButton) doubleRewardButton->setActive(isSuccess);
     show(HeadingText, isSuccess ? "Mission Success" : "Mission Failed");
-    const GameManager* game = GameManager::instance();
+    const GameManager* game = GameManager::instance(gameObject().engine());
     if (!game) return;
     show(enemyKilled, std::to_string(game->totalKills));
     show(bulletsFired, std::to_string(game->totalBulletsFired));
@@ -74,7 +74,7 @@ void MissionMenu::leaveForMissionsWindow() {
 void MissionMenu::DoubleRewardPressed() {
     AdsService* ads = AdsService::sharedInstance();
     if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
-        if (GamePlayUIManager* ui = GamePlayUIManager::instance())
+        if (GamePlayUIManager* ui = GamePlayUIManager::instance(gameObject().engine()))
             ui->ShowMessage("Sorry Honey", "No Video Ads Available", false, {});
         return;
     }

@@ -12,7 +12,8 @@ void MissionPauseMenu::Init(bool /*isSuccess*/) {
 }
 
 void MissionPauseMenu::BtnNextPressed() {
-    if (GamePlayUIManager* ui = GamePlayUIManager::instance()) ui->TogglePauseMenuPressed();
+    if (GamePlayUIManager* ui = GamePlayUIManager::instance(gameObject().engine()))
+        ui->TogglePauseMenuPressed();
 }
 
 void MissionPauseMenu::DoubleRewardPressed() {
@@ -20,7 +21,7 @@ void MissionPauseMenu::DoubleRewardPressed() {
 }
 
 std::string MissionPauseMenu::describe() const {
-    const GameManager* game = GameManager::instance();
+    const GameManager* game = GameManager::instance(gameObject().engine());
     return std::string("paused=") + (game && game->isPaused ? "true" : "false");
 }
 

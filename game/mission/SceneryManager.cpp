@@ -18,6 +18,9 @@ bool pooled(const Ref<GameObject>& slice) {
 }
 }  // namespace
 
+SceneryManager* SceneryManager::instance(Engine& engine) {
+    return currentInstance<SceneryManager>(engine);
+}
 SceneryManager* SceneryManager::instance() {
     return currentInstance<SceneryManager>();
 }
@@ -57,7 +60,7 @@ GameObject* SceneryManager::draw() {
 }
 
 void SceneryManager::setUp(GameObject& slice) {
-    GameManager* game = GameManager::instance();
+    GameManager* game = GameManager::instance(gameObject().engine());
     Transform* start = game ? game->SceneryStartPoint() : nullptr;
     if (!start) {
         log::warn("SceneryManager: no scenery start point to place {} at", slice.path());

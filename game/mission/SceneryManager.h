@@ -12,6 +12,8 @@
 
 namespace rg {
 
+class Engine;
+
 class GameObject;
 
 class SceneryManager : public Component {
@@ -24,7 +26,9 @@ class SceneryManager : public Component {
     // The engine's random stream the slices are drawn from (engine/core/Random.h).
     static constexpr const char* kRandomPurpose = "scenery";
 
-    // This engine's scenery manager (the one made last), or null.
+    // An engine's scenery manager (the one made last), or null.
+    // instance() reads the current engine's.
+    static SceneryManager* instance(Engine& engine);
     static SceneryManager* instance();
 
     // The level has become active: the first slice goes down. The level number is not used.

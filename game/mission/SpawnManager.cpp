@@ -66,7 +66,7 @@ void SpawnManager::StartNextWave() {
 
 void SpawnManager::finish() {
     done_ = true;
-    if (GameManager* game = GameManager::instance()) game->LevelEndEvent(true);
+    if (GameManager* game = GameManager::instance(gameObject().engine())) game->LevelEndEvent(true);
 }
 
 Routine SpawnManager::spawnWave() {

@@ -8,7 +8,7 @@ namespace rg {
 void TrainHealth::onTriggerEnter(Collider& other) {
     if (!other.compareTag("Dino")) return;
     ++contacts_;
-    if (GameManager* game = GameManager::instance()) game->DamagTaking();
+    if (GameManager* game = GameManager::instance(gameObject().engine())) game->DamagTaking();
 }
 
 std::string TrainHealth::describe() const {

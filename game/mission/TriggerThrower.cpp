@@ -8,7 +8,7 @@ namespace rg {
 
 void TriggerThrower::onTriggerExit(Collider& other) {
     if (!other.compareTag("Train")) return;
-    SceneryManager* scenery = SceneryManager::instance();
+    SceneryManager* scenery = SceneryManager::instance(gameObject().engine());
     if (!scenery) return;
     GameObject& slice = transform().root().gameObject();
     if (gameObject().compareTag("Mid")) {
