@@ -13,22 +13,21 @@ void AdsManager::onSingletonAwake() {
 }
 
 void AdsManager::InitiliaseAds(bool consent) {
-    AdsService* ads = AdsService::sharedInstance();
-    if (!ads) return;
-    ads->initialise(consent);
-    ads->requestRewardedVideo(0);
+    AdsService& ads = AdsService::sharedInstance(gameObject().engine());
+    ads.initialise(consent);
+    ads.requestRewardedVideo(0);
 }
 
 bool AdsManager::missionStarting(std::string_view mission) {
-    AdsService* ads = AdsService::sharedInstance();
-    const bool due = ads && pacing_.dueFor(mission);
+    AdsService& ads = AdsService::sharedInstance(gameObject().engine());
+    const bool due = pacing_.dueFor(mission);
     if (due) {
-        ads->showInterstitial(0);
+        ads.showInterstitial(0);
     } else {
         log::info("ads: no full-screen advert before mission \"{}\" ({})", printable(mission),
                   pacing_.describe());
     }
-    const bool shown = due && ads->overlay() != nullptr;
+    const bool shown = due && ads.overlay() != nullptr;
     pacing_.missionStarted(mission, shown);
     pacing_.save(Settings::of(gameObject().engine()));
     return shown;

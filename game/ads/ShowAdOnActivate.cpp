@@ -5,7 +5,7 @@
 namespace rg {
 
 void ShowAdOnActivate::onEnable() {
-    if (AdsService* ads = AdsService::sharedInstance()) ads->showInterstitial(adIndexToShow);
+    AdsService::sharedInstance(gameObject().engine()).showInterstitial(adIndexToShow);
 }
 
 std::string ShowAdOnActivate::describe() const {

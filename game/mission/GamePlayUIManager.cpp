@@ -39,7 +39,7 @@ void GamePlayUIManager::backPressed() {
 const char* GamePlayUIManager::shownMenu() const {
     // Top first, as they are drawn.
     const auto up = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
-    if (const AdsService* ads = AdsService::sharedInstance(); ads && ads->overlay()) return "advert";
+    if (AdsService::sharedInstance(gameObject().engine()).overlay()) return "advert";
     if (up(messageUI)) return "message";
     if (up(rateUsPop)) return "rate-us";
     if (up(missionFailMenu)) return "fail-menu";

@@ -72,14 +72,14 @@ void MissionMenu::leaveForMissionsWindow() {
 }
 
 void MissionMenu::DoubleRewardPressed() {
-    AdsService* ads = AdsService::sharedInstance();
-    if (!ads || !ads->isRewardedVideoAvailable(kAdPlacement)) {
+    AdsService& ads = AdsService::sharedInstance(gameObject().engine());
+    if (!ads.isRewardedVideoAvailable(kAdPlacement)) {
         if (GamePlayUIManager* ui = GamePlayUIManager::instance(gameObject().engine()))
             ui->ShowMessage("Sorry Honey", "No Video Ads Available", false, {});
         return;
     }
-    ads->showRewardedVideo(kAdPlacement);
-    ads->requestRewardedVideo(kAdPlacement);
+    ads.showRewardedVideo(kAdPlacement);
+    ads.requestRewardedVideo(kAdPlacement);
     GlobalGameController::Instance(gameObject().engine()).setMoney(kDoubleReward);
     if (doubleRewardButton) doubleRewardButton->setActive(false);
 }

@@ -8,9 +8,13 @@
 
 namespace rg {
 
+AdsService& AdsService::sharedInstance(Engine& engine) {
+    return SingleInstance<AdsService>::obtain(engine, "AdsService");
+}
+
 AdsService* AdsService::sharedInstance() {
     Engine* engine = Engine::currentOrNull();
-    return engine ? &SingleInstance<AdsService>::obtain(*engine, "AdsService") : nullptr;
+    return engine ? &sharedInstance(*engine) : nullptr;
 }
 
 void AdsService::initialise(bool consent) {

@@ -21,6 +21,8 @@
 
 namespace rg {
 
+class Engine;
+
 class AdsService : public Component {
   public:
     static constexpr float kLoadSeconds = 1.5f;      // real seconds from request to available
@@ -28,8 +30,9 @@ class AdsService : public Component {
     static constexpr std::string_view kRewardedAvailableKey = "ads.rewardedAvailable";
 
     // --- The six operations
-    // The current engine's provider, made on first use on a hidden object kept across scene
-    // loads; null when no engine is running.
+    // An engine's provider, made on first use on a hidden object kept across scene loads.
+    // Without an engine: the current engine's, null when no engine is current.
+    static AdsService& sharedInstance(Engine& engine);
     static AdsService* sharedInstance();
     // Starts the provider with the player's consent to personalised adverts. A second call only
     // updates the consent.

@@ -66,6 +66,9 @@ TEST_F(AdsServiceTest, SharedInstanceIsOnePersistentHiddenProviderPerEngine) {
         AdsService* second = AdsService::sharedInstance();
         EXPECT_NE(second, first);
         EXPECT_FALSE(second->initialised());
+        // Named, each engine gives its own, whichever is current.
+        EXPECT_EQ(&AdsService::sharedInstance(run.engine()), first);
+        EXPECT_EQ(&AdsService::sharedInstance(other.engine()), second);
     }
 }
 
