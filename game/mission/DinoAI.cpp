@@ -121,7 +121,7 @@ void DinoAI::Die() {
     if (Rigidbody* body = getComponent<Rigidbody>()) body->setKinematic(true);
     destroy(gameObject(), kCorpseSeconds);
     IsAlive = false;
-    ++SpawnManager::TotalEnemy();
+    ++SpawnManager::TotalEnemy(gameObject().engine());
 
     GameManager* game = GameManager::instance(gameObject().engine());
     if (!game) return;

@@ -18,8 +18,12 @@ struct WaveDeaths {
 };
 }  // namespace
 
+std::int32_t& SpawnManager::TotalEnemy(Engine& engine) {
+    return engine.context<WaveDeaths>().count;
+}
+
 std::int32_t& SpawnManager::TotalEnemy() {
-    return Engine::current().context<WaveDeaths>().count;
+    return TotalEnemy(Engine::current());
 }
 
 void SpawnManager::start() {
@@ -45,7 +49,8 @@ void SpawnManager::StartNextWave() {
         }
         size = Waves[0].EnemiesPerWave;
     } else {
-        if (TotalEnemy() < Waves[static_cast<std::size_t>(_currentWave)].EnemiesPerWave) return;
+        if (TotalEnemy(gameObject().engine()) < Waves[static_cast<std::size_t>(_currentWave)].EnemiesPerWave)
+            return;
         startRoutine(slowMotion());
         ++_currentWave;
         if (_currentWave > _totalWaves) {
@@ -59,7 +64,7 @@ void SpawnManager::StartNextWave() {
     Enemy = 0;
     targetNumber = 0;
     _totalEnemiesInCurrentWave = size;
-    TotalEnemy() = 0;
+    TotalEnemy(gameObject().engine()) = 0;
     stopRoutine(spawning_);
     spawning_ = startRoutine(spawnWave());
 }

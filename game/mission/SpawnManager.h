@@ -17,6 +17,8 @@
 
 namespace rg {
 
+class Engine;
+
 class GameObject;
 
 class SpawnManager : public Component {
@@ -43,7 +45,8 @@ class SpawnManager : public Component {
     std::int32_t targetNumber = 0;   // next entry of target
 
     // Dinosaur deaths counted in the current wave, one count per engine: every DinoAI adds to it,
-    // whoever placed the dinosaur.
+    // whoever placed the dinosaur. Without an engine: the current engine's count.
+    static std::int32_t& TotalEnemy(Engine& engine);
     static std::int32_t& TotalEnemy();
 
     // The first call begins wave 0; later calls (every dinosaur death) begin the next wave once
