@@ -7,7 +7,10 @@
 //     and frames per second, without and with the scope's overlay up;
 //   - the same mission frame with the shadow map (the high graphics setting, as in the figures
 //     above), with the contact shadows of the low setting, and with no shadows at all, taking turns,
-//     and the shadow map pass's draw calls and vertices.
+//     and the shadow map pass's draw calls and vertices;
+//   - the same mission frame under a rainy sky (its clouds in the sky layer and the rain's streaks
+//     round the camera), with the clear sky of a fine day (sun disc, halo, clouds), and with
+//     neither, taking turns.
 //
 //   build/bench/bench_render [frames]   (default 300 of each)
 #include <sys/resource.h>
@@ -16,9 +19,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -47,7 +53,10 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFactory.h"
 #include "game/world/DinoGait.h"
+#include "game/world/MissionLook.h"
+#include "game/world/MissionSky.h"
 #include "game/world/Palette.h"
+#include "game/world/RainStreaks.h"
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/SampleScene.h"
@@ -62,6 +71,14 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time all of the process's threads have used so far, llvmpipe's among them: on a shared
+// machine it moves far less with the others' load than the time on the clock does.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // --- The mission-sized scene
@@ -153,6 +170,14 @@ void buildWorld() {
     light.setColor(rgb(0xFFF1D6));
     light.setIntensity(0.95f);
     sun.transform().setEulerAngles({48.0f, -40.0f, 0.0f});
+    // The two skies taken in turns, each with the mission's own sky and rain, both put away until
+    // then: a fine day's and a rainy one's, with its streaks.
+    for (const Weather weather : {Weather::Clear, Weather::Rain}) {
+        GameObject& sky = buildMissionSky(withWeather(dayLook(), weather), light, 1, kSliceSpeed).gameObject();
+        sky.setName(weather == Weather::Rain ? "Rainy Sky" : "Clear Sky");
+        sky.setActive(false);
+    }
+    buildRain().gameObject().setActive(false);
     Environment& environment = createGameObject("Environment").addComponent<Environment>();
     environment.setAmbientColor(rgb(0x7F8FA6));
     environment.setFog(true);
@@ -296,6 +321,36 @@ class SkippedDraws {
     decltype(epoxy_glDrawElementsInstanced) instanced_;
 };
 
+// Frames of one set-up measured in turns with others: milliseconds a frame on the clock, and of CPU
+// work in all the process's threads.
+struct Turns {
+    double milliseconds = 0.0;
+    double work = 0.0;
+};
+
+// Each set-up `prepare` makes draws `frames` / 10 frames in its turn, ten turns each, so a change
+// in the machine's load weighs on each alike.
+template <class Frame>
+std::vector<Turns> takeTurns(int frames, rg::GlWindow& window, Frame frame,
+                             const std::vector<std::function<void()>>& prepare) {
+    constexpr int kRounds = 10;
+    const int roundFrames = std::max(frames / kRounds, 1);
+    std::vector<Turns> turns(prepare.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < prepare.size(); ++i) {
+            prepare[i]();
+            const double before = processSeconds();
+            turns[i].milliseconds += 1000.0 * roundFrames / measure(roundFrames, window, frame).framesPerSecond;
+            turns[i].work += 1000.0 * (processSeconds() - before);
+        }
+    }
+    for (Turns& t : turns) {
+        t.milliseconds /= roundFrames * kRounds;
+        t.work /= roundFrames * kRounds;
+    }
+    return turns;
+}
+
 struct MissionFigures {
     Counted step, collect, uiBuild, scenePass, uiPass;
     Counted ownScenePass, ownUiPass;  // with the draw calls skipped
@@ -304,7 +359,10 @@ struct MissionFigures {
     std::size_t submittedVertices = 0, submittedTriangles = 0;  // over the counted frames
     int shadowDraws = 0;
     std::size_t shadowVertices = 0;
-    FrameRate rate{}, scopedRate{}, highRate{}, lowRate{}, unshadowedRate{};
+    FrameRate rate{}, scopedRate{};
+    Turns high, low, unshadowed;       // the shadow map, the contact shadows, none
+    Turns rainy, clearSky, noSky;      // a rainy sky and its rain, a fine day's sky, no sky meshes
+    int clearSkyMeshes = 0, rainySkyMeshes = 0;
 };
 
 MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, glm::ivec2 size) {
@@ -358,26 +416,38 @@ MissionFigures measureMission(int frames, rg::GlWindow& window, Passes& passes, 
     rifle.setScoped(false);
     // The three kinds of shadow take turns in short runs, so that a change in the machine's load
     // weighs on each alike; the high setting's figure is measured again this way.
-    constexpr int kRounds = 10;
-    const int roundFrames = std::max(frames / kRounds, 1);
-    double highTime = 0.0, lowTime = 0.0, unshadowedTime = 0.0;
-    const auto timed = [&] {
-        return roundFrames /
-               measure(roundFrames, window, [&] { frame(false, unused, unused); }).framesPerSecond;
+    const auto shadowsBy = [&](int graphics, bool none) {
+        rg::Settings::instance().setInt(rg::kGraphicsSettingKey, graphics);
+        unshadowed = none;
     };
-    for (int round = 0; round < kRounds; ++round) {
-        highTime += timed();
-        rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 0);
-        lowTime += timed();
-        rg::Settings::instance().setInt(rg::kGraphicsSettingKey, 1);
-        unshadowed = true;
-        unshadowedTime += timed();
-        unshadowed = false;
+    const std::vector<Turns> shadows =
+        takeTurns(frames, window, [&] { frame(false, unused, unused); },
+                  {[&] { shadowsBy(1, false); }, [&] { shadowsBy(0, false); }, [&] { shadowsBy(1, true); }});
+    shadowsBy(1, false);
+    f.high = shadows[0];
+    f.low = shadows[1];
+    f.unshadowed = shadows[2];
+    // The skies likewise, with the shadow map on.
+    rg::GameObject& clearSky = *run.find("Clear Sky");
+    rg::GameObject& rainySky = *run.find("Rainy Sky");
+    rg::GameObject& rain = *run.find("Rain");
+    const auto weather = [&](bool clear, bool rainy) {
+        clearSky.setActive(clear);
+        rainySky.setActive(rainy);
+        rain.setActive(rainy);
+    };
+    const std::vector<Turns> skies = takeTurns(frames, window, [&] { frame(false, unused, unused); },
+                                                 {[&] { weather(false, true); }, [&] { weather(true, false); },
+                                                  [&] { weather(false, false); }});
+    f.rainy = skies[0];
+    f.clearSky = skies[1];
+    f.noSky = skies[2];
+    for (const bool rainy : {false, true}) {
+        weather(!rainy, rainy);
+        frame(false, unused, unused);
+        (rainy ? f.rainySkyMeshes : f.clearSkyMeshes) = static_cast<int>(view.skyItems.size());
     }
-    const double measured = static_cast<double>(roundFrames * kRounds);
-    f.highRate = {measured / highTime, 0.0};
-    f.lowRate = {measured / lowTime, 0.0};
-    f.unshadowedRate = {measured / unshadowedTime, 0.0};
+    weather(false, false);
     MissionFigures counted = f;
     {
         SkippedDraws skipped;
@@ -465,13 +535,19 @@ int main(int argc, char** argv) {
                 mission.submittedTriangles / static_cast<std::size_t>(frames));
     std::printf("    shadow map pass    %5d draw calls, %zu vertices per frame (the high graphics setting)\n",
                 mission.shadowDraws, mission.shadowVertices);
-    const double unshadowedMs = 1000.0 / mission.unshadowedRate.framesPerSecond;
-    std::printf(
-        "  shadows: high (map) %6.2f ms/frame, low (contact) %6.2f, none %6.2f: high costs %.2fx none, "
-        "low %.2fx\n",
-        1000.0 / mission.highRate.framesPerSecond, 1000.0 / mission.lowRate.framesPerSecond, unshadowedMs,
-        mission.unshadowedRate.framesPerSecond / mission.highRate.framesPerSecond,
-        mission.unshadowedRate.framesPerSecond / mission.lowRate.framesPerSecond);
+    const auto compared = [](const char* what, const char* names, const Turns& a, const Turns& b,
+                             const Turns& none) {
+        std::printf("  %s: %s %6.2f ms/frame, %6.2f, %6.2f: %.2fx and %.2fx the last\n", what, names,
+                    a.milliseconds, b.milliseconds, none.milliseconds, a.milliseconds / none.milliseconds,
+                    b.milliseconds / none.milliseconds);
+        std::printf("    CPU work (all threads) %6.2f ms/frame, %6.2f, %6.2f: %.2fx and %.2fx\n", a.work, b.work,
+                    none.work, a.work / none.work, b.work / none.work);
+    };
+    compared("shadows", "high (map), low (contact), none", mission.high, mission.low, mission.unshadowed);
+    compared("sky", "rain (rainy sky and streaks), clear sky, no sky meshes", mission.rainy, mission.clearSky,
+             mission.noSky);
+    std::printf("    sky layer          %5d sky meshes on a fine day, %d in rain\n", mission.clearSkyMeshes,
+                mission.rainySkyMeshes);
     std::printf("    UI                 %5d draw calls for %d commands\n", mission.uiDraws,
                 mission.uiCommands);
     std::printf("    renderer submission %6.3f ms/frame (scene and UI passes, without waiting for the GPU)\n",

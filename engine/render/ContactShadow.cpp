@@ -4,7 +4,7 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kRimCorners = 12;
 constexpr float kMiddleDarkness = 0.6f;  // the disc's opacity at its middle; none at the rim
-constexpr float kLift = 0.03f;           // above the feet, so the ground does not cover it
 
 // The disc as one fan of wedges; the opacity fades from the middle corner to the rim's.
 Mesh disc() {
@@ -40,14 +39,30 @@ void ContactShadow::awake() {
         std::make_shared<const Material>(Material{"contact shadow", glm::vec4(1.0f), glm::vec3(0.0f), true});
 }
 
+void ContactShadow::setGround(glm::vec3 point, glm::vec3 normal) {
+    grounded_ = true;
+    groundPoint_ = point;
+    groundNormal_ = glm::normalize(normal);
+}
+
 glm::mat4 ContactShadow::placement() const {
-    const glm::vec3 feet = transform().position();
-    const glm::mat4 at = glm::translate(glm::mat4(1.0f), feet + glm::vec3(0.0f, kLift, 0.0f));
-    return glm::scale(at, glm::vec3(radius_, 1.0f, radius_));
+    const glm::vec3 up = grounded_ ? groundNormal_ : glm::vec3(0, 1, 0);
+    const glm::vec3 at = (grounded_ ? groundPoint_ : transform().position()) + up * lift_;
+    // The object's heading laid into the ground's plane; straight down it has none, so any will do.
+    glm::vec3 along = transform().forward() - up * glm::dot(transform().forward(), up);
+    if (glm::dot(along, along) < 1e-6f) along = glm::abs(up.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+    along = glm::normalize(along - up * glm::dot(along, up));
+    const glm::vec3 across = glm::cross(up, along);
+    return glm::mat4(glm::vec4(across * radius_, 0.0f), glm::vec4(up, 0.0f), glm::vec4(along * length_, 0.0f),
+                     glm::vec4(at, 1.0f));
 }
 
 std::string ContactShadow::describe() const {
-    return fmt::format("radius={:g}", radius_);
+    std::string out = fmt::format("radius={:g}", radius_);
+    if (length_ != radius_) out += fmt::format(" length={:g}", length_);
+    if (lift_ != kDefaultLift) out += fmt::format(" lift={:g}", lift_);
+    if (!grounded_) return out + " grounded=false";
+    return out + fmt::format(" grounded=true ground={:.2f}", groundPoint_.y);
 }
 
 }  // namespace rg

@@ -100,6 +100,16 @@ bool collectSceneView(float aspect, SceneView& view) {
         for (const Light* light : ordered)
             view.lights.push_back({light->transform().forward(), light->radiance()});
     }
+    // The brightest of the suns drawn goes first, the others keeping their order: the first one
+    // casts the shadow map, so the scene's main light is the one whose shadows show, wherever it
+    // was placed. Of equally bright suns the earliest stays first.
+    const auto drawn = view.lights.begin() + std::min<std::ptrdiff_t>(
+                                                 std::ssize(view.lights), SceneView::kMaxLights);
+    const auto brightness = [](const SunLight& sun) { return sun.color.r + sun.color.g + sun.color.b; };
+    const auto brightest = std::max_element(view.lights.begin(), drawn, [&](const SunLight& a, const SunLight& b) {
+        return brightness(a) < brightness(b);
+    });
+    if (brightest != drawn) std::rotate(view.lights.begin(), brightest, brightest + 1);
 
     setViewEnvironment(view, firstInTree(engine, engine.registry<Environment>()));
     return true;

@@ -79,12 +79,13 @@ struct ScenePass::GpuMesh {
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     std::unique_ptr<ScenePass> pass(new ScenePass());
     const std::string prelude = sceneShaderDefines() + std::string(shaders::kFrameGlsl);
-    pass->lit_ = ShaderProgram::compile("lit", shaders::kLitVert, shaders::kLitFrag, prelude, error);
+    pass->lit_ =
+        ShaderProgram::compile("lit", shaders::kLitVert, shaders::kLitFrag, prelude, shaders::kLightGlsl, error);
     if (!pass->lit_) return nullptr;
-    pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, error);
+    pass->sky_ = ShaderProgram::compile("sky", shaders::kSkyVert, shaders::kSkyFrag, prelude, {}, error);
     if (!pass->sky_) return nullptr;
     pass->shadow_ =
-        ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, error);
+        ShaderProgram::compile("shadow", shaders::kShadowVert, shaders::kShadowFrag, prelude, {}, error);
     if (!pass->shadow_) return nullptr;
     pass->sunViewProjUniform_ = pass->shadow_->uniform("uSunViewProj");
     pass->shadowMatrixUniform_ = pass->lit_->uniform("uShadowMatrix");
@@ -94,7 +95,8 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     glUseProgram(0);
     pass->shadowMap_ = std::make_unique<ShadowMap>();
     pass->skyProp_ =
-        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude, error);
+        ShaderProgram::compile("sky mesh", shaders::kSkypropVert, shaders::kSkypropFrag, prelude,
+                               shaders::kLightGlsl, error);
     if (!pass->skyProp_) return nullptr;
     pass->skyProp_->bindBlock("Frame", kFrameBinding);
     pass->skyViewProjLocation_ = pass->skyProp_->uniform("uSkyViewProj");
@@ -215,8 +217,8 @@ bool ScenePass::queueCasters(const SceneView& view) {
     const glm::mat4 shadowMatrix = kClipToTexture * box.lightViewProj;
     glUniformMatrix4fv(shadowMatrixUniform_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform4f(shadowUniform_, 1.0f, 1.0f / static_cast<float>(ShadowMap::kSize),
-                kShadowLiftTexels * texelWorld, 0.0f);
-    const Frustum sunBox(box.lightViewProj);
+                kShadowLiftTexels * texelWorld, box.coveredDistance);
+    const Frustum sunBox(box.casterViewProj);
     for (const DrawItem& item : view.items) {
         if (!item.castsShadow || !item.mesh || item.mesh->vertices.empty()) continue;
         GpuMesh& gpu = meshFor(item.mesh);

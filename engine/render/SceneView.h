@@ -41,7 +41,8 @@ struct SceneView {
     glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
     glm::vec4 skyTop{0.56f, 0.79f, 0.94f, 1.0f};
     glm::vec4 skyHorizon{0.96f, 0.91f, 0.76f, 1.0f};
-    // Lighting; at most kMaxLights suns are used, the first ones listed.
+    // Lighting; at most kMaxLights suns are used, the first ones listed. The collector lists the
+    // brightest first: the first sun casts the shadow map.
     static constexpr int kMaxLights = 4;
     glm::vec3 ambient{0.4f};
     std::vector<SunLight> lights;

@@ -36,14 +36,16 @@ GLuint compileStage(GLenum stage, std::string_view source, std::string_view prel
 
 std::unique_ptr<ShaderProgram> ShaderProgram::compile(std::string_view label, std::string_view vertexSource,
                                                       std::string_view fragmentSource,
-                                                      std::string_view prelude, std::string& error) {
+                                                      std::string_view prelude, std::string_view fragmentPrelude,
+                                                      std::string& error) {
     std::string log;
     const GLuint vs = compileStage(GL_VERTEX_SHADER, vertexSource, prelude, log);
     if (vs == 0) {
         error = std::string(label) + " vertex shader: " + log;
         return nullptr;
     }
-    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, fragmentSource, prelude, log);
+    const GLuint fs =
+        compileStage(GL_FRAGMENT_SHADER, fragmentSource, std::string(prelude) + std::string(fragmentPrelude), log);
     if (fs == 0) {
         glDeleteShader(vs);
         error = std::string(label) + " fragment shader: " + log;

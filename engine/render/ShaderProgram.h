@@ -10,10 +10,12 @@ namespace rg {
 class ShaderProgram {
   public:
     // Compiling: `prelude` (shared declarations, #define lines) goes right after each stage's
-    // #version line. Null with `error` holding the compiler's or linker's log, prefixed by `label`.
+    // #version line, and `fragmentPrelude` after it in the fragment stage alone (functions that
+    // need what only a fragment stage has, such as derivatives). Null with `error` holding the
+    // compiler's or linker's log, prefixed by `label`.
     static std::unique_ptr<ShaderProgram> compile(std::string_view label, std::string_view vertexSource,
                                                   std::string_view fragmentSource, std::string_view prelude,
-                                                  std::string& error);
+                                                  std::string_view fragmentPrelude, std::string& error);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,6 +65,16 @@ bool fitShadowBox(const SceneView& view, int mapSize, ShadowBox& box) {
         glm::orthoLH_NO(inSun.x - radius, inSun.x + radius, inSun.y - radius, inSun.y + radius,
                         inSun.z - radius - kCasterReach, inSun.z + radius);
     box.lightViewProj = projection * turn;
+    // Casters need only reach the covered part of the view, which is narrower than the sphere's
+    // square: the box round its corners as the sun sees them.
+    glm::vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const glm::vec3& c : corners) {
+        const glm::vec3 seen = glm::vec3(turn * glm::vec4(c, 1.0f));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    box.casterViewProj = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - kCasterReach, high.z) * turn;
+    box.coveredDistance = view.shadowDistance;
     return true;
 }
 

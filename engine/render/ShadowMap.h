@@ -2,7 +2,8 @@
 // pass to test its fragments against.
 //
 // The sun's box is fitted round the sphere that holds the view's frustum from the near plane out
-// to its shadow distance. The sphere keeps its size however the camera turns, and its centre moves
+// to its shadow distance; only receivers within that distance of the eye are shaded, so only
+// casters whose shadows can fall there are drawn. The sphere keeps its size however the camera turns, and its centre moves
 // in whole texels of the map, so the shadows' edges stay put rather than crawl as the view moves.
 // The box reaches further towards the sun than the sphere, so tall casters outside the view still
 // throw their shadows into it.
@@ -19,6 +20,11 @@ struct ShadowBox {
     glm::mat4 lightViewProj{1.0f};  // world to the map's clip space
     glm::vec3 centre{0.0f};         // the covered sphere's centre, snapped
     float radius = 0.0f;            // the covered sphere's radius
+    // World to a box as the sun sees it that holds every point of the view nearer than its
+    // shadow distance, reaching towards the sun: what casts into that part of the view. Tighter
+    // than the map's box, to leave out casters whose shadows only the map's corners would hold.
+    glm::mat4 casterViewProj{1.0f};
+    float coveredDistance = 0.0f;  // from the eye: receivers further than this take no shadow
 };
 
 // The box of `view`'s first sun for a square map `mapSize` texels wide. False when the view has
@@ -27,7 +33,7 @@ bool fitShadowBox(const SceneView& view, int mapSize, ShadowBox& box);
 
 class ShadowMap {
   public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 768;
 
     // Needs a current context.
     ShadowMap();

@@ -44,7 +44,7 @@ constexpr Attribute kAttributes[] = {
 std::unique_ptr<UiPass> UiPass::create(std::string& error) {
     std::unique_ptr<UiPass> pass(new UiPass());
     pass->program_ =
-        ShaderProgram::compile("UI", shaders::kUiVert, shaders::kUiFrag, uiShaderDefines(), error);
+        ShaderProgram::compile("UI", shaders::kUiVert, shaders::kUiFrag, uiShaderDefines(), {}, error);
     if (!pass->program_) return nullptr;
     pass->screenUniform_ = pass->program_->uniform("uScreen");
     pass->program_->use();

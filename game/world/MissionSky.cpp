@@ -143,16 +143,19 @@ void MissionSky::update() {
     if (flock == nullptr) return;
     if (!flying_) {
         untilFlock_ -= dt;
-        if (untilFlock_ <= 0.0f) launchFlock();
-        return;
-    }
-    flockAge_ += dt;
-    if (flockAge_ > kFlockLife) {
-        flying_ = false;
-        flock->gameObject().setActive(false);
-        RandomStream& random = Random::stream("sky");
-        untilFlock_ = kFlockWaitShortest + (kFlockWaitLongest - kFlockWaitShortest) * random.value();
-        return;
+        if (untilFlock_ > 0.0f) return;
+        // Placed in the frame it takes off: left where it was, at no offset, it would be drawn
+        // round the eye, filling the view for a frame.
+        launchFlock();
+    } else {
+        flockAge_ += dt;
+        if (flockAge_ > kFlockLife) {
+            flying_ = false;
+            flock->gameObject().setActive(false);
+            RandomStream& random = Random::stream("sky");
+            untilFlock_ = kFlockWaitShortest + (kFlockWaitLongest - kFlockWaitShortest) * random.value();
+            return;
+        }
     }
     // Climbing ever faster off the trees, drifting aside, and left behind by the train.
     const float t = flockAge_;

@@ -94,7 +94,8 @@ void CharacterMotor::update() {
         if (dt > 0.0f && step != glm::vec3(0.0f)) velocity_ = (to - from) / dt;
     }
     const bool still = glm::length(move_) < kStillInput;
-    aim_ = moveTowards(aim_, alive_ && aiming_ ? 1.0f : 0.0f, kAimRaisePerSecond * dt);
+    const float ready = std::clamp(readyAimWeight, 0.0f, 1.0f);
+    aim_ = moveTowards(aim_, alive_ ? (aiming_ ? 1.0f : ready) : 0.0f, kAimRaisePerSecond * dt);
     kneel_ = moveTowards(kneel_, alive_ && aiming_ && still ? 1.0f : 0.0f, kKneelPerSecond * dt);
     poseModel();
 }

@@ -54,6 +54,9 @@ class CharacterMotor : public Component {
 
     // --- Stance
     void setAiming(bool aiming) { aiming_ = aiming; }
+    // How far the rifle is raised while not aiming, 0..1: 0 held low, 1 at the shoulder. A camera
+    // over the shoulder sees more of a rifle held at the ready.
+    float readyAimWeight = 0.0f;
     bool aiming() const { return aiming_; }
     float kneelWeight() const { return kneel_; }  // 0 standing .. 1 on the knee, as posed now
 

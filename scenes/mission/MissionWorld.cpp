@@ -11,6 +11,7 @@
 #include "engine/render/ModelKit.h"
 #include "game/mission/EscortVehicle.h"
 #include "game/mission/MissionLayers.h"
+#include "game/world/ContactShadowGrounding.h"
 #include "game/world/Palette.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/SliceGround.h"
@@ -53,6 +54,8 @@ void buildStillGround() {
     const MeshPtr mesh = baseGroundMesh();
     base.addComponent<MeshRenderer>(mesh).setCastsShadows(false);
     base.addComponent<MeshCollider>(mesh).setLayer(missionLayer::kScenery);
+    // The low graphics setting's soft shadows lie on the land under each figure, slopes and all.
+    base.addComponent<ContactShadowGrounding>(missionLayer::kGroundMask);
 
     // The plate the mesh is baked from: flat at the rails' foot, drawn by nothing. The train on it
     // is the one obstacle (TrainRig gives its body to the bake).

@@ -20,6 +20,10 @@
 
 namespace rg {
 
+namespace {
+constexpr float kReadyAimWeight = 0.55f;
+}  // namespace
+
 PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     using namespace trainLayout;
     GameObject& player = buildSniper("Player");
@@ -31,6 +35,9 @@ PlayerRig buildPlayerRig(GameObject& train, const MissionLook& look) {
     motor.setWalkStrip(roofStrip(train));
     // Looking back along the train and out to the right, where the chase comes from.
     motor.setAim(150.0f, -6.0f);
+    // Over the shoulder the rifle is held at the ready, half raised and pointing ahead, so the
+    // camera behind sees its side with the scope, the brake and the magazine bought for it.
+    motor.readyAimWeight = kReadyAimWeight;
     const EquippedRifle equipped = equippedRifle();
     RifleSpec spec = equipped.spec;
     spec.mask = missionLayer::kShotMask;

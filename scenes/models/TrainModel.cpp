@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/ModelKit.h"
 #include "game/world/Palette.h"
 
@@ -12,6 +13,11 @@ namespace rg {
 namespace {
 
 constexpr int kWheelSides = 16;  // a multiple of 4, so a corner touches the rail
+// The soft shadow under each wagon and the locomotive: half its width, past the track bed so it
+// reaches the ground beside, and its height over the ground, just above the sleepers, which
+// would otherwise cover it.
+constexpr float kShadowHalfWidth = 2.7f;
+constexpr float kShadowLift = 0.35f;
 
 // A pair of wheels on one axle at height of their centre, flanges towards the inside.
 void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 hub) {
@@ -27,6 +33,7 @@ void wheelPair(MeshBuilder& b, float z, float radius, glm::vec4 rim, glm::vec4 h
 GameObject& buildLocomotive(GameObject& train) {
     using namespace palette;
     GameObject& loco = addGroup(train, "locomotive", {0, 0, -kLocomotiveLength * 0.5f});
+    loco.addComponent<ContactShadow>(kShadowHalfWidth, kLocomotiveLength * 0.5f, kShadowLift);
     const float deck = kRailTop + 1.0f;
 
     MeshBuilder body;
@@ -97,6 +104,7 @@ GameObject& buildLocomotive(GameObject& train) {
 GameObject& buildWagon(GameObject& train, const std::string& name, float centreZ) {
     using namespace palette;
     GameObject& wagon = addGroup(train, name, {0, 0, centreZ});
+    wagon.addComponent<ContactShadow>(kShadowHalfWidth, kWagonLength * 0.5f, kShadowLift);
     const float deck = kRailTop + 0.95f;
     const float length = kWagonLength - 0.6f;
 

@@ -99,9 +99,11 @@ TEST(MissionSky, AFlockTakesOffClimbsAndIsGoneAfterAWhile) {
     const auto stepFor = [&](double seconds) { scene.stepFor(seconds); };
     stepFor(13.0);
     EXPECT_FALSE(sky.birdsFlying()) << "not while the opening cut scene plays";
-    stepFor(2.0);
+    // From the frame it takes off it is out over the trees ahead, never round the eye.
+    for (int frame = 0; frame < 120 && !sky.birdsFlying(); ++frame) scene.run.step();
     ASSERT_TRUE(sky.birdsFlying());
     EXPECT_TRUE(flock.activeSelf());
+    EXPECT_GT(glm::length(flock.transform().position()), 100.0f);
     const float early = flock.transform().position().y;
     stepFor(4.0);
     EXPECT_GT(flock.transform().position().y, early + 10.0f) << "climbing";

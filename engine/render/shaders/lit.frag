@@ -6,40 +6,27 @@ out vec4 fragColor;
 // The first sun's shadow map (ShadowMap.h).
 uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;  // world to the map: xy across it, z the depth, all 0..1
-uniform vec4 uShadow;        // x: on (0 or 1), y: one texel of the map, z: the lift off the surface
+// x: on (0 or 1), y: one texel of the map, z: the lift off the surface, w: the distance from the
+// eye past which nothing is shaded (casters further out are not drawn into the map).
+uniform vec4 uShadow;
 // How much of the first sun reaches this fragment, 0..1. The surface point is lifted along its
-// normal by about a texel so that a face does not shade itself. Four compares a texel apart, each
-// a blend of four by the map's linear filter, give the soft edge; it fades out near the map's
-// border so the covered area ends without a line.
-float sunLight(vec3 n) {
+// normal by about a texel so that a face does not shade itself. Two compares half a texel off on
+// either side, across the diagonal, each a blend of four by the map's linear filter, give the soft
+// edge over three texels; it fades out over the last tenth of the covered distance so the
+// shaded area ends without a line.
+float firstSunReach(vec3 n) {
     if (uShadow.x < 0.5) return 1.0;
+    float inside = clamp((uShadow.w - distance(vWorld, uEye.xyz)) / (0.1 * uShadow.w), 0.0, 1.0);
+    if (inside <= 0.0) return 1.0;
     vec3 p = (uShadowMatrix * vec4(vWorld + n * uShadow.z, 1.0)).xyz;
-    vec2 edge = min(p.xy, 1.0 - p.xy);
-    float inside = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
-    if (inside <= 0.0 || p.z >= 1.0) return 1.0;
-    float t = uShadow.y;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z));
-    return mix(1.0, lit * 0.25, inside);
+    if (p.z >= 1.0) return 1.0;
+    vec2 t = vec2(0.5 * uShadow.y);
+    float lit = texture(uShadowMap, vec3(p.xy - t, p.z)) + texture(uShadowMap, vec3(p.xy + t, p.z));
+    return mix(1.0, lit * 0.5, inside);
 }
 void main() {
-    // The world position's steps to the next pixel right and up both lie in the triangle's plane,
-    // so their cross product is its face normal: the flat-shaded look, from shared corners. Only
-    // front faces are drawn, and with the world left-handed and the window's y up, up x right
-    // points out of them.
-    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
     vec3 color = vColor.rgb;
-    if (vEmissive.a < 0.5) {
-        // A little more ambient from above than from below keeps shaded faces from going flat grey.
-        vec3 light = uAmbient.rgb * (0.85 + 0.25 * n.y);
-        for (int i = 0; i < MAX_LIGHTS; ++i) {
-            if (i >= uLightCount.x) break;
-            float sun = max(dot(n, -uLightDir[i].xyz), 0.0);
-            if (i == 0 && sun > 0.0) sun *= sunLight(n);
-            light += uLightColor[i].rgb * sun;
-        }
-        color *= light;
-    }
+    if (vEmissive.a < 0.5) color *= sceneLight(faceNormal(vWorld));
     color += vEmissive.rgb;
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uEye.xyz);

@@ -273,6 +273,21 @@ TEST_F(ShadowsTest, TheCoveredAreaFollowsTheCamera) {
     EXPECT_LT(redAt(image, kFarShadow), redAt(image, kFarShadow + kOpenGround) - kShaded);
 }
 
+// The scene's main light casts, wherever it stands among the suns: here a brighter one comes after
+// the first, shining along (-1, -1, 0), so the near box's shadow falls 2 along -x instead.
+TEST_F(ShadowsTest, TheBrightestSunCastsThoughAnotherWasPlacedFirst) {
+    Settings::instance().setInt(kGraphicsSettingKey, 1);
+    run_.find("Sun")->getComponent<Light>()->setIntensity(0.2f);
+    GameObject& main = run_.activeScene().createGameObject("Main light");
+    main.addComponent<Light>().setColor(glm::vec4(1.0f));
+    main.transform().lookAt({-1, -1, 0});
+    SceneView view;
+    const PixelImage image = drawScene(view);
+    const int open = redAt(image, kOpenGround);
+    EXPECT_LT(redAt(image, kNearShadow + glm::vec3(-4, 0, 0)), open - kShaded);
+    EXPECT_NEAR(redAt(image, kNearShadow), open, 4);
+}
+
 TEST_F(RenderTest, CopiesOfOneMeshGoOutInOneDrawEachInItsOwnTint) {
     HeadlessRunner run;
     run.registerScene("Copies", 0, [](Scene& scene) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
@@ -45,8 +46,10 @@ TEST_F(SceneCollectorTest, TheFirstCameraAndEnvironmentInTheTreeCount) {
     EXPECT_EQ(view.ambient, glm::vec3(0.1f));
 }
 
-TEST_F(SceneCollectorTest, WithMoreSunsThanAreDrawnTheFirstInTheTreeComeFirst) {
-    // Made in tree order, enabled last to first.
+// The first suns in the tree are the ones drawn, and the brightest of them leads, as the one that
+// casts the shadow map; the rest keep the tree's order.
+TEST_F(SceneCollectorTest, WithMoreSunsThanAreDrawnTheFirstInTheTreeAreDrawnTheBrightestLeading) {
+    // Made in tree order, each brighter than the one before, enabled last to first.
     constexpr int kSuns = SceneView::kMaxLights + 1;
     for (int i = 0; i < kSuns; ++i) {
         GameObject& sun = createGameObject("Sun " + std::to_string(i));
@@ -59,8 +62,12 @@ TEST_F(SceneCollectorTest, WithMoreSunsThanAreDrawnTheFirstInTheTreeComeFirst) {
     SceneView view;
     ASSERT_TRUE(collectSceneView(1.0f, view));
     ASSERT_EQ(view.lights.size(), static_cast<std::size_t>(kSuns));
+    // The last drawn is the brightest drawn; the one past them, brighter still, stays last.
+    std::vector<int> order{SceneView::kMaxLights - 1};
+    for (int i = 0; i < SceneView::kMaxLights - 1; ++i) order.push_back(i);
+    order.push_back(kSuns - 1);
     for (int i = 0; i < kSuns; ++i)
-        EXPECT_FLOAT_EQ(view.lights[i].color.g, 0.96f * static_cast<float>(i + 1)) << i;
+        EXPECT_FLOAT_EQ(view.lights[i].color.g, 0.96f * static_cast<float>(order[i] + 1)) << i;
 }
 
 TEST_F(SceneCollectorTest, WithoutAnEnabledCameraThereIsNoView) {

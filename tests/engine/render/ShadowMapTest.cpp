@@ -65,6 +65,30 @@ TEST(ShadowBoxFit, MovesInWholeTexelsSoEdgesDoNotCrawl) {
     }
 }
 
+// Casters are kept to what can shade the covered part of the view: a spot in view is inside their
+// box, and so is a spot up towards the sun from it; one on the map's square but beside and behind
+// the view is not.
+TEST(ShadowBoxFit, CastersAreOnlyThoseThatCanShadeTheCoveredView) {
+    const SceneView view = viewFrom({0, 6, 0}, 0.0f);
+    ShadowBox box;
+    ASSERT_TRUE(fitShadowBox(view, 1024, box));
+    EXPECT_FLOAT_EQ(box.coveredDistance, view.shadowDistance);
+    const auto inCasterBox = [&](glm::vec3 world) {
+        const glm::vec4 clip = box.casterViewProj * glm::vec4(world, 1.0f);
+        return std::abs(clip.x) <= 1.0f && std::abs(clip.y) <= 1.0f && std::abs(clip.z) <= 1.0f;
+    };
+    const auto onMap = [&](glm::vec3 world) {
+        const glm::vec2 texel = texelOf(box, world, 1024);
+        return texel.x > 0 && texel.y > 0 && texel.x < 1024 && texel.y < 1024;
+    };
+    const glm::vec3 inView{0, 0, 15};
+    EXPECT_TRUE(inCasterBox(inView));
+    EXPECT_TRUE(inCasterBox(inView - view.lights.front().direction * 20.0f));
+    const glm::vec3 besideBehind{-14, 0, -12};
+    EXPECT_TRUE(onMap(besideBehind));
+    EXPECT_FALSE(inCasterBox(besideBehind));
+}
+
 TEST(ShadowBoxFit, NoSunNoBox) {
     SceneView view = viewFrom({0, 6, 0}, 0.0f);
     view.lights.clear();

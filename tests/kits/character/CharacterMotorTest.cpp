@@ -175,5 +175,26 @@ TEST_F(CharacterMotorTest, AimingRaisesTheRifleSlowsTheWalkAndKneelsWhenStill) {
     EXPECT_EQ(pose->kneel, 0.0f);
 }
 
+// Held at the ready, the rifle rests part-raised instead of low: aiming still raises it fully, and
+// a dead character lets it drop whatever the ready weight.
+TEST_F(CharacterMotorTest, TheReadyWeightHoldsTheRiflePartRaisedWhileNotAiming) {
+    struct Case {
+        float ready;
+        bool aiming, alive;
+        float aim;
+    };
+    for (const Case c : {Case{0.0f, false, true, 0.0f}, Case{0.55f, false, true, 0.55f},
+                         Case{0.55f, true, true, 1.0f}, Case{0.55f, false, false, 0.0f},
+                         Case{1.7f, false, true, 1.0f}, Case{-1.0f, false, true, 0.0f}}) {
+        SCOPED_TRACE(::testing::Message() << c.ready << (c.aiming ? " aiming" : "") << (c.alive ? "" : " dead"));
+        motor->readyAimWeight = c.ready;
+        motor->setAiming(c.aiming);
+        if (!c.alive) motor->Die();
+        run.advanceSeconds(1.5);
+        EXPECT_NEAR(pose->aim, c.aim, 1e-4f);
+        if (!c.alive) motor->Resurrect();
+    }
+}
+
 }  // namespace
 }  // namespace rg
