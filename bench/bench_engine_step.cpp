@@ -135,8 +135,19 @@ struct Row {
     const char* scene = nullptr;      // the game's scene, when the row's name is not it
 };
 
+// The game's scenes keep their saves in a folder of the bench's own.
+std::filesystem::path benchSaves() {
+    return std::filesystem::temp_directory_path() / "bench_engine_step";
+}
+
 void measure(const Row& row) {
     HeadlessRunner run;
+    // The game's scenes read the shipped data.
+    std::string error;
+    if (!Folders::configure(run.engine(), RAILGUARD_SOURCE_DIR "/content", benchSaves(), error)) {
+        std::fprintf(stderr, "bench_engine_step: %s\n", error.c_str());
+        std::exit(1);
+    }
     if (row.withUi) installUi(run.engine());
     if (row.build) {
         run.registerScene("Bench", 0, row.build);
@@ -166,14 +177,7 @@ void measure(const Row& row) {
 int main() {
     bench::countAllocationsOnThisThread(true);
     using rg::Row;
-    // The game's scenes read the shipped data and keep their saves in a folder of their own.
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "bench_engine_step";
-    std::filesystem::remove_all(saves);
-    std::string error;
-    if (!rg::Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves, error)) {
-        std::fprintf(stderr, "bench_engine_step: %s\n", error.c_str());
-        return 1;
-    }
+    std::filesystem::remove_all(rg::benchSaves());
     const std::vector<Row> rows = {
         {"1000 idle components", rg::idleScene, false},
         {"1000 movers with 2 children each", rg::movingScene, false},
@@ -221,6 +225,6 @@ int main() {
     std::printf("|%s|%s|%s|\n", std::string(38, '-').c_str(), std::string(16, '-').c_str(),
                 std::string(14, '-').c_str());
     for (const Row& row : rows) rg::measure(row);
-    std::filesystem::remove_all(saves);
+    std::filesystem::remove_all(rg::benchSaves());
     return 0;
 }

@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
     const std::string data = std::filesystem::is_directory(built)
                                  ? built.string()
                                  : std::string(RAILGUARD_SOURCE_DIR) + "/content";
-    if (!rg::Folders::configure(data, saves, error)) {
+    rg::HeadlessRunner run;
+    if (!rg::Folders::configure(run.engine(), data, saves, error)) {
         std::fprintf(stderr, "bench_mission: %s\n", error.c_str());
         return 1;
     }
@@ -126,7 +127,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const glm::ivec2 size = window->drawableSize();
-    rg::HeadlessRunner run;
     rg::Screen::setSize(size.x, size.y);
     rg::installUi(run.engine());
 

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "engine/core/Culture.h"
+#include "engine/core/Engine.h"
 #include "fuzz/FuzzCheck.h"
 
 using rg::fuzz::fault;
@@ -60,6 +61,9 @@ void checkReal(std::uint64_t bits, std::string_view spec, int decimals) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The formats without a culture use the current engine's (en-US), as the game's calls do.
+    static rg::Engine engine;
+    static const rg::Engine::CurrentScope current(engine);
     if (size < 9) return 0;
     const std::uint8_t selector = data[0];
     std::uint64_t bits = 0;

@@ -79,12 +79,12 @@ Application::Application(AppOptions options, std::string argv0, std::unique_ptr<
         return;
     }
     std::string error;
-    if (!Folders::configure(dataDir, saveDir, error)) {
+    if (!Folders::configure(engine_, dataDir, saveDir, error)) {
         log::error("{}", error);
         engine_.markRunFailed();
         return;
     }
-    for (const auto& leftover : removeStaleTempFiles(Folders::persistentDataPath())) {
+    for (const auto& leftover : removeStaleTempFiles(Folders::persistentDataPath(engine_))) {
         log::info("removed {}, left by a save that was interrupted", printable(leftover.filename().string()));
     }
 }

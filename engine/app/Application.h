@@ -21,7 +21,7 @@ namespace rg {
 
 class Application {
   public:
-    // Becomes Engine::current(); the platform defaults to makePlatform(options). Sets up the log,
+    // Its engine is Engine::current() while it lives; the platform defaults to makePlatform(options). Sets up the log,
     // seeds the engine's random numbers (--seed, else the clock) and logs the seed, sets up the
     // folders, and removes the temp files that interrupted saves of earlier runs left in
     // the save folder. A save folder that cannot be created marks the run failed; one that is the
@@ -50,6 +50,7 @@ class Application {
     std::string argv0_;
     std::unique_ptr<Platform> platform_;
     Engine engine_;
+    Engine::CurrentScope current_{engine_};
     std::string refusal_;  // why the folders were refused; empty when they were not
 };
 

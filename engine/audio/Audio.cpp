@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/MixerAudioBackend.h"
@@ -7,9 +8,8 @@
 
 namespace rg {
 
-VoiceId AudioBackend::newVoiceId() {
-    static VoiceId next = 1;
-    return next++;
+void AudioBackend::continueVoiceIdsFrom(VoiceId first) {
+    nextVoiceId_ = std::max(nextVoiceId_, first);
 }
 
 namespace audio {
@@ -17,22 +17,22 @@ namespace {
 
 struct EngineAudio {
     std::unique_ptr<AudioBackend> backend;
+    VoiceId nextVoiceId = 1;  // past every id a backend of this engine has given
 };
-
-std::unique_ptr<AudioBackend>& held(Engine& engine) {
-    return engine.context<EngineAudio>().backend;
-}
 
 }  // namespace
 
 AudioBackend& backend(Engine& engine) {
-    auto& instance = held(engine);
-    if (!instance) instance = std::make_unique<SimulatedAudioBackend>();
-    return *instance;
+    EngineAudio& audio = engine.context<EngineAudio>();
+    if (!audio.backend) useBackend(std::make_unique<SimulatedAudioBackend>(), engine);
+    return *audio.backend;
 }
 
 void useBackend(std::unique_ptr<AudioBackend> replacement, Engine& engine) {
-    held(engine) = std::move(replacement);
+    EngineAudio& audio = engine.context<EngineAudio>();
+    if (audio.backend) audio.nextVoiceId = std::max(audio.nextVoiceId, audio.backend->nextVoiceId());
+    if (replacement) replacement->continueVoiceIdsFrom(audio.nextVoiceId);
+    audio.backend = std::move(replacement);
 }
 
 SimulatedAudioBackend* simulated(Engine& engine) {

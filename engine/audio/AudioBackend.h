@@ -1,8 +1,9 @@
 // AudioBackend: what plays the sound. Sources start voices on it; the app picks the backend.
 //
-// A voice is one clip sounding, started by a source's play() or playOneShot(). Voice ids are never
-// reused, not even by the next backend, so a source holding the id of a voice that ended (or of a
-// backend that was replaced) simply reads it as not playing.
+// A voice is one clip sounding, started by a source's play() or playOneShot(). An engine's voice
+// ids are never reused, not even by its next backend (audio::useBackend carries the count over),
+// so a source holding the id of a voice that ended (or of a backend that was replaced) simply
+// reads it as not playing.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,16 @@ class AudioBackend {
     // the game's time scale.
     virtual void advance(float seconds) = 0;
 
+    // --- Voice ids
+    VoiceId nextVoiceId() const { return nextVoiceId_; }
+    // Numbers the voices from `first` on, unless this backend is past it already.
+    void continueVoiceIdsFrom(VoiceId first);
+
   protected:
-    static VoiceId newVoiceId();  // unique across every backend of the process
+    VoiceId newVoiceId() { return nextVoiceId_++; }
+
+  private:
+    VoiceId nextVoiceId_ = 1;
 };
 
 }  // namespace rg

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/Engine.h"
+
 namespace rg {
 namespace {
 
@@ -10,10 +12,9 @@ SystemClock& systemClock() {
     return clock;
 }
 
-Clock*& installed() {
-    static Clock* clock = &systemClock();
-    return clock;
-}
+struct InstalledClock {
+    Clock* clock = &systemClock();
+};
 
 }  // namespace
 
@@ -22,12 +23,30 @@ std::chrono::system_clock::time_point Clock::localNow() const {
     return now + utcOffsetAt(now);
 }
 
+Clock& Clock::of(Engine& engine) {
+    return *engine.context<InstalledClock>().clock;
+}
+
+void Clock::install(Engine& engine, Clock* clock) {
+    engine.context<InstalledClock>().clock = clock ? clock : &systemClock();
+}
+
 Clock& Clock::current() {
-    return *installed();
+    return of(Engine::current());
 }
 
 void Clock::setCurrent(Clock* clock) {
-    installed() = clock ? clock : &systemClock();
+    install(Engine::current(), clock);
+}
+
+ScopedClock::ScopedClock(Engine& engine, Clock& clock) : engine_(engine), previous_(&Clock::of(engine)) {
+    Clock::install(engine, &clock);
+}
+
+ScopedClock::ScopedClock(Clock& clock) : ScopedClock(Engine::current(), clock) {}
+
+ScopedClock::~ScopedClock() {
+    Clock::install(engine_, previous_);
 }
 
 std::chrono::system_clock::time_point SystemClock::utcNow() const {

@@ -1,10 +1,13 @@
 // Clock: the wall clock and the local time-zone rules, behind an interface so tests set the date.
+// Each engine reads its own; the calls without an engine are the current engine's.
 #pragma once
 
 #include <chrono>
 #include <functional>
 
 namespace rg {
+
+class Engine;
 
 class Clock {
   public:
@@ -18,8 +21,11 @@ class Clock {
     // The local wall-clock time, as a time point whose calendar fields read as local time.
     std::chrono::system_clock::time_point localNow() const;
 
-    // The clock the game reads. Starts as the system clock; tests install a FakeClock and put
-    // back the previous one (passing nullptr restores the system clock).
+    // The clock the engine's game reads. Starts as the system clock; tests install a FakeClock
+    // and put back the previous one (passing nullptr restores the system clock).
+    static Clock& of(Engine& engine);
+    static void install(Engine& engine, Clock* clock);
+    // The current engine's (Engine::current()).
     static Clock& current();
     static void setCurrent(Clock* clock);
 };
@@ -51,16 +57,18 @@ class FakeClock : public Clock {
     OffsetRule rule_;  // empty: UTC
 };
 
-// Installs a clock for one scope and restores the previous one, so a failing test cannot leave
-// its fake behind.
+// Installs a clock in an engine (the current one unless named) for one scope and restores the
+// previous one, so a failing test cannot leave its fake behind. The engine must outlive it.
 class ScopedClock {
   public:
-    explicit ScopedClock(Clock& clock) : previous_(&Clock::current()) { Clock::setCurrent(&clock); }
-    ~ScopedClock() { Clock::setCurrent(previous_); }
+    ScopedClock(Engine& engine, Clock& clock);
+    explicit ScopedClock(Clock& clock);
+    ~ScopedClock();
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
 
   private:
+    Engine& engine_;
     Clock* previous_;
 };
 

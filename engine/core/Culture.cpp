@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace rg {
@@ -202,19 +203,26 @@ std::string scientificMagnitude(const Decimal& d, const Culture& culture) {
     return text;
 }
 
-Culture& currentCulture() {
-    static Culture culture;
-    return culture;
-}
+struct EngineCulture {
+    Culture culture;
+};
 
 }  // namespace
 
+const Culture& Culture::of(Engine& engine) {
+    return engine.context<EngineCulture>().culture;
+}
+
+void Culture::set(Engine& engine, Culture culture) {
+    engine.context<EngineCulture>().culture = std::move(culture);
+}
+
 const Culture& Culture::current() {
-    return currentCulture();
+    return of(Engine::current());
 }
 
 void Culture::setCurrent(Culture culture) {
-    currentCulture() = std::move(culture);
+    set(Engine::current(), std::move(culture));
 }
 
 std::string formatNumber(FormatArg value, int decimals, const Culture& culture) {

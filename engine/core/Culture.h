@@ -1,6 +1,7 @@
 // Culture: every number the player reads is formatted here (grouped thousands, currency, percent,
-// fixed decimals, the default real formatting), en-US unless another culture is set; and text is
-// lowered here, as names that double as keys are ("Coupé" is the vehicle "coupé").
+// fixed decimals, the default real formatting), en-US unless another culture is set for the
+// engine; and text is lowered here, as names that double as keys are ("Coupé" is the vehicle
+// "coupé").
 #pragma once
 
 #include <concepts>
@@ -9,6 +10,8 @@
 #include <string_view>
 
 namespace rg {
+
+class Engine;
 
 // How one culture writes numbers. The defaults are en-US.
 // Patterns: 'n' is the number, '$' the currency symbol, '%' the percent symbol, '-' the negative
@@ -28,7 +31,10 @@ struct Culture {
     std::string positiveInfinitySymbol = "Infinity";
     std::string negativeInfinitySymbol = "-Infinity";
 
-    // The culture used when a format call names none. Starts as en-US.
+    // The engine's culture, used when a format call names none. Starts as en-US.
+    static const Culture& of(Engine& engine);
+    static void set(Engine& engine, Culture culture);
+    // The current engine's (Engine::current()).
     static const Culture& current();
     static void setCurrent(Culture culture);
 };

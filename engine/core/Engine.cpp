@@ -16,15 +16,14 @@
 namespace rg {
 
 namespace {
-// Engines alive, newest last; the newest is current unless one is at work.
-std::vector<Engine*>& engines() {
-    static std::vector<Engine*> all;
-    return all;
-}
-// Engines inside a frame, load, destruction or hook (CurrentScope), innermost last.
-std::vector<Engine*>& working() {
-    static std::vector<Engine*> all;
-    return all;
+// The engines made current (CurrentScope), innermost last, each with the scope that did it.
+struct CurrentEntry {
+    Engine* engine;
+    const Engine::CurrentScope* scope;
+};
+std::vector<CurrentEntry>& currentStack() {
+    static std::vector<CurrentEntry> stack;
+    return stack;
 }
 
 constexpr double kStepSlack = 1e-9;
@@ -58,9 +57,7 @@ Engine::Engine()
     : scheduler_(time_),
       active_(new Scene(*this, "", -1)),
       persistent_(new Scene(*this, "DontDestroyOnLoad", -1)),
-      loaded_{active_.get(), persistent_.get()} {
-    engines().push_back(this);
-}
+      loaded_{active_.get(), persistent_.get()} {}
 
 Engine::~Engine() {
     {
@@ -69,26 +66,36 @@ Engine::~Engine() {
         unloadScene(*persistent_);
         processDestroys();
     }
-    std::erase(engines(), this);
+    std::erase_if(currentStack(), [this](const CurrentEntry& entry) { return entry.engine == this; });
 }
 
 Engine& Engine::current() {
     Engine* engine = currentOrNull();
-    if (!engine) throw std::logic_error("no rg::Engine exists: create one (or a HeadlessRunner) first");
+    if (!engine) {
+        throw std::logic_error(
+            "no rg::Engine is current: pass the engine, or make it current with an "
+            "Engine::CurrentScope (an Application or a HeadlessRunner does so while it lives)");
+    }
     return *engine;
 }
 
 Engine* Engine::currentOrNull() {
-    if (!working().empty()) return working().back();
-    return engines().empty() ? nullptr : engines().back();
+    return currentStack().empty() ? nullptr : currentStack().back().engine;
 }
 
 Engine::CurrentScope::CurrentScope(Engine& engine) : pushed_(currentOrNull() != &engine) {
-    if (pushed_) working().push_back(&engine);
+    if (pushed_) currentStack().push_back(CurrentEntry{&engine, this});
 }
 
 Engine::CurrentScope::~CurrentScope() {
-    if (pushed_) working().pop_back();
+    if (!pushed_) return;
+    auto& stack = currentStack();
+    for (auto at = stack.end(); at != stack.begin();) {
+        if ((--at)->scope == this) {
+            stack.erase(at);
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,14 @@
 // Engine: one game world — scenes, time, the scheduler, pending destruction — and the frame loop.
 //
-// Free functions (createGameObject, destroy, ...) and statics (Time, Input, Screen, Settings, ...)
-// use Engine::current(): the engine running a frame, a load, a destruction or a component hook
-// right now, else the most recently constructed engine still alive. Tests make their own.
+// Code that has an engine passes it: a component reaches its own through gameObject().engine(),
+// a scene builder through its scene, and each module's state is found from it (Time::of(engine),
+// Input::of(engine), SceneManager(engine), ...).
+//
+// The free functions (createGameObject, destroy, ...) and the static shims (Time::deltaTime(),
+// Input::touchCount(), ...) use Engine::current(): the one engine made current by a CurrentScope.
+// The engine sets it around its frames, loads, destruction and component hooks; an Application
+// and a HeadlessRunner set it for as long as they live. Nothing is ever guessed: with no current
+// engine, current() throws, so a call from outside every scope fails where it is made.
 //
 // How to take part in the frame
 //   A system of the engine runs in the phase its FrameSystem names, at its place in that list:
@@ -107,14 +113,16 @@ class Engine {
     static constexpr int maxFixedSteps = 17;  // a 1/3 s frame at 0.02 s steps
 
     Engine();
-    ~Engine();  // unloads every scene (onDisable/onDestroy) and restores the previous current engine
+    ~Engine();  // unloads every scene (onDisable/onDestroy); it is current no more
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();  // throws std::logic_error if there is none
-    static Engine* currentOrNull();
-    // Makes the engine current while it lives (the engine does this itself around its frames,
-    // loads, destruction and hooks), so code outside them can address an older engine.
+    // The engine of the innermost CurrentScope alive; throws std::logic_error when none is.
+    static Engine& current();
+    static Engine* currentOrNull();  // null when no scope has made an engine current
+    // Makes the engine current while the scope lives and then restores the one before it (as
+    // nested scopes must; one closed out of order takes only its own place away). An engine
+    // destroyed while a scope still names it is current no more.
     class CurrentScope {
       public:
         explicit CurrentScope(Engine& engine);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/PrintableText.h"
 
 #include <pwd.h>
@@ -15,15 +16,10 @@
 namespace rg {
 namespace {
 
-struct Configured {
+struct ConfiguredFolders {
     std::string data;
     std::filesystem::path save;
 };
-
-Configured& configured() {
-    static Configured folders;
-    return folders;
-}
 
 bool isDirectory(const std::filesystem::path& path) {
     std::error_code ec;
@@ -49,25 +45,39 @@ std::filesystem::path homeDir() {
 
 }  // namespace
 
-bool Folders::configure(std::string dataDir, std::filesystem::path saveDir, std::string& error) {
-    configured().data = std::move(dataDir);
-    configured().save = std::move(saveDir);
+bool Folders::configure(Engine& engine, std::string dataDir, std::filesystem::path saveDir,
+                        std::string& error) {
+    ConfiguredFolders& configured = engine.context<ConfiguredFolders>();
+    configured.data = std::move(dataDir);
+    configured.save = std::move(saveDir);
     std::error_code ec;
-    std::filesystem::create_directories(configured().save, ec);
-    if (ec || !isDirectory(configured().save)) {
-        error = "Cannot create the save folder " + printable(configured().save.string()) + ": " +
+    std::filesystem::create_directories(configured.save, ec);
+    if (ec || !isDirectory(configured.save)) {
+        error = "Cannot create the save folder " + printable(configured.save.string()) + ": " +
                 (ec ? ec.message() : std::string("a file of that name is in the way"));
         return false;
     }
     return true;
 }
 
+bool Folders::configure(std::string dataDir, std::filesystem::path saveDir, std::string& error) {
+    return configure(Engine::current(), std::move(dataDir), std::move(saveDir), error);
+}
+
+const std::string& Folders::dataPath(Engine& engine) {
+    return engine.context<ConfiguredFolders>().data;
+}
+
 const std::string& Folders::dataPath() {
-    return configured().data;
+    return dataPath(Engine::current());
+}
+
+const std::filesystem::path& Folders::persistentDataPath(Engine& engine) {
+    return engine.context<ConfiguredFolders>().save;
 }
 
 const std::filesystem::path& Folders::persistentDataPath() {
-    return configured().save;
+    return persistentDataPath(Engine::current());
 }
 
 std::filesystem::path Folders::defaultDataDir([[maybe_unused]] const char* argv0) {

@@ -1,4 +1,5 @@
-// Folders: where the shipped data is read from and where the player's files are written.
+// Folders: where the shipped data is read from and where the player's files are written. Each
+// engine has its own; the calls without an engine are the current engine's (Engine::current()).
 #pragma once
 
 #include <filesystem>
@@ -7,16 +8,22 @@
 
 namespace rg {
 
+class Engine;
+
 class Folders {
   public:
-    // Set both folders. The shipped-data folder may be a plain path or a "://" URL (packaged
-    // assets); the persistent-data folder is created if missing. Returns false with the reason in
-    // `error` when it cannot be created (the folders are set all the same).
+    // Set both of the engine's folders. The shipped-data folder may be a plain path or a "://"
+    // URL (packaged assets); the persistent-data folder is created if missing. Returns false with
+    // the reason in `error` when it cannot be created (the folders are set all the same).
+    static bool configure(Engine& engine, std::string dataDir, std::filesystem::path saveDir,
+                          std::string& error);
     static bool configure(std::string dataDir, std::filesystem::path saveDir, std::string& error);
 
     // The shipped-data folder (read-only), as configured; empty before configure.
+    static const std::string& dataPath(Engine& engine);
     static const std::string& dataPath();
     // The player's own folder: settings and the saved game live here; empty before configure.
+    static const std::filesystem::path& persistentDataPath(Engine& engine);
     static const std::filesystem::path& persistentDataPath();
 
     // Where shipped data is found when none is given: a content/ folder beside the executable

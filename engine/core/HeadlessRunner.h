@@ -1,4 +1,6 @@
-// HeadlessRunner: drives an Engine without a window, frame by frame, for tests.
+// HeadlessRunner: drives an Engine without a window, frame by frame, for tests. Its engine is
+// Engine::current() while it lives (a runner made later takes over until it goes; a test that
+// reaches the older one meanwhile opens an Engine::CurrentScope or passes its engine).
 //
 //   HeadlessRunner run;
 //   run.registerScene("Menu", 0, buildMenu);
@@ -59,6 +61,7 @@ class HeadlessRunner {
     void frame();  // one frame of frameSeconds, then the writer flushed
 
     Engine engine_;
+    Engine::CurrentScope current_{engine_};
 };
 
 }  // namespace rg

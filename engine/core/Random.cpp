@@ -38,7 +38,9 @@ struct RandomSource {
         std::string purpose;
         RandomStream stream;
     };
-    std::uint64_t seed = seedFromClock();
+    explicit RandomSource(Engine& engine) : seed(seedFromClock(Clock::of(engine))) {}
+
+    std::uint64_t seed;
     std::vector<std::unique_ptr<Named>> streams;  // held by pointer: callers keep references
 
     // Streams with the same sequence and neighbouring states would overlap; the purpose goes into
@@ -133,8 +135,8 @@ float Random::value() {
     return stream("").value();
 }
 
-std::uint64_t seedFromClock() {
-    const auto now = Clock::current().utcNow().time_since_epoch();
+std::uint64_t seedFromClock(const Clock& clock) {
+    const auto now = clock.utcNow().time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     return mix(static_cast<std::uint64_t>(ticks)) & 0xFFFFFFFFu;
 }

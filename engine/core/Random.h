@@ -22,6 +22,8 @@
 
 namespace rg {
 
+class Clock;
+
 class Engine;
 
 // One sequence of pseudo-random numbers (PCG32: 64-bit state, 32-bit output, XSH RR).
@@ -64,6 +66,6 @@ class Random {
 
 // The seed a run takes without --seed: the clock's instant, mixed and kept to 32 bits so that it
 // is short to type back.
-std::uint64_t seedFromClock();
+std::uint64_t seedFromClock(const Clock& clock);
 
 }  // namespace rg

@@ -41,18 +41,19 @@ const T* find(const SettingsMap& values, std::string_view key) {
 }  // namespace
 
 namespace {
-// The current engine's store, opened when the engine first asks for it; it saves through the
-// engine's file writer, off the frame.
+// The engine's store, opened in its save folder when the engine first asks for it; it saves
+// through the engine's file writer, off the frame.
 struct GameSettings {
-    explicit GameSettings(Engine& engine) : store(open(engine.fileWriter())) {}
+    explicit GameSettings(Engine& engine)
+        : store(open(Folders::persistentDataPath(engine), engine.fileWriter())) {}
     Settings store;
 
-    static Settings open(BackgroundFileWriter& writer) {
-        if (Folders::persistentDataPath().empty()) {
+    static Settings open(const std::filesystem::path& folder, BackgroundFileWriter& writer) {
+        if (folder.empty()) {
             log::warn("Settings are kept in memory only: no save folder is configured");
             return Settings::open({});
         }
-        return Settings::open(Folders::persistentDataPath() / Settings::kFileName, &writer);
+        return Settings::open(folder / Settings::kFileName, &writer);
     }
 };
 }  // namespace

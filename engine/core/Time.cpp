@@ -7,88 +7,60 @@
 namespace rg {
 
 namespace {
-TimeState& state() {
-    return Engine::current().time();
-}
-
 void settleScale(TimeState& t) {
     t.timeScale = t.baseTimeScale;
     for (const TimeHold& h : t.holds) t.timeScale = std::min(t.timeScale, h.scale);
 }
 }  // namespace
 
-float Time::deltaTime() {
-    const TimeState& t = state();
-    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+EngineTime Time::of(Engine& engine) {
+    return EngineTime(engine.time());
 }
-float Time::unscaledDeltaTime() {
-    return state().unscaledDeltaTime;
+
+EngineTime Time::current() {
+    return of(Engine::current());
 }
-float Time::time() {
-    const TimeState& t = state();
-    return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
+
+float EngineTime::deltaTime() const {
+    return t_.inFixedStep ? t_.fixedDeltaTime : t_.deltaTime;
 }
-double Time::timeAsDouble() {
-    const TimeState& t = state();
-    return t.inFixedStep ? t.fixedTime : t.time;
+float EngineTime::time() const {
+    return static_cast<float>(t_.inFixedStep ? t_.fixedTime : t_.time);
 }
-float Time::unscaledTime() {
-    return static_cast<float>(state().unscaledTime);
+double EngineTime::timeAsDouble() const {
+    return t_.inFixedStep ? t_.fixedTime : t_.time;
 }
-float Time::fixedTime() {
-    return static_cast<float>(state().fixedTime);
+void EngineTime::setFixedDeltaTime(float seconds) {
+    if (seconds > 0) t_.fixedDeltaTime = seconds;
 }
-float Time::fixedDeltaTime() {
-    return state().fixedDeltaTime;
+void EngineTime::setTimeScale(float scale) {
+    t_.baseTimeScale = scale > 0 ? scale : 0;
+    settleScale(t_);
 }
-void Time::setFixedDeltaTime(float seconds) {
-    if (seconds > 0) state().fixedDeltaTime = seconds;
-}
-float Time::timeScale() {
-    return state().timeScale;
-}
-float Time::baseTimeScale() {
-    return state().baseTimeScale;
-}
-void Time::setTimeScale(float scale) {
-    TimeState& t = state();
-    t.baseTimeScale = scale > 0 ? scale : 0;
-    settleScale(t);
-}
-void Time::hold(std::string_view owner, float scale) {
-    TimeState& t = state();
+void EngineTime::hold(std::string_view owner, float scale) {
     const float held = scale > 0 ? scale : 0;
     auto it =
-        std::find_if(t.holds.begin(), t.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
-    if (it != t.holds.end()) {
+        std::find_if(t_.holds.begin(), t_.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
+    if (it != t_.holds.end()) {
         it->scale = held;
     } else {
-        t.holds.push_back(TimeHold{std::string(owner), held});
+        t_.holds.push_back(TimeHold{std::string(owner), held});
     }
-    settleScale(t);
+    settleScale(t_);
 }
-void Time::release(std::string_view owner) {
-    TimeState& t = state();
-    std::erase_if(t.holds, [&](const TimeHold& h) { return h.owner == owner; });
-    settleScale(t);
+void EngineTime::release(std::string_view owner) {
+    std::erase_if(t_.holds, [&](const TimeHold& h) { return h.owner == owner; });
+    settleScale(t_);
 }
-void Time::releaseAllHolds() {
-    TimeState& t = state();
-    t.holds.clear();
-    settleScale(t);
+void EngineTime::releaseAllHolds() {
+    t_.holds.clear();
+    settleScale(t_);
 }
-bool Time::isHeld(std::string_view owner) {
-    const TimeState& t = state();
-    return std::any_of(t.holds.begin(), t.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
+bool EngineTime::isHeld(std::string_view owner) const {
+    return std::any_of(t_.holds.begin(), t_.holds.end(), [&](const TimeHold& h) { return h.owner == owner; });
 }
-std::uint64_t Time::frameCount() {
-    return state().frameCount;
-}
-int Time::targetFrameRate() {
-    return state().targetFrameRate;
-}
-void Time::setTargetFrameRate(int framesPerSecond) {
-    state().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+void EngineTime::setTargetFrameRate(int framesPerSecond) {
+    t_.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
 }  // namespace rg

@@ -41,7 +41,7 @@ void AdsManager::missionFinished() {
 
 // Play is game time: a paused mission or a briefing that holds the game counts (next to) nothing.
 void AdsManager::update() {
-    pacing_.play(Time::deltaTime());
+    pacing_.play(Time::of(gameObject().engine()).deltaTime());
 }
 
 std::string AdsManager::describe() const {

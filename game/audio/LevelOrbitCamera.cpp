@@ -62,7 +62,7 @@ void LevelOrbitCamera::ResetViewCameraToDefaults() {
 }
 
 void LevelOrbitCamera::UpdateViewerCamera() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     if (Input::getKey(RotateLeftKeyCode)) turn(ViewCameraRotationYSpeed * dt);
     if (Input::getKey(RotateRightKeyCode)) turn(-ViewCameraRotationYSpeed * dt);
     if (Input::getKey(RotateUpKeyCode)) tilt(-ViewCameraRotationXSpeed * dt);

@@ -146,7 +146,7 @@ void SoundManager::update() {
     startSceneMusic();
     detectClick();
     // Real time: a message holding the game at a crawl must not hold the clicks back with it.
-    effectTimer += Time::unscaledDeltaTime();
+    effectTimer += Time::of(gameObject().engine()).unscaledDeltaTime();
 }
 
 void SoundManager::switchMusic() {

@@ -31,13 +31,14 @@ void GDPRDialogue::ButtonPressed(bool consent) {
 void GDPRDialogue::answer(bool consent) {
     AdsManager::Instance().InitiliaseAds(consent);
     if (GameObject* shown = panel.get()) shown->setActive(false);
-    m_sceneChangeAt = Time::timeAsDouble() + kSceneChangeDelay;
+    m_sceneChangeAt = Time::of(gameObject().engine()).timeAsDouble() + kSceneChangeDelay;
     m_sceneChange = startRoutine(sceneChange());
 }
 
 float GDPRDialogue::secondsUntilSceneChange() const {
     if (!sceneChangeStarted()) return -1.0f;
-    return static_cast<float>(std::max(m_sceneChangeAt - Time::timeAsDouble(), 0.0));
+    return static_cast<float>(
+        std::max(m_sceneChangeAt - Time::of(gameObject().engine()).timeAsDouble(), 0.0));
 }
 
 Routine GDPRDialogue::sceneChange() {

@@ -31,7 +31,7 @@ void GlobalEnergyHandler::init() {
 
 void GlobalEnergyHandler::lateUpdate() {
     if (!isReady || appPaused || energyIsFull()) return;
-    currentEnergyTimerValue += Time::deltaTime();
+    currentEnergyTimerValue += Time::of(gameObject().engine()).deltaTime();
     if (currentEnergyTimerValue >= energyBarFillRate) {
         GlobalGameController::Instance().changeEnergy(energyBarsToFillAfterTimer);
         currentEnergyTimerValue = 0;
@@ -51,7 +51,7 @@ void GlobalEnergyHandler::onApplicationPause(bool paused) {
 // The moment is set back by the seconds already gathered, so they count again at the next
 // catch-up and a refill in progress is not lost by pausing.
 void GlobalEnergyHandler::storePauseMoment() {
-    const Clock& clock = Clock::current();
+    const Clock& clock = Clock::of(gameObject().engine());
     const auto gathered =
         std::chrono::seconds(static_cast<std::int64_t>(std::floor(currentEnergyTimerValue)));
     const std::int64_t code = energycode::encodeMoment(energycode::utcNow(clock) - gathered, clock);
@@ -69,7 +69,7 @@ void GlobalEnergyHandler::catchUpEnergy() {
 
     // Real time passed between two UTC moments: neither a change of time zone nor a summer-time
     // change on the way counts as time away.
-    const auto away = energycode::utcNow(Clock::current()) - energycode::decode(code);
+    const auto away = energycode::utcNow(Clock::of(gameObject().engine())) - energycode::decode(code);
     const double elapsed = std::max(0.0, std::chrono::duration<double>(away).count());
     const float points = std::floor(static_cast<float>(elapsed) / energyBarFillRate);
     if (points <= 0) {

@@ -47,7 +47,7 @@ class GlobalGameController : public PersistentSingleton<GlobalGameController> {
     std::shared_ptr<const CarModel> equippedCarModel;  // null for a key without a record
 
     // The device rating for graphics quality: true on devices above 1400 MB of RAM.
-    static inline bool highQualitySettings = false;
+    bool highQualitySettings = false;
 
     // --- Economy (every change is saved at once)
     std::int32_t getGold() const { return currentGold; }

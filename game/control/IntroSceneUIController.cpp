@@ -42,7 +42,7 @@ void IntroSceneUIController::update() {
 
 void IntroSceneUIController::trackProgress(const GlobalDataHandler& data) {
     const float progress = data.loadingBarValue;
-    const double now = Time::timeAsDouble();
+    const double now = Time::of(gameObject().engine()).timeAsDouble();
     if (data.isReady && m_readySince < 0) m_readySince = now;
     if (progress != previousProgressValue) {
         tween::to(m_shownFill, progress, kBarTweenSeconds, [this](float fill) {

@@ -46,7 +46,7 @@ constexpr std::string_view kMissionTypeNotFound = "Mission Type not found in gam
 // ---- Loading ----
 
 void GlobalDataHandler::onSingletonAwake() {
-    Time::setTargetFrameRate(60);
+    Time::of(gameObject().engine()).setTargetFrameRate(60);
     startRoutine(loadingRoutine());
     gameObject().setName("GlobalDataHandler");
 }
@@ -105,14 +105,14 @@ bool GlobalDataHandler::attempt(const std::function<void()>& step) {
     } catch (const DataLoadError& fault) {
         m_loadError = fault;
         log::error("1988: loading stopped: {}", fault.what());
-        Engine::current().markRunFailed();
+        gameObject().engine().markRunFailed();
         return false;
     }
 }
 
 GameStatePaths GlobalDataHandler::statePaths() const {
     return {ContentSource::location(gameStateFileName),
-            Folders::persistentDataPath() / gameStateFileName};
+            Folders::persistentDataPath(gameObject().engine()) / gameStateFileName};
 }
 
 // ---- Record lookups ----

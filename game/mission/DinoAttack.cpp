@@ -49,7 +49,7 @@ void DinoAttack::lateUpdate() {
         sinceBite_ = biteInterval * 0.5f;  // the first bite comes soon after it arrives
         return;
     }
-    sinceBite_ += Time::deltaTime();
+    sinceBite_ += Time::of(gameObject().engine()).deltaTime();
     if (open_ && sinceBite_ >= kJawsOpenSeconds) openJaws(false);
     if (sinceBite_ >= biteInterval) {
         sinceBite_ = 0.0f;

@@ -25,7 +25,7 @@ void DinoFooting::lateUpdate() {
 void DinoFooting::fixedUpdate() {
     if (!dino_ || dino_->IsAlive) return;
     glm::vec3 at = transform().position();
-    at.z -= sceneryStreamingSpeed() * Time::deltaTime();
+    at.z -= sceneryStreamingSpeed() * Time::of(gameObject().engine()).deltaTime();
     ground_ = groundHeightAt(gameObject().engine(), at.x, at.z, at.y);
     at.y = ground_;
     transform().setPosition(at);

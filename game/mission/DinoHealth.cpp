@@ -53,7 +53,7 @@ void DinoHealth::onDisable() {
 
 void DinoHealth::lateUpdate() {
     if (dead_) return;
-    Health = std::clamp(Health + Regeneration * Time::deltaTime(), 0.0f, MaxHealth);
+    Health = std::clamp(Health + Regeneration * Time::of(gameObject().engine()).deltaTime(), 0.0f, MaxHealth);
 }
 
 void DinoHealth::OnTakenHit(const HitRecord& hit) {

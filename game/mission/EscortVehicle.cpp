@@ -71,7 +71,7 @@ void EscortVehicle::buildBody() {
 
 void EscortVehicle::lateUpdate() {
     if (const Transform* beside = train.get()) transform().setPosition(beside->transformPoint(offset));
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     for (const Wheel& wheel : wheels_) {
         if (Transform* t = wheel.transform.get())
             t->rotate({groundSpeed / wheel.radius * dt * 180.0f / std::numbers::pi_v<float>, 0.0f, 0.0f});

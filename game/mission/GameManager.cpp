@@ -79,7 +79,7 @@ Routine GameManager::cutSceneAfterTheAdvert() {
 
 void GameManager::onDestroy() {
     // The pause belongs to this mission: it never outlives it into the next scene.
-    Time::release(kPauseHold);
+    Time::of(gameObject().engine()).release(kPauseHold);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,9 +251,9 @@ void GameManager::DamagTaking() {
 bool GameManager::TogglePause() {
     isPaused = !isPaused;
     if (isPaused) {
-        Time::hold(kPauseHold, kPausedTimeScale);
+        Time::of(gameObject().engine()).hold(kPauseHold, kPausedTimeScale);
     } else {
-        Time::release(kPauseHold);
+        Time::of(gameObject().engine()).release(kPauseHold);
     }
     return isPaused;
 }

@@ -58,7 +58,7 @@ void KillCam::awake() {
             from_ = eye ? eye->transform().position() : rifle->transform().position();
             to_ = shot.end;
             victim_ = shot.hit.target;
-            killAt_ = Time::timeAsDouble();
+            killAt_ = Time::of(gameObject().engine()).timeAsDouble();
         },
         this);
 }
@@ -81,14 +81,14 @@ void KillCam::ask(std::function<void()> then) {
         return;
     }
     phase_ = Phase::Asked;
-    askedAt_ = Time::timeAsDouble();
+    askedAt_ = Time::of(gameObject().engine()).timeAsDouble();
 }
 
 void KillCam::begin() {
     log::info("kill cam: the killing shot again, {:.0f} m from the rifle to the target", glm::length(to_ - from_));
     phase_ = Phase::Flying;
     age_ = 0.0f;
-    Time::hold(kTimeHold, kTimeScale);
+    Time::of(gameObject().engine()).hold(kTimeHold, kTimeScale);
     if (rifle) rifle->setScoped(false);
     hidControls_ = controls && controls->activeSelf();
     if (hidControls_) controls->setActive(false);
@@ -108,7 +108,7 @@ void KillCam::finish() {
     const bool wasPlaying = playing();
     phase_ = Phase::Idle;
     if (wasPlaying) {
-        Time::release(kTimeHold);
+        Time::of(gameObject().engine()).release(kTimeHold);
         setActive(bullet, false);
         setActive(overlay, false);
         setActive(camera, false);
@@ -178,7 +178,7 @@ void KillCam::lateUpdate() {
         finish();
         return;
     }
-    age_ += Time::unscaledDeltaTime();
+    age_ += Time::of(gameObject().engine()).unscaledDeltaTime();
     if (phase_ == Phase::Flying && age_ >= kFlightSeconds) {
         phase_ = Phase::Holding;
         age_ = 0.0f;
@@ -190,7 +190,7 @@ void KillCam::lateUpdate() {
 }
 
 void KillCam::onDestroy() {
-    Time::release(kTimeHold);
+    Time::of(gameObject().engine()).release(kTimeHold);
 }
 
 std::string KillCam::describe() const {

@@ -37,13 +37,13 @@ void KillPop::lateUpdate() {
         if (kills > kills_) {
             const RifleFeedback* f = rifle ? &rifle->feedback() : nullptr;
             const bool head = f && f->lastResult == ShotResult::Head &&
-                              Time::timeAsDouble() - f->lastHitTime <= kHeadWindow;
+                              Time::of(gameObject().engine()).timeAsDouble() - f->lastHitTime <= kHeadWindow;
             pop(head);
         }
         kills_ = kills;
     }
     if (age_ < 0.0f || !label) return;
-    age_ += Time::unscaledDeltaTime();
+    age_ += Time::of(gameObject().engine()).unscaledDeltaTime();
     const float t = age_ / kSeconds;
     if (t >= 1.0f) {
         age_ = -1.0f;

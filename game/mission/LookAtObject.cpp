@@ -13,7 +13,8 @@ void LookAtObject::fixedUpdate() {
     const glm::vec3 toward = target->position() - self.position();
     if (glm::dot(toward, toward) < 1e-12f) return;
     const glm::quat wanted = Transform::lookRotation(toward);
-    self.setRotation(Transform::slerp(self.rotation(), wanted, Time::deltaTime() * damping));
+    self.setRotation(
+        Transform::slerp(self.rotation(), wanted, Time::of(gameObject().engine()).deltaTime() * damping));
 }
 
 std::string LookAtObject::describe() const {

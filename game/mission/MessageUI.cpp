@@ -11,7 +11,7 @@ void MessageUI::ShowMessage(const std::string& head, const std::string& cont, bo
     gameObject().setActive(true);
     if (heading) heading->setText(head);
     if (content) content->setText(cont);
-    if (pauseGame) Time::hold(kHold, kHeldTimeScale);
+    if (pauseGame) Time::of(gameObject().engine()).hold(kHold, kHeldTimeScale);
     returnAction = std::move(ret);
 }
 
@@ -25,17 +25,17 @@ void MessageUI::CancelPressed() {
 
 void MessageUI::close(bool answer) {
     if (returnAction) returnAction(answer);
-    Time::release(kHold);
+    Time::of(gameObject().engine()).release(kHold);
     gameObject().setActive(false);
 }
 
 void MessageUI::onDestroy() {
-    Time::release(kHold);
+    Time::of(gameObject().engine()).release(kHold);
 }
 
 std::string MessageUI::describe() const {
     return "heading=\"" + (heading ? heading->text() : std::string()) +
-           "\" holding=" + (Time::isHeld(kHold) ? "true" : "false");
+           "\" holding=" + (Time::of(gameObject().engine()).isHeld(kHold) ? "true" : "false");
 }
 
 }  // namespace rg

@@ -57,7 +57,7 @@ void MissionHints::lateUpdate() {
         if (level && !level->allCurrentLevelEnemies.empty() && level->AreAllEnemiesDead()) happened(Hint::Pad);
     }
     if (!showing_) return;
-    age_ += Time::unscaledDeltaTime();
+    age_ += Time::of(gameObject().engine()).unscaledDeltaTime();
     if (age_ < kSeconds) return;
     showing_ = nullptr;
     if (box) box->setActive(false);

@@ -26,7 +26,7 @@ void PoacherStream::standAt(float z) {
 }
 
 void PoacherStream::fixedUpdate() {
-    z_ -= sceneryStreamingSpeed() * Time::deltaTime();
+    z_ -= sceneryStreamingSpeed() * Time::of(gameObject().engine()).deltaTime();
     const bool alive = !health_ || !health_->isDead();
     if (alive && z_ < kBehindZ) {
         ++passes_;

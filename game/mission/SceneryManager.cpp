@@ -83,7 +83,7 @@ void SceneryManager::SliceIsExiting(SliceType sliceType, GameObject* go) {
 }
 
 void SceneryManager::fixedUpdate() {
-    const float step = Time::deltaTime() * speedOfSlice;
+    const float step = Time::of(gameObject().engine()).deltaTime() * speedOfSlice;
     for (const Ref<GameObject>& slice : allMySlices) {
         if (!slice || !slice->activeSelf()) continue;
         Transform& t = slice->transform();

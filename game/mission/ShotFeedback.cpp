@@ -54,7 +54,7 @@ void ShotFeedback::lateUpdate() {
 
 void ShotFeedback::showMarkers() {
     const RifleFeedback& f = rifle_->feedback();
-    const double now = Time::timeAsDouble();
+    const double now = Time::of(gameObject().engine()).timeAsDouble();
     if (f.lastHitTime != seenHit_) {
         seenHit_ = f.lastHitTime;
         markerUntil_ = f.lastHitTime + kMarkerSeconds;
@@ -72,14 +72,15 @@ void ShotFeedback::showFlash() {
         lastTrain_ = train;
     }
     if (flash_ <= 0.0f) return;
-    flash_ = std::max(0.0f, flash_ - Time::deltaTime() * kFlashAlpha / kFlashSeconds);
+    flash_ =
+        std::max(0.0f, flash_ - Time::of(gameObject().engine()).deltaTime() * kFlashAlpha / kFlashSeconds);
     for (const Ref<Image>& edge : parts_.flash) {
         if (edge) edge->setAlpha(flash_);
     }
 }
 
 std::string ShotFeedback::describe() const {
-    const bool marking = Time::timeAsDouble() < markerUntil_;
+    const bool marking = Time::of(gameObject().engine()).timeAsDouble() < markerUntil_;
     return fmt::format("marker={} flash={:.2f}", !marking ? "none" : headShown_ ? "head" : "hit", flash_);
 }
 

@@ -33,13 +33,14 @@ void ShotMarker::start() {
 
 void ShotMarker::shotFrom(GameObject& shooter) {
     shooter_.reset(&shooter);
-    until_ = Time::timeAsDouble() + kSeconds;
+    until_ = Time::of(gameObject().engine()).timeAsDouble() + kSeconds;
 }
 
 void ShotMarker::lateUpdate() {
     if (!marker) return;
     const Camera* camera = Camera::main();
-    const bool marking = shooter_ && camera && Time::timeAsDouble() < until_ && !(game && game->LevelEnd);
+    const bool marking = shooter_ && camera && Time::of(gameObject().engine()).timeAsDouble() < until_ &&
+                         !(game && game->LevelEnd);
     if (marking) {
         const glm::vec3 from = shooter_->transform().position() + glm::vec3(0.0f, kAimHeight, 0.0f);
         applyEdgeArrow(*marker, placeEdgeArrow(*camera, from, gameObject(), kInset));
@@ -48,8 +49,9 @@ void ShotMarker::lateUpdate() {
 }
 
 std::string ShotMarker::describe() const {
-    if (!shooter_ || Time::timeAsDouble() >= until_) return "shooter=none";
-    return fmt::format("shooter={} left={:.1f}", shooter_->path(), until_ - Time::timeAsDouble());
+    if (!shooter_ || Time::of(gameObject().engine()).timeAsDouble() >= until_) return "shooter=none";
+    return fmt::format("shooter={} left={:.1f}", shooter_->path(),
+                       until_ - Time::of(gameObject().engine()).timeAsDouble());
 }
 
 }  // namespace rg

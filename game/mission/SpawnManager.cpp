@@ -97,14 +97,14 @@ Routine SpawnManager::spawnWave() {
 }
 
 Routine SpawnManager::slowMotion() {
-    Time::hold(kSlowMotionHold, kSlowMotionTimeScale);
+    Time::of(gameObject().engine()).hold(kSlowMotionHold, kSlowMotionTimeScale);
     co_await realSeconds(kSlowMotionSeconds);
-    Time::release(kSlowMotionHold);
+    Time::of(gameObject().engine()).release(kSlowMotionHold);
 }
 
 void SpawnManager::onDisable() {
     // Its routines stop with it; the slow motion must not stay behind.
-    Time::release(kSlowMotionHold);
+    Time::of(gameObject().engine()).release(kSlowMotionHold);
 }
 
 void SpawnManager::EnemyDefeated() {

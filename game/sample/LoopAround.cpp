@@ -11,7 +11,7 @@ LoopAround::LoopAround(glm::vec3 centre, glm::vec2 radii, float speed)
     : centre_(centre), radii_(radii), speed_(speed) {}
 
 void LoopAround::update() {
-    angle_ += speed_ / ((radii_.x + radii_.y) * 0.5f) * Time::deltaTime();
+    angle_ += speed_ / ((radii_.x + radii_.y) * 0.5f) * Time::of(gameObject().engine()).deltaTime();
     transform().setPosition(centre_ +
                             glm::vec3(radii_.x * std::cos(angle_), 0.0f, radii_.y * std::sin(angle_)));
 }

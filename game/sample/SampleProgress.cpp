@@ -13,7 +13,7 @@ namespace rg {
 SampleProgress::SampleProgress(Image& fill, Text& label) : fill_(&fill), label_(&label) {}
 
 void SampleProgress::update() {
-    elapsed_ += Time::deltaTime();
+    elapsed_ += Time::of(gameObject().engine()).deltaTime();
     const float amount = std::min(elapsed_ / kSeconds, 1.0f);
     if (elapsed_ > kSeconds + 1.0f) elapsed_ = 0.0f;
     if (fill_) fill_->setFillAmount(amount);

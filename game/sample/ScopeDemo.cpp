@@ -27,7 +27,7 @@ ScopeDemo::ScopeDemo(const Parts& p)
 
 void ScopeDemo::update() {
     if (!rifle_ || !motor_) return;
-    elapsed_ += Time::deltaTime();
+    elapsed_ += Time::of(gameObject().engine()).deltaTime();
     if ((stick_ && stick_->held()) || (pad_ && pad_->dragging())) steering_ = false;
     if (steering_ && !zoomed_ && elapsed_ >= kZoomAt) {
         zoomed_ = true;

@@ -50,7 +50,7 @@ void ChimneySteam::awake() {
 }
 
 void ChimneySteam::update() {
-    elapsed_ += Time::deltaTime();
+    elapsed_ += Time::of(gameObject().engine()).deltaTime();
     placeAll();
 }
 

@@ -67,7 +67,7 @@ void DinoFallDust::update() {
     } else if (age_ >= kSeconds) {
         return;
     }
-    age_ += Time::deltaTime();
+    age_ += Time::of(gameObject().engine()).deltaTime();
     const float life = std::min(age_ / kSeconds, 1.0f);
     if (life >= 1.0f) {
         cloud_->gameObject().setActive(false);

@@ -36,7 +36,7 @@ void DinoFlinch::OnTakenHit(const HitRecord& hit) {
 
 void DinoFlinch::update() {
     if (left_ <= 0.0f) return;
-    left_ = std::max(0.0f, left_ - Time::deltaTime());
+    left_ = std::max(0.0f, left_ - Time::of(gameObject().engine()).deltaTime());
     pose();
     if (left_ <= 0.0f && hide_) hide_->setMaterial(worn_);
 }

@@ -73,10 +73,12 @@ void DinoGait::awake() {
 void DinoGait::update() {
     const float life = 1.0f - fall_;
     if (strideRate_ > 0.0f && life > 0.0f) {
-        stridePhase_ = std::fmod(stridePhase_ + Time::deltaTime() * strideRate_ * kTurn, kTurn);
+        stridePhase_ = std::fmod(
+            stridePhase_ + Time::of(gameObject().engine()).deltaTime() * strideRate_ * kTurn, kTurn);
     }
     if (attack_ > 0.0f) {
-        bitePhase_ = std::fmod(bitePhase_ + Time::deltaTime() * kSnapsPerSecond * kTurn, kTurn);
+        bitePhase_ = std::fmod(
+            bitePhase_ + Time::of(gameObject().engine()).deltaTime() * kSnapsPerSecond * kTurn, kTurn);
     }
     pose();
 }

@@ -67,7 +67,8 @@ void HumanPose::awake() {
 
 void HumanPose::update() {
     if (walk_ > 0.0f && die_ < 1.0f && kneel_ < 1.0f) {
-        stridePhase_ = std::fmod(stridePhase_ + Time::deltaTime() * kStridesPerSecond * kTurn, kTurn);
+        stridePhase_ = std::fmod(
+            stridePhase_ + Time::of(gameObject().engine()).deltaTime() * kStridesPerSecond * kTurn, kTurn);
     }
     pose();
 }

@@ -72,7 +72,7 @@ void ImpactEffects::land(const ShotOutcome& shot) {
 }
 
 void ImpactEffects::update() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     const float streaming = sceneryStreamingSpeed();
     for (Spray& spray : sprays_) {
         if (spray.age >= kSeconds) continue;

@@ -129,7 +129,7 @@ void MissionSky::launchFlock() {
 }
 
 void MissionSky::update() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     for (int i = 0; i < parts_.cloudCount; ++i) {
         Transform* cloud = parts_.clouds[i].get();
         if (cloud == nullptr) continue;
@@ -164,7 +164,8 @@ void MissionSky::update() {
     for (int i = 0; i < kFlockSize; ++i) {
         Transform* bird = parts_.birds[i].get();
         if (bird == nullptr) continue;
-        const float flap = std::sin(Time::time() * 9.0f + static_cast<float>(i) * 1.3f);
+        const float flap =
+            std::sin(Time::of(gameObject().engine()).time() * 9.0f + static_cast<float>(i) * 1.3f);
         bird->setLocalScale({1.8f, 1.8f * flap, 1.8f});
     }
 }

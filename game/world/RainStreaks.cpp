@@ -50,7 +50,7 @@ MeshPtr streaks() {
 void RainStreaks::lateUpdate() {
     const Camera* camera = Camera::main();
     if (camera == nullptr) return;
-    fallen_ = std::fmod(fallen_ + kFallSpeed * Time::deltaTime(), kBoxHeight);
+    fallen_ = std::fmod(fallen_ + kFallSpeed * Time::of(gameObject().engine()).deltaTime(), kBoxHeight);
     const glm::vec3 eye = camera->transform().position();
     // The copies span the eye from half a box below to one and a half above, falling.
     const glm::vec3 base = eye + glm::vec3(0.0f, -kBoxHeight * 0.5f - fallen_, 0.0f);

@@ -158,11 +158,11 @@ void ShotEffects::puff() {
 }
 
 void ShotEffects::update() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     if (!rifle_) return;
     const RifleFeedback& feedback = rifle_->feedback();
 
-    const float flash = feedback.muzzleFlash(Time::timeAsDouble());
+    const float flash = feedback.muzzleFlash(Time::of(gameObject().engine()).timeAsDouble());
     if (flash_) {
         if (flash_->activeSelf() != (flash > 0.0f)) flash_->setActive(flash > 0.0f);
         if (flash > 0.0f) {

@@ -106,7 +106,7 @@ void AdOverlay::close() {
 
 void AdOverlay::update() {
     if (secondsLeft_ <= 0.0f) return;
-    secondsLeft_ = std::max(0.0f, secondsLeft_ - Time::unscaledDeltaTime());
+    secondsLeft_ = std::max(0.0f, secondsLeft_ - Time::of(gameObject().engine()).unscaledDeltaTime());
     // The label counts whole seconds: it is written again only when the second it shows changes.
     if (static_cast<int>(std::ceil(secondsLeft_)) != shownSeconds_) refreshCountdown();
 }

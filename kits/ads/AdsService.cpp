@@ -83,7 +83,7 @@ AdOverlay* AdsService::overlay() const {
 void AdsService::update() {
     for (auto& [placement, p] : placements_) {
         if (!p.requested) continue;
-        p.loadLeft -= Time::unscaledDeltaTime();
+        p.loadLeft -= Time::of(gameObject().engine()).unscaledDeltaTime();
         if (p.loadLeft > 0.0f) continue;
         p.requested = false;
         p.loaded = true;

@@ -80,7 +80,7 @@ void CharacterMotor::awake() {
 }
 
 void CharacterMotor::update() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     const glm::quat facing = Transform::euler({0.0f, yaw_, 0.0f});
     velocity_ = glm::vec3(0.0f);
     if (alive_) {

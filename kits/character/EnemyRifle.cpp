@@ -71,8 +71,8 @@ Transform* EnemyRifle::findTarget(float dt) {
 }
 
 void EnemyRifle::update() {
-    const float dt = Time::deltaTime();
-    const double now = Time::timeAsDouble();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
+    const double now = Time::of(gameObject().engine()).timeAsDouble();
     Transform* target = health_ && health_->isDead() ? nullptr : findTarget(dt);
     const glm::vec3 here = transform().position();
     if (!target || !targetAlive(target->gameObject()) || glm::distance(target->position(), here) > range) {

@@ -92,7 +92,9 @@ void ScopeOverlay::lateUpdate() {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const glm::vec2 fromCentre = rifle_->aimPoint() - screen * 0.5f;
     rectTransformOf(*sight_)->setAnchoredPosition(windowToLocalOffset(gameObject(), fromCentre));
-    if (flash_) flash_->setAlpha(kFlashAlpha * rifle_->feedback().muzzleFlash(Time::timeAsDouble()));
+    if (flash_)
+        flash_->setAlpha(kFlashAlpha *
+                         rifle_->feedback().muzzleFlash(Time::of(gameObject().engine()).timeAsDouble()));
 }
 
 std::string ScopeOverlay::describe() const {

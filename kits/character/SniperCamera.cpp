@@ -47,10 +47,11 @@ void SniperCamera::awake() {
 }
 
 void SniperCamera::lateUpdate() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     if (rifle_) {
         const float target = rifle_->scoped() ? 1.0f : 0.0f;
-        const float step = zoomSeconds > 0.0f ? Time::unscaledDeltaTime() / zoomSeconds : 1.0f;
+        const float step =
+            zoomSeconds > 0.0f ? Time::of(gameObject().engine()).unscaledDeltaTime() / zoomSeconds : 1.0f;
         blend_ = moveTowards(blend_, target, step);
         // To a tenth in the settling time: e^(-t / tau) = 0.1 at t = settle.
         const float tau = kickSettleSeconds(rifle_->spec().stability) / std::log(10.0f);

@@ -130,7 +130,7 @@ ShotOutcome SniperRifle::fire() {
         reloadElapsed_ = 0.0f;
     }
     feedback_.lastResult = outcome.result;
-    feedback_.lastShotTime = Time::timeAsDouble();
+    feedback_.lastShotTime = Time::of(gameObject().engine()).timeAsDouble();
     if (outcome.result == ShotResult::Body || outcome.result == ShotResult::Head)
         feedback_.lastHitTime = feedback_.lastShotTime;
     refreshFeedback();
@@ -146,7 +146,7 @@ void SniperRifle::awake() {
 }
 
 void SniperRifle::update() {
-    const float dt = Time::deltaTime();
+    const float dt = Time::of(gameObject().engine()).deltaTime();
     swayClock_ += dt;
     cycleLeft_ = std::max(cycleLeft_ - dt, 0.0f);
     kick_ *= std::exp(-dt / kKickSeconds);

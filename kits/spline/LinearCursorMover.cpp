@@ -66,7 +66,7 @@ void LinearCursorMover::start() {
 }
 
 void LinearCursorMover::update() {
-    move(Time::deltaTime());
+    move(Time::of(gameObject().engine()).deltaTime());
 }
 
 void LinearCursorMover::move(float seconds) {

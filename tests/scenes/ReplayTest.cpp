@@ -71,6 +71,7 @@ class Replay : public ::testing::Test {
         Played played;
         {
             Application app(std::move(parsed.options), "railguard");
+            const ScopedClock installed(app.engine(), clock);
             registerGameScenes();
             std::ostringstream out;
             played.exitCode = app.run(out);
@@ -84,7 +85,6 @@ class Replay : public ::testing::Test {
 
     TempFolder folder;
     FakeClock clock{std::chrono::system_clock::time_point(std::chrono::seconds(1'709'294'400))};
-    ScopedClock installed{clock};
 };
 
 TEST_F(Replay, ARecordedWalkThroughTheMenusReplaysToTheSameSceneAndTheSameSave) {

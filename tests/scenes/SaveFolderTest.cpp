@@ -189,7 +189,7 @@ TEST_F(SaveFolder, EnergyOutsideItsRangeIsShownAndSavedWithinIt) {
 }
 
 TEST_F(SaveFolder, TimeAwayIsCreditedOnceAndEveryQuitStoresTheMoment) {
-    const Clock& clock = Clock::current();
+    const SystemClock clock;  // the game's, in the process it runs in
     const auto storedMoment = [this] {
         const std::string code = *liveOnDisk()->at("energyTimer").text();
         return code == "0" ? std::optional<energycode::TickTime>()

@@ -40,7 +40,7 @@ void ShowCaseWeaponHandler::update() {
     const MainMenuUINavigator* navigator = MainMenuUINavigator::Instance();
     const int fingers = Input::touchCount();
     if (fingers == 0 && mayTurnByItself(navigator))
-        turning->rotate({0.0f, rotationSpeed * Time::deltaTime(), 0.0f});
+        turning->rotate({0.0f, rotationSpeed * Time::of(gameObject().engine()).deltaTime(), 0.0f});
 
     if (!navigator || !navigator->currentActiveWindow ||
         navigator->currentWindowName() == MainMenuUINavigator::kStatusUpgrades || fingers != 1) {
@@ -48,7 +48,9 @@ void ShowCaseWeaponHandler::update() {
     }
     const Touch& touch = Input::touches().front();
     if (touch.phase != TouchPhase::Moved) return;
-    turning->rotate({0.0f, -(touch.deltaPosition.x * fingerRotSpeed * Time::deltaTime()), 0.0f});
+    turning->rotate({0.0f,
+                     -(touch.deltaPosition.x * fingerRotSpeed * Time::of(gameObject().engine()).deltaTime()),
+                     0.0f});
 }
 
 bool ShowCaseWeaponHandler::mayTurnByItself(const MainMenuUINavigator* navigator) const {

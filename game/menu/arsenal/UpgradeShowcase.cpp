@@ -247,7 +247,7 @@ void UpgradeShowcase::blendStep() {
         renderer->setMaterial(glow_);
         glowing_ = renderer;
     }
-    *glow_ = Material::lerp(*glow_, *toward, blendDuration * Time::deltaTime());
+    *glow_ = Material::lerp(*glow_, *toward, blendDuration * Time::of(gameObject().engine()).deltaTime());
 }
 
 void UpgradeShowcase::endBlend() {
@@ -294,8 +294,10 @@ void UpgradeShowcase::followPiece() {
         framing = frameFocusedPiece();
         framedFor_ = now;
     }
-    eye.setPosition(slerpVector(eye.position(), framing.position, repositionSpeed * Time::deltaTime()));
-    eye.setRotation(Transform::slerp(eye.rotation(), framing.rotation, Time::deltaTime() * rotationSpeed));
+    eye.setPosition(slerpVector(eye.position(), framing.position,
+                                repositionSpeed * Time::of(gameObject().engine()).deltaTime()));
+    eye.setRotation(Transform::slerp(eye.rotation(), framing.rotation,
+                                     Time::of(gameObject().engine()).deltaTime() * rotationSpeed));
 }
 
 std::optional<Bounds> UpgradeShowcase::framedBox() const {

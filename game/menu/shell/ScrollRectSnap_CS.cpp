@@ -66,7 +66,7 @@ void ScrollRectSnap_CS::update() {
 void ScrollRectSnap_CS::LerpToBttn(float position) {
     RectTransform* content = panel.get();
     if (!content) return;
-    const float t = std::min(Time::deltaTime() * kSettleRate, 1.0f);
+    const float t = std::min(Time::of(gameObject().engine()).deltaTime() * kSettleRate, 1.0f);
     const glm::vec2 at = content->anchoredPosition();
     content->setAnchoredPosition({at.x + (position - at.x) * t, at.y});
 }
@@ -122,9 +122,10 @@ Routine ScrollRectSnap_CS::MoveToClicked(std::string clickedWPText) {
             break;
         }
     }
-    for (float timer = kGlideSeconds; timer >= 0.0f && !dragging; timer -= Time::deltaTime()) {
+    for (float timer = kGlideSeconds; timer >= 0.0f && !dragging;
+         timer -= Time::of(gameObject().engine()).deltaTime()) {
         if (RectTransform* content = panel.get()) {
-            const float t = std::min(Time::deltaTime() * kGlideRate, 1.0f);
+            const float t = std::min(Time::of(gameObject().engine()).deltaTime() * kGlideRate, 1.0f);
             const glm::vec2 at = content->anchoredPosition();
             content->setAnchoredPosition({at.x + (-target.x - at.x) * t, at.y});
         }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+
 namespace rg {
 namespace {
 
@@ -41,7 +43,7 @@ TEST(ClockTest, SystemClockFollowsTheZoneRulesAtEachInstant) {
     struct Case {
         const char* zone;
         system_clock::time_point instant;
-        seconds offset;
+        std::chrono::seconds offset;
     };
     const Case cases[] = {
         {"Europe/Berlin", utc(2023, 7, 15, 12), hours{2}},    // summer time
@@ -50,7 +52,7 @@ TEST(ClockTest, SystemClockFollowsTheZoneRulesAtEachInstant) {
         {"Europe/Berlin", utc(2023, 3, 26, 1), hours{2}},     // the switch itself
         {"America/New_York", utc(2023, 7, 15, 12), hours{-4}},
         {"Asia/Kolkata", utc(2023, 1, 15, 12), minutes{330}},
-        {"UTC", utc(2023, 7, 15, 12), seconds{0}},
+        {"UTC", utc(2023, 7, 15, 12), std::chrono::seconds{0}},
     };
     SystemClock clock;
     for (const Case& c : cases) {
@@ -79,12 +81,14 @@ TEST(ClockTest, LocalNowAddsTheOffsetInForceNow) {
 
 TEST(ClockTest, FakeClockStartsAtUtcAndTakesAFixedOffset) {
     FakeClock clock(utc(2024, 2, 29, 23));
-    EXPECT_EQ(clock.utcOffsetAt(clock.utcNow()), seconds{0});
+    EXPECT_EQ(clock.utcOffsetAt(clock.utcNow()), std::chrono::seconds{0});
     clock.setOffset(hours{-5});
     EXPECT_EQ(clock.localNow(), utc(2024, 2, 29, 18));
 }
 
 TEST(ClockTest, CurrentClockCanBeSwappedAndRestored) {
+    Engine engine;
+    Engine::CurrentScope current(engine);
     Clock& system = Clock::current();
     FakeClock fake(utc(2020, 1, 1, 0));
     {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
 
 namespace rg {
@@ -21,7 +22,16 @@ void PrintTo(const SpecCase& c, std::ostream* os) {
     *os << c.spec << " -> " << c.expected;
 }
 
-class CultureFormatTest : public ::testing::TestWithParam<SpecCase> {};
+// A format call that names no culture uses the current engine's.
+class CultureFormatTest : public ::testing::TestWithParam<SpecCase> {
+  protected:
+    HeadlessRunner run;
+};
+
+class CultureTest : public ::testing::Test {
+  protected:
+    HeadlessRunner run;
+};
 
 TEST_P(CultureFormatTest, FormatsLikeTheGameExpects) {
     const SpecCase& c = GetParam();
@@ -70,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(General, CultureFormatTest,
                                            SpecCase{9.99999999, "G7", "10"}, SpecCase{1.23456, "G3", "1.23"},
                                            SpecCase{0.0f, "G", "0"}));
 
-TEST(CultureTest, FormatRealUsesSevenSignificantDigits) {
+TEST_F(CultureTest, FormatRealUsesSevenSignificantDigits) {
     struct Case {
         float value;
         const char* expected;
@@ -81,14 +91,14 @@ TEST(CultureTest, FormatRealUsesSevenSignificantDigits) {
     }
 }
 
-TEST(CultureTest, NonFiniteValuesUseTheCultureSymbols) {
+TEST_F(CultureTest, NonFiniteValuesUseTheCultureSymbols) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(formatNumber(std::nan(""), 0), "NaN");
     EXPECT_EQ(formatCurrency(inf, 0), "Infinity");
     EXPECT_EQ(formatReal(-std::numeric_limits<float>::infinity()), "-Infinity");
 }
 
-TEST(CultureTest, OtherCulturesChangeSeparatorsSymbolsAndPatterns) {
+TEST_F(CultureTest, OtherCulturesChangeSeparatorsSymbolsAndPatterns) {
     Culture german;
     german.groupSeparator = ".";
     german.decimalSeparator = ",";
@@ -106,7 +116,7 @@ TEST(CultureTest, OtherCulturesChangeSeparatorsSymbolsAndPatterns) {
     EXPECT_EQ(formatNumber(1234567, 0, ungrouped), "1234567");
 }
 
-TEST(CultureTest, CurrentCultureIsUsedWhenNoneIsNamed) {
+TEST_F(CultureTest, CurrentCultureIsUsedWhenNoneIsNamed) {
     Culture swiss;
     swiss.groupSeparator = "'";
     Culture::setCurrent(swiss);
@@ -115,12 +125,12 @@ TEST(CultureTest, CurrentCultureIsUsedWhenNoneIsNamed) {
     EXPECT_EQ(format(12500, "N0"), "12,500");
 }
 
-TEST(CultureTest, DecimalsAreClamped) {
+TEST_F(CultureTest, DecimalsAreClamped) {
     EXPECT_EQ(formatFixed(1.5, -3), "2");
     EXPECT_EQ(formatFixed(1.0, 500).size(), std::string("1.").size() + 99);
 }
 
-TEST(CultureTest, UnknownSpecIsLoggedAndFormatsAsGeneral) {
+TEST_F(CultureTest, UnknownSpecIsLoggedAndFormatsAsGeneral) {
     for (const char* spec : {"X2", "N-1", "N2x", "Q"}) {
         log::LogCapture capture;
         EXPECT_EQ(format(2.5, spec), "2.5") << spec;
@@ -128,7 +138,7 @@ TEST(CultureTest, UnknownSpecIsLoggedAndFormatsAsGeneral) {
     }
 }
 
-TEST(CultureTest, CompositeTexts) {
+TEST_F(CultureTest, CompositeTexts) {
     struct Case {
         const char* pattern;
         FormatArg value;
@@ -142,7 +152,7 @@ TEST(CultureTest, CompositeTexts) {
     }
 }
 
-TEST(CultureTest, MalformedCompositeItemsAreCopiedAndLogged) {
+TEST_F(CultureTest, MalformedCompositeItemsAreCopiedAndLogged) {
     for (const char* pattern : {"{1}", "open {0", "{x:N0}"}) {
         log::LogCapture capture;
         EXPECT_EQ(formatComposite(pattern, 5), pattern);
@@ -150,7 +160,7 @@ TEST(CultureTest, MalformedCompositeItemsAreCopiedAndLogged) {
     }
 }
 
-TEST(CultureTest, LowerCaseLowersAsciiAndAccentedLatinCapitalsAndCopiesTheRest) {
+TEST_F(CultureTest, LowerCaseLowersAsciiAndAccentedLatinCapitalsAndCopiesTheRest) {
     struct Case {
         const char* text;
         const char* lowered;

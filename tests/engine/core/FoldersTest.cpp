@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {
@@ -29,20 +30,22 @@ private:
 TEST(FoldersTest, ConfigureCreatesTheSaveFolder) {
     TempFolder root;
     const auto save = root / "deep/save/railguard";
+    Engine engine;
     std::string error;
-    ASSERT_TRUE(Folders::configure("jar:file:///base.apk!/assets", save, error)) << error;
-    EXPECT_EQ(Folders::dataPath(), "jar:file:///base.apk!/assets");
-    EXPECT_EQ(Folders::persistentDataPath(), save);
+    ASSERT_TRUE(Folders::configure(engine, "jar:file:///base.apk!/assets", save, error)) << error;
+    EXPECT_EQ(Folders::dataPath(engine), "jar:file:///base.apk!/assets");
+    EXPECT_EQ(Folders::persistentDataPath(engine), save);
     EXPECT_TRUE(std::filesystem::is_directory(save));
 }
 
 TEST(FoldersTest, ConfigureReportsASaveFolderThatCannotBeMade) {
     TempFolder root;
     TempFolder::write(root / "file", "in the way");
+    Engine engine;
     std::string error;
-    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file", error));
+    EXPECT_FALSE(Folders::configure(engine, root.path().string(), root / "file", error));
     EXPECT_NE(error.find((root / "file").string()), std::string::npos) << error;
-    EXPECT_FALSE(Folders::configure(root.path().string(), root / "file" / "below", error));
+    EXPECT_FALSE(Folders::configure(engine, root.path().string(), root / "file" / "below", error));
     EXPECT_NE(error.find("below"), std::string::npos) << error;
 }
 

@@ -114,16 +114,12 @@ TEST(Random, EachEngineHasItsOwnSeedAndStreams) {
 
 TEST(Random, AnEngineTakesItsSeedFromTheClock) {
     FakeClock clock(std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)));
-    ScopedClock installed(clock);
     std::uint64_t seeds[3] = {};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2) clock.advance(std::chrono::seconds(1));
         HeadlessRunner run;
+        const ScopedClock installed(run.engine(), clock);
         seeds[i] = Random::seed();
-    }
-    clock.advance(std::chrono::seconds(1));
-    {
-        HeadlessRunner run;
-        seeds[2] = Random::seed();
     }
     EXPECT_EQ(seeds[0], seeds[1]);
     EXPECT_NE(seeds[0], seeds[2]);

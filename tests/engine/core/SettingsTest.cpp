@@ -24,6 +24,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     void TearDown() override { setAtomicWriteFaultForTesting({}); }
 
+    HeadlessRunner run;  // a damaged file set aside is named by its engine's clock
     TempFolder folder;
     std::filesystem::path file = folder / "settings.cfg";
 };
@@ -199,7 +200,7 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeptInMemory) {
 }
 
 TEST_F(SettingsTest, InstanceCanBePointedAtAnotherFile) {
-    HeadlessRunner run;  // the game's store is the engine's
+    // The game's store is the engine's.
     Settings::instance().reopen(file);
     EXPECT_TRUE(Settings::instance().setInt("graphics", 2));
     EXPECT_EQ(Settings::open(file).getInt("graphics"), 2);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Folders.h"
+#include "engine/core/HeadlessRunner.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {
@@ -41,6 +42,7 @@ TEST(FontLibraryTest, OpensEachFaceFromTheShippedDataOnly) {
         } else if (*c.boldBytes) {
             TempFolder::write(data / "fonts/DejaVuSans-Bold.ttf", c.boldBytes);
         }
+        HeadlessRunner run;
         std::string error;
         ASSERT_TRUE(Folders::configure(data.path().string(), saves.path(), error)) << error;
         FontLibrary fonts;
@@ -54,6 +56,7 @@ TEST(FontLibraryTest, OpensEachFaceFromTheShippedDataOnly) {
 
 TEST(FontLibraryTest, SizesOfOneFaceShareItsFileAndGetTheirOwnIds) {
     TempFolder saves;
+    HeadlessRunner run;
     std::string error;
     ASSERT_TRUE(Folders::configure(RAILGUARD_BINARY_DIR "/content", saves.path(), error)) << error;
     FontLibrary fonts;

@@ -39,10 +39,13 @@ constexpr int kHeight = 120;
 class RenderTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        // Text is drawn in the faces the build ships.
+        // Text is drawn in the faces the build ships, read through the suite's engine.
         saves_ = new testing::TempFolder;
+        suiteRun_ = new HeadlessRunner;
         std::string folders;
-        EXPECT_TRUE(Folders::configure(RAILGUARD_BINARY_DIR "/content", saves_->path(), folders)) << folders;
+        EXPECT_TRUE(Folders::configure(suiteRun_->engine(), RAILGUARD_BINARY_DIR "/content", saves_->path(),
+                                       folders))
+            << folders;
         window_ =
             GlWindow::open(WindowOptions{kWidth, kHeight, false, true, "render test"}, error_).release();
         if (window_ != nullptr) renderer_ = Renderer::create(error_).release();
@@ -50,9 +53,11 @@ class RenderTest : public ::testing::Test {
     static void TearDownTestSuite() {
         delete renderer_;
         delete window_;
+        delete suiteRun_;
         delete saves_;
         renderer_ = nullptr;
         window_ = nullptr;
+        suiteRun_ = nullptr;
         saves_ = nullptr;
     }
     void SetUp() override {
@@ -103,6 +108,7 @@ class RenderTest : public ::testing::Test {
 
     static inline GlWindow* window_ = nullptr;
     static inline testing::TempFolder* saves_ = nullptr;
+    static inline HeadlessRunner* suiteRun_ = nullptr;
     static inline Renderer* renderer_ = nullptr;
     static inline std::string error_;
 };

@@ -47,9 +47,11 @@ class UiBatcherTest : public ::testing::Test {
     // The batcher's faces come from the shipped data the build assembles.
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(Folders::configure(RAILGUARD_BINARY_DIR "/content", saves_.path(), error)) << error;
+        ASSERT_TRUE(Folders::configure(run_.engine(), RAILGUARD_BINARY_DIR "/content", saves_.path(), error))
+            << error;
     }
     testing::TempFolder saves_;
+    HeadlessRunner run_;
     // Builds the whole list in one round, as a frame whose glyphs fit in one page does.
     void buildFrame(UiBatcher& batcher, const UiDrawList& list) {
         ASSERT_EQ(batcher.build(list, 0, kFramebuffer), list.commands.size());
@@ -223,7 +225,7 @@ TEST_F(UiBatcherTest, AnUnchangedLabelIsLaidOutOnceAcrossFrames) {
 }
 
 TEST_F(UiBatcherTest, ALabelGivenItsOwnTextEveryFrameIsLaidOutOnce) {
-    HeadlessRunner run;
+    HeadlessRunner& run = run_;
     run.registerScene("Hud", 0, [](Scene&) {
         GameObject& canvas = createCanvas("Canvas");
         createUiObject("Kills", canvas).addComponent<Text>("Kills 12", 30);

@@ -50,12 +50,11 @@ TEST_F(GameController, RatesTheDeviceByItsInstalledMemory) {
     for (const Case& c : {Case{1400, false, "Low quality set."}, Case{1401, true, "High quality set."}}) {
         SCOPED_TRACE(c.ram);
         memory = MemoryFigures{c.ram, 512};
-        GlobalGameController::highQualitySettings = !c.high;
         log::LogCapture log;
         newRun();
         runner->loadScene("IntroScene");
         runner->step();
-        EXPECT_EQ(GlobalGameController::highQualitySettings, c.high);
+        EXPECT_EQ(GlobalGameController::Instance().highQualitySettings, c.high);
         const auto lines = log.lines();
         EXPECT_EQ(countOf(lines, "RAM " + std::to_string(c.ram) + " MB"), 1);
         EXPECT_EQ(countOf(lines, "Graphics memory: 512 MB"), 1);

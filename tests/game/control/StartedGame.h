@@ -73,18 +73,18 @@ class RewriteCounter {
 class StartedGame : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Each engine opens the settings in the save folder, so they stay from one run to the next.
-        std::string error;
-        EXPECT_TRUE(Folders::configure(RAILGUARD_SOURCE_DIR "/content", saves, error)) << error;
         newRun();
     }
     void TearDown() override { runner.reset(); }
 
-    // A fresh engine with the start-up scene, as when the game starts again; the save folder
-    // and the settings stay.
+    // A fresh engine with the start-up scene, as when the game starts again; the folders, the
+    // clock and the settings (which each engine opens in the save folder) stay.
     void newRun() {
         runner.reset();
         runner.emplace();
+        std::string error;
+        EXPECT_TRUE(Folders::configure(runner->engine(), data, saves, error)) << error;
+        Clock::install(runner->engine(), &clock);
         SystemInfo::setMemorySource([this] { return memory; }, runner->engine());
         runner->registerScene("IntroScene", 0, [](Scene& scene) {
             scene.createGameObject("GlobalDataHandler").addComponent<GlobalDataHandler>();
@@ -99,12 +99,12 @@ class StartedGame : public ::testing::Test {
         }
     }
 
-    // The shipped data as the build leaves it, sounds included, heard by a simulated device.
+    // The shipped data as the build leaves it, sounds included, heard by a simulated device (in
+    // this run and the next ones).
     void hearTheBuiltSounds() {
+        data = (std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string();
         std::string error;
-        EXPECT_TRUE(Folders::configure((std::filesystem::path(RAILGUARD_BINARY_DIR) / "content").string(),
-                                       saves, error))
-            << error;
+        EXPECT_TRUE(Folders::configure(runner->engine(), data, saves, error)) << error;
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
     }
 
@@ -131,8 +131,8 @@ class StartedGame : public ::testing::Test {
 
     TempFolder folder;
     std::filesystem::path saves = folder / "saves";
+    std::string data = RAILGUARD_SOURCE_DIR "/content";
     FakeClock clock{kTestNow};
-    ScopedClock installedClock{clock};
     MemoryFigures memory{2048, 0};  // the device each new run reports
     std::optional<HeadlessRunner> runner;
 };

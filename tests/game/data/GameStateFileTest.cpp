@@ -11,6 +11,7 @@
 #include "DataFixtures.h"
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/LogCapture.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistWriter.h"
@@ -114,7 +115,8 @@ class GameStateFiles : public ::testing::Test {
     GameStatePaths paths{(shipped / "GameStateData.plist").string(), saves / "GameStateData.plist"};
     std::string templateText = plist::testing::writtenText(*testing::gameStateRoot());
     FakeClock clock;
-    ScopedClock useClock{clock};
+    HeadlessRunner run;  // whose clock names the damaged files
+    ScopedClock useClock{run.engine(), clock};
     const std::string asideName = "GameStateData.plist.damaged-20250314-092653";
 };
 

@@ -37,8 +37,6 @@ class DataService : public ::testing::Test {
         std::filesystem::create_directories(shipped);
         writeShipped("StaticData.plist", *staticRoot);
         writeShipped("GameStateData.plist", *templateRoot);
-        std::string error;
-        EXPECT_TRUE(Folders::configure(shipped.string(), saves, error)) << error;
         newRun();
     }
 
@@ -46,10 +44,12 @@ class DataService : public ::testing::Test {
         TempFolder::write(shipped / name, plist::testing::writtenText(root));
     }
 
-    // A fresh engine, as when the game starts again.
+    // A fresh engine on the same folders, as when the game starts again.
     void newRun() {
         runner.reset();
         runner.emplace();
+        std::string error;
+        EXPECT_TRUE(Folders::configure(runner->engine(), shipped.string(), saves, error)) << error;
         runner->registerScene("Start", 0, [](Scene& scene) {
             scene.createGameObject("Data").addComponent<GlobalDataHandler>();
         });

@@ -99,9 +99,9 @@ TEST(DinoHealthAlone, ComesBackWithAtLeastAThousandthAndKeepsItsRegistryEntryWhi
     health.OnResurrect();
     EXPECT_FLOAT_EQ(health.Health, 0.001f);
 
-    HeadlessRunner elsewhere;
+    HeadlessRunner elsewhere;  // the current engine while it lives
     EXPECT_EQ(DinoHealth::Get(beast), &health) << "each object answers from its own engine";
-    EXPECT_FALSE(DinoHealth::Contains(createGameObject("Beast")));
+    EXPECT_FALSE(DinoHealth::Contains(elsewhere.activeScene().createGameObject("Beast")));
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ TEST_F(EndMenuTest, AsksForARatingOnlyAfterASuccessAtMostOnceADayUntilThePlayerR
         {true, 48, "", false},       // rated: never again
     };
     // 09:00 local time (UTC+2).
-    FakeClock clock(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(7));
+    clock.setNow(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(7));
     clock.setOffset(std::chrono::hours(2));
-    const ScopedClock useIt(clock);
     play();
     recordOpenedLinks();
     for (std::size_t i = 0; i < missions.size(); ++i) {
@@ -75,9 +74,8 @@ TEST_F(EndMenuTest, AsksForARatingOnlyAfterASuccessAtMostOnceADayUntilThePlayerR
 
 TEST_F(EndMenuTest, TheNextLocalDayAsksAgainThoughUtcIsStillOnTheSameDay) {
     // 20:00 UTC is 22:00 local (UTC+2); three hours on, the local day has turned and UTC's has not.
-    FakeClock clock(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(20));
+    clock.setNow(std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours(20));
     clock.setOffset(std::chrono::hours(2));
-    const ScopedClock useIt(clock);
     play();
     for (const bool asked : {false, true, true}) {
         SCOPED_TRACE(Settings::instance().getInt(GamePlayUIManager::kRateCountKey));

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/HeadlessRunner.h"
 #include "game/data/LevelModel.h"
 #include "game/mission/Briefing.h"
 #include "game/mission/EdgeArrow.h"
@@ -68,6 +69,7 @@ TEST(EdgeArrow, ADiagonalThreatMeetsTheNearerEdgeAndTheArrowPointsAlongTheLine) 
 }
 
 TEST(Objective, TheLineSaysWhatWinsAndHowFarAlong) {
+    HeadlessRunner run;  // whose culture writes the numbers
     struct Case {
         Objective objective;
         const char* line;

@@ -47,8 +47,9 @@ class ArsenalFixture : public StartedGame {
         for (const char* file : {"StaticData.plist", "GameStateData.plist"})
             std::filesystem::copy_file(shipped / file, content / file);
         std::filesystem::create_directory_symlink(shipped / "Resources", content / "Resources");
+        data = content.string();
         std::string error;
-        EXPECT_TRUE(Folders::configure(content.string(), saves, error)) << error;
+        EXPECT_TRUE(Folders::configure(runner->engine(), data, saves, error)) << error;
         audio::useBackend(std::make_unique<SimulatedAudioBackend>());
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Culture.h"
+#include "engine/core/HeadlessRunner.h"
 #include "game/data/WeaponStats.h"
 #include "game/menu/arsenal/ArsenalFeaturesPanel.h"
 #include "game/menu/arsenal/StatRows.h"
@@ -22,7 +23,13 @@ WeaponStats stats(float damage, float range, float stability, int32_t zoom, int3
     return s;
 }
 
-TEST(StatRows, BarsFillToTheValueOverItsScaleAndReloadTheOtherWayRound) {
+// The rows are written in the current engine's culture.
+class StatRows : public ::testing::Test {
+  protected:
+    HeadlessRunner run;
+};
+
+TEST_F(StatRows, BarsFillToTheValueOverItsScaleAndReloadTheOtherWayRound) {
     struct Case {
         StatRow row;
         WeaponStats value;
@@ -45,7 +52,7 @@ TEST(StatRows, BarsFillToTheValueOverItsScaleAndReloadTheOtherWayRound) {
     }
 }
 
-TEST(StatRows, EveryWindowWritesEachStatisticInItsOneFormatWithItsUnit) {
+TEST_F(StatRows, EveryWindowWritesEachStatisticInItsOneFormatWithItsUnit) {
     const WeaponStats m24 = stats(120, 800, 40, 4, 5, 3.2f);
     EXPECT_EQ(statText(StatRow::Damage, m24), "120");
     EXPECT_EQ(statText(StatRow::Range, m24), "800m");
@@ -56,7 +63,7 @@ TEST(StatRows, EveryWindowWritesEachStatisticInItsOneFormatWithItsUnit) {
     EXPECT_EQ(statText(StatRow::ReloadTime, m24), "3.20s");
 }
 
-TEST(StatRows, AMissionsRequirementReadsAsTheSameStatisticDoesInTheRifleWindows) {
+TEST_F(StatRows, AMissionsRequirementReadsAsTheSameStatisticDoesInTheRifleWindows) {
     const WeaponStats asked = stats(1250, 1060, 45.5f, 8, 12, 3.05f);
     const std::pair<RequiredStat, StatRow> pairs[] = {
         {RequiredStat::Damage, StatRow::Damage},       {RequiredStat::Range, StatRow::Range},
@@ -71,7 +78,7 @@ TEST(StatRows, AMissionsRequirementReadsAsTheSameStatisticDoesInTheRifleWindows)
     }
 }
 
-TEST(StatRows, SumsOfStepsReadAsTheirDecimalsNotTheirFloatNoise) {
+TEST_F(StatRows, SumsOfStepsReadAsTheirDecimalsNotTheirFloatNoise) {
     // 3.2 s less a grip step of 0.05 s and one of 0.1 s is 3.0500002f as floats add.
     const float reload = 3.2f + -0.05f + -0.1f;
     ASSERT_NE(reload, 3.05f);
@@ -82,7 +89,7 @@ TEST(StatRows, SumsOfStepsReadAsTheirDecimalsNotTheirFloatNoise) {
     EXPECT_EQ(statGainText(StatRow::ReloadTime, before, after), "-0.15s");
 }
 
-TEST(StatRows, GainsAreTheDifferenceWithTheUnitAndNoSignWhenTheyGrow) {
+TEST_F(StatRows, GainsAreTheDifferenceWithTheUnitAndNoSignWhenTheyGrow) {
     const WeaponStats before = stats(120, 800, 40, 4, 5, 3.2f);
     const WeaponStats after = stats(128, 860, 44.5f, 5, 6, 3.2f);
     EXPECT_EQ(statGainText(StatRow::Damage, before, after), "8");
@@ -93,7 +100,7 @@ TEST(StatRows, GainsAreTheDifferenceWithTheUnitAndNoSignWhenTheyGrow) {
     EXPECT_EQ(statGainText(StatRow::ReloadTime, before, after), "0.00s") << "no next level: no gain";
 }
 
-TEST(StatRows, TheArsenalWritesThePresentValueAgainstTheFullyUpgradedOneInGrey) {
+TEST_F(StatRows, TheArsenalWritesThePresentValueAgainstTheFullyUpgradedOneInGrey) {
     struct Case {
         StatRow row;
         WeaponStats present, max;
