@@ -131,12 +131,13 @@ class PlatformLifecycle : public ::testing::Test {
   protected:
     // Runs half a second of game time in an offscreen window: the stick fills the left half, the
     // pad the upper right quarter, a button the lower right one. Two model parts are built, and
-    // the scene holds one of them. Returns the exit code.
-    int run(std::vector<Step> steps) {
+    // the scene holds one of them. `options` are added to the command line. Returns the exit code.
+    int run(std::vector<Step> steps, const std::vector<const char*>& options = {}) {
         journal.steps = std::move(steps);
         journal.saveFile = folder / "progress.txt";
         std::vector<const char*> args = {"railguard", "--headless", "--seconds",
                                          "0.5",       "--save-dir", saveDir.c_str()};
+        args.insert(args.end(), options.begin(), options.end());
         ParsedCommandLine parsed = CommandLine::parse(static_cast<int>(args.size()), args.data(), out, out);
         EXPECT_FALSE(parsed.exitCode);
         Journal* j = &journal;
@@ -187,6 +188,7 @@ TEST_F(PlatformLifecycle, PausesOncePerTripAwaySavesBeforeGoingOnAndEndsOnTermin
         Notes lifecycle;
         bool endsEarly = false;
         std::size_t partsKept = 2;
+        std::vector<const char*> options = {};
     };
     const Notes awayAndBack = {"pause", "saved", "resume", "pause", "saved"};
     const Case cases[] = {
@@ -204,12 +206,20 @@ TEST_F(PlatformLifecycle, PausesOncePerTripAwaySavesBeforeGoingOnAndEndsOnTermin
          {"pause", "saved"},
          true},
         {"low memory", {{3, {kLowMemory}}}, {"pause", "saved"}, false, 1},
+        // The platform plays the system's part: a new context, then SDL_RENDER_DEVICE_RESET. The
+        // game goes on without a pause and ends at its time.
+        {"the GL context lost twice",
+         {},
+         {"pause", "saved"},
+         false,
+         2,
+         {"--lose-gl-context-at", "0.1", "--lose-gl-context-at", "0.2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         journal = Journal{};
         std::filesystem::remove(folder / "progress.txt");
-        EXPECT_EQ(run(c.steps), 0) << out.str();
+        EXPECT_EQ(run(c.steps, c.options), 0) << out.str();
         EXPECT_EQ(journal.lifecycle, c.lifecycle) << "each pause's save is delivered before the next frame";
         EXPECT_EQ(testing::TempFolder::read(folder / "progress.txt"), "saved");
         EXPECT_EQ(frames < 30, c.endsEarly) << frames << " frames";
