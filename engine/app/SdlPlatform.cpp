@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/app/SdlSystemInfo.h"
+#include "engine/app/SystemInsets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
@@ -243,6 +244,11 @@ PlatformEvents SdlPlatform::pollEvents() {
     if (!window_) return events;
     applyRelativeMouseMode();
     loseContextWhenDue();
+    if (const auto insets = systemInsets().take()) {
+        log::info("the system reports the safe area's insets: left {}, top {}, right {}, bottom {}", insets->left,
+                  insets->top, insets->right, insets->bottom);
+        Screen::setSafeInsets(*insets);
+    }
     const auto windowPoint = [](float x, float y) { return glm::vec2(x, y); };
     const auto touchPoint = [](float x, float y) {
         return glm::vec2(x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()));

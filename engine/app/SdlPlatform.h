@@ -22,6 +22,9 @@
 // again ends the run as a quit does (saved). --lose-gl-context-at plays the system's part on
 // the desktop (GlWindow::replaceContext, then the same event).
 //
+// The safe area: --safe-insets at the start, then whatever the system reports (SystemInsets.h:
+// on Android the display cut-out, from the activity), taken at the start of each poll.
+//
 // Touches the system takes away: SDL 2 has no cancel event. Every finger held is let go without a
 // release (Input::pointerCancel: nothing under it clicks) when the window loses focus or goes to
 // the background, and when its touch device no longer reports it down and no SDL_FINGERUP for it

@@ -16,8 +16,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/app/SystemInsets.h"
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelCache.h"
@@ -66,12 +68,14 @@ const SDL_Event kForeground = appEvent(SDL_APP_DIDENTERFOREGROUND);
 const SDL_Event kLowMemory = appEvent(SDL_APP_LOWMEMORY);
 const SDL_Event kTerminating = appEvent(SDL_APP_TERMINATING);
 
-// What happens at a frame: the events pushed then, and whether the touch screen stops reporting
-// the finger from then on (it vanished without its up event).
+// What happens at a frame: the events pushed then, whether the touch screen stops reporting
+// the finger from then on (it vanished without its up event), and insets the system reports
+// (as the activity does, through the native method).
 struct Step {
     std::uint64_t frame = 0;
     std::vector<SDL_Event> events;
     bool fingerVanishes = false;
+    std::optional<ScreenInsets> insets = std::nullopt;
 };
 
 // What the scene saw, in order.
@@ -79,6 +83,7 @@ struct Journal {
     std::vector<Step> steps;
     std::vector<std::string> lifecycle;  // "pause", "resume", "saved" (a pause's save delivered)
     std::vector<std::string> touch;      // "stick held", "stick let go", "pad dragging", "clicked", ...
+    std::vector<ScreenInsets> insets;    // the screen's safe-area insets, each time they change
     std::set<SDL_FingerID> vanished;
     std::filesystem::path saveFile;
 };
@@ -97,6 +102,13 @@ class Recorder : public Component {
             if (step.frame != Time::frameCount()) continue;
             for (SDL_Event e : step.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
             if (step.fingerVanishes) journal->vanished.insert(kThumb);
+            if (const auto& i = step.insets) {
+                Java_org_railguard_game_RailguardActivity_nativeSetSafeInsets(nullptr, nullptr, i->left, i->top,
+                                                                              i->right, i->bottom);
+            }
+        }
+        if (journal->insets.empty() || journal->insets.back() != Screen::safeInsets()) {
+            journal->insets.push_back(Screen::safeInsets());
         }
         note(stick->held(), stickHeld_, "stick held", "stick let go");
         note(pad->dragging(), padDragging_, "pad dragging", "pad let go");
@@ -264,6 +276,17 @@ TEST_F(PlatformLifecycle, TouchesTheSystemTakesAwayLetGoWithoutAClick) {
         EXPECT_EQ(run(c.steps), 0) << out.str();
         EXPECT_EQ(journal.touch, c.touch);
     }
+}
+
+TEST_F(PlatformLifecycle, InsetsTheSystemReportsReachTheScreenOnTheNextFrame) {
+    const ScreenInsets notch{90, 0, 0, 0};
+    const ScreenInsets turned{0, 0, 90, 0};
+    EXPECT_EQ(run({{3, {}, false, notch}, {6, {}, false, turned}, {9, {}, false, ScreenInsets{}}},
+                  {"--safe-insets", "10,0,0,0"}),
+              0)
+        << out.str();
+    const std::vector<ScreenInsets> seen = {{10, 0, 0, 0}, notch, turned, {}};
+    EXPECT_EQ(journal.insets, seen) << "the option's first, then each report";
 }
 
 }  // namespace
