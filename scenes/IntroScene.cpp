@@ -9,15 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/audio/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/control/GDPRDialogue.h"
 #include "game/control/GlobalEnergyHandler.h"
 #include "game/control/GlobalGameController.h"
 #include "game/control/IntroSceneUIController.h"
 #include "game/data/GlobalDataHandler.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 
 namespace rg {
 

@@ -13,7 +13,7 @@
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/MenuCameraFix.h"
 #include "game/menu/shell/SelectedButtonManager.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuAmbience.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuPopups.h"

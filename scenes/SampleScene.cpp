@@ -1,17 +1,11 @@
 #include "scenes/SampleScene.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -21,28 +15,30 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DragPad.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/VirtualStick.h"
+#include "game/audio/LevelOrbitCamera.h"
+#include "game/sample/Chase.h"
+#include "game/sample/LoopAround.h"
+#include "game/sample/SampleProgress.h"
+#include "game/sample/ScopeDemo.h"
+#include "game/world/Palette.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/MissionControls.h"
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
-#include "game/audio/LevelOrbitCamera.h"
-#include "scenes/EquippedRifle.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/common/EquippedRifle.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/OrbitPad.h"
 #include "scenes/models/DinoAnimatorController.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/HumanModel.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/SceneryModels.h"
 #include "scenes/models/TrainModel.h"
@@ -51,154 +47,6 @@
 namespace rg {
 
 namespace {
-
-// Fills the bar over a few seconds, then starts again, with the percentage beside it.
-class SampleProgress : public Component {
-  public:
-    SampleProgress(Image& fill, Text& label) : fill_(&fill), label_(&label) {}
-    void update() override {
-        elapsed_ += Time::deltaTime();
-        const float amount = std::min(elapsed_ / kSeconds, 1.0f);
-        if (elapsed_ > kSeconds + 1.0f) elapsed_ = 0.0f;
-        if (fill_) fill_->setFillAmount(amount);
-        if (label_) label_->setText(fmt::format("{}%", static_cast<int>(amount * 100.0f)));
-    }
-
-  private:
-    static constexpr float kSeconds = 4.0f;
-    float elapsed_ = 0.0f;
-    Ref<Image> fill_;
-    Ref<Text> label_;
-};
-
-// The lure goes round and round the boulder beside the line, for the raptor to chase.
-class LoopAround : public Component {
-  public:
-    LoopAround(glm::vec3 centre, glm::vec2 radii, float speed)
-        : centre_(centre), radii_(radii), speed_(speed) {}
-    void update() override {
-        angle_ += speed_ / ((radii_.x + radii_.y) * 0.5f) * Time::deltaTime();
-        transform().setPosition(centre_ +
-                                glm::vec3(radii_.x * std::cos(angle_), 0.0f, radii_.y * std::sin(angle_)));
-    }
-
-  private:
-    glm::vec3 centre_;
-    glm::vec2 radii_;
-    float speed_;
-    float angle_ = 0.0f;
-};
-
-// Each pace is an agent speed and the animator flag its gait goes by.
-struct Pace {
-    const char* label;
-    float speed;
-    const char* flag;
-};
-constexpr std::array<Pace, 3> kPaces = {{{"Raptor: walking", 2.5f, "Walk"},
-                                         {"Raptor: running", 6.0f, "Run"},
-                                         {"Raptor: standing", 0.0f, "Idle"}}};
-
-// The raptor heads for the lure over the navigation mesh at the chosen pace and snaps at it when
-// it is within reach, setting its animator's flags the way a hunting dinosaur does.
-class Chase : public Component {
-  public:
-    explicit Chase(GameObject& target) : target_(&target) {}
-    void setPace(const Pace& pace) {
-        pace_ = &pace;
-        if (NavMeshAgent* agent = getComponent<NavMeshAgent>()) agent->setSpeed(pace.speed);
-    }
-    void update() override {
-        NavMeshAgent* agent = getComponent<NavMeshAgent>();
-        Animator* animator = getComponent<Animator>();
-        if (agent == nullptr || animator == nullptr || !target_) return;
-        const glm::vec3 lure = target_->transform().position();
-        const bool standing = pace_->speed <= 0.0f;
-        // It lets go a little further out than it bites, so it does not flick between the two.
-        const float reach = agent->stoppingDistance() + (biting_ ? kLetGo : kReach);
-        const bool inReach = glm::distance(transform().position(), lure) <= reach;
-        biting_ = !standing && inReach;
-        // While it bites it stands its ground; the chase picks up once the lure has got away.
-        if (!inReach) agent->setDestination(lure);
-        animator->setBool("Idle", standing);
-        animator->setBool("Attack", biting_);
-        for (const char* gait : {"Walk", "Run"})
-            animator->setBool(gait, !standing && !inReach && std::string_view(pace_->flag) == gait);
-    }
-
-  private:
-    static constexpr float kReach = 0.5f;  // beyond the stopping distance, where the jaws reach
-    static constexpr float kLetGo = 2.0f;
-    const Pace* pace_ = &kPaces[0];
-    bool biting_ = false;
-    Ref<GameObject> target_;
-};
-
-// The sniper on the rear wagon: the overview gives way to the view through the scope whenever the
-// rifle is zoomed in, and the test bed's own panels step aside. Left alone, the scene zooms in by
-// itself a few seconds in, keeps the scope on the raptor and takes one shot; a thumb on the stick
-// or the aim pad takes over for good.
-class ScopeDemo : public Component {
-  public:
-    struct Parts {
-        SniperRifle& rifle;
-        CharacterMotor& motor;
-        const MissionControls& controls;
-        GameObject& raptor;
-        GameObject& overview;  // the overview's camera
-        GameObject& testBed;   // the test bed's canvas
-    };
-    explicit ScopeDemo(const Parts& p)
-        : rifle_(&p.rifle),
-          motor_(&p.motor),
-          stick_(p.controls.stick),
-          pad_(p.controls.aimPad),
-          raptor_(&p.raptor),
-          overview_(&p.overview),
-          testBed_(&p.testBed) {}
-
-    void update() override {
-        if (!rifle_ || !motor_) return;
-        elapsed_ += Time::deltaTime();
-        if ((stick_ && stick_->held()) || (pad_ && pad_->dragging())) steering_ = false;
-        if (steering_ && !zoomed_ && elapsed_ >= kZoomAt) {
-            zoomed_ = true;
-            rifle_->setScoped(true);
-        }
-        const bool scoped = rifle_->scoped();
-        if (steering_ && scoped) aimAtTheRaptor();
-        if (steering_ && scoped && !fired_ && elapsed_ >= kShotAt)
-            fired_ = rifle_->fire().result != ShotResult::None;
-        for (GameObject* shownUnscoped : {overview_.get(), testBed_.get()}) {
-            if (shownUnscoped && shownUnscoped->activeSelf() == scoped) shownUnscoped->setActive(!scoped);
-        }
-    }
-
-  private:
-    static constexpr float kZoomAt = 5.5f;
-    static constexpr float kShotAt = 6.6f;
-
-    void aimAtTheRaptor() {
-        const GameObject* body = raptor_ ? raptor_->find("Object06") : nullptr;
-        const Camera* eye = rifle_->camera();
-        if (!body || !eye) return;
-        const glm::vec3 to = body->transform().position() - eye->transform().position();
-        motor_->setAim(glm::degrees(std::atan2(to.x, to.z)),
-                       glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))));
-    }
-
-    Ref<SniperRifle> rifle_;
-    Ref<CharacterMotor> motor_;
-    Ref<VirtualStick> stick_;
-    Ref<DragPad> pad_;
-    Ref<GameObject> raptor_;
-    Ref<GameObject> overview_;
-    Ref<GameObject> testBed_;
-    float elapsed_ = 0.0f;
-    bool steering_ = true;
-    bool zoomed_ = false;
-    bool fired_ = false;
-};
 
 constexpr glm::vec3 kBoulder{4.6f, 0.0f, 9.8f};
 

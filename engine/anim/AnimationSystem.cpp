@@ -4,7 +4,6 @@
 
 #include "engine/anim/AnimatedComponent.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/EngineService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
@@ -12,30 +11,25 @@
 namespace rg {
 
 AnimationSystem* AnimationSystem::existing(Engine& engine) {
-    return findEngineService<AnimationSystem>(engine);
+    return engine.findContext<AnimationSystem>();
 }
 
 AnimationSystem& AnimationSystem::of(Engine& engine) {
-    return engineService<AnimationSystem>(engine, "[Animation]");
+    return engine.context<AnimationSystem>();
 }
 
-void AnimationSystem::awake() {
-    Engine& engine = gameObject().engine();
-    hook_ = engine.addSystem(FrameSystem::Animation, [this, &engine] { tick(engine.time().deltaTime); });
-}
-
-void AnimationSystem::onDestroy() {
-    gameObject().engine().removePhaseHook(hook_);
+AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
+    engine.addSystem(FrameSystem::Animation, [this, &engine] { tick(engine.time().deltaTime); });
 }
 
 std::size_t AnimationSystem::count() const {
-    return gameObject().engine().registry<AnimatedComponent>().size();
+    return engine_.registry<AnimatedComponent>().size();
 }
 
 void AnimationSystem::tick(float gameSeconds) {
     // Pose targets are game code and may switch animated components on or off, which reorders the
     // registry: walk a copy (its capacity stays, so a steady frame allocates nothing).
-    const auto listed = gameObject().engine().registry<AnimatedComponent>();
+    const auto listed = engine_.registry<AnimatedComponent>();
     visiting_.assign(listed.begin(), listed.end());
     for (AnimatedComponent* item : visiting_) {
         if (!item->isActiveAndEnabled()) continue;
@@ -47,10 +41,6 @@ void AnimationSystem::tick(float gameSeconds) {
                        e.what());
         }
     }
-}
-
-std::string AnimationSystem::describe() const {
-    return "animated=" + std::to_string(count());
 }
 
 }  // namespace rg

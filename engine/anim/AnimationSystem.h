@@ -2,23 +2,26 @@
 // Animation phase (after lateUpdate, before tweens), so flags set by any update or lateUpdate show
 // in the same frame's pose.
 //
-// Each engine gets its own, a hidden persistent object made when the first animated component is
-// enabled. It walks the engine's registry of enabled AnimatedComponents.
+// Each engine gets its own, kept in the engine's context (EngineContext.h) from when the first
+// animated component is enabled until the engine goes. It walks the engine's registry of enabled
+// AnimatedComponents.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace rg {
 
 class AnimatedComponent;
 
-class AnimationSystem final : public Component {
+class AnimationSystem final {
   public:
+    explicit AnimationSystem(Engine& engine);  // joins the engine's frame as its Animation system
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
     // --- Finding the system
     static AnimationSystem& of(Engine& engine);  // made on first use
     static AnimationSystem* existing(Engine& engine);
@@ -30,13 +33,9 @@ class AnimationSystem final : public Component {
     // during it are passed over.
     void tick(float gameSeconds);
 
-    void awake() override;
-    void onDestroy() override;
-    std::string describe() const override;
-
   private:
+    Engine& engine_;
     std::vector<AnimatedComponent*> visiting_;  // the registry as the tick began
-    PhaseHookHandle hook_;
 };
 
 }  // namespace rg

@@ -2,24 +2,19 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/core/EngineService.h"
-#include "engine/core/GameObject.h"
 
 namespace rg {
 
-AudioDriver& AudioDriver::of(Engine& engine) { return engineService<AudioDriver>(engine, "[Audio]"); }
-
-void AudioDriver::awake() {
-    Engine& engine = gameObject().engine();
-    hook_ = engine.addSystem(FrameSystem::Audio, [this, &engine] { frame(engine.time().unscaledDeltaTime); });
+AudioDriver& AudioDriver::of(Engine& engine) {
+    return engine.context<AudioDriver>();
 }
 
-void AudioDriver::onDestroy() {
-    gameObject().engine().removePhaseHook(hook_);
+AudioDriver::AudioDriver(Engine& engine) : engine_(engine) {
+    engine.addSystem(FrameSystem::Audio, [this, &engine] { frame(engine.time().unscaledDeltaTime); });
 }
 
 void AudioDriver::frame(float realSeconds) {
-    AudioBackend& backend = audio::backend(gameObject().engine());
+    AudioBackend& backend = audio::backend(engine_);
     backend.setMasterVolume(AudioListener::heardVolume());
     backend.setPaused(AudioListener::paused());
     backend.advance(realSeconds);

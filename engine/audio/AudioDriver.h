@@ -1,28 +1,27 @@
 // AudioDriver: the Audio system — keeps the audio backend in step with one engine's frames.
 //
 // Each frame it hands the listener's volume and pause to the backend and advances it by the
-// frame's real seconds. Made on first use (by any source or listener) on a hidden persistent object.
+// frame's real seconds. Made on first use (by any source or listener) and kept in the engine's
+// context (EngineContext.h) until the engine goes.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace rg {
 
-class AudioDriver final : public Component {
+class AudioDriver final {
   public:
+    explicit AudioDriver(Engine& engine);  // joins the engine's frame as its Audio system
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
     static AudioDriver& of(Engine& engine);
 
-    // One frame of the engine's clock (the phase hook calls it).
+    // One frame of the engine's clock (the Audio system calls it).
     void frame(float realSeconds);
 
-    void awake() override;
-    void onDestroy() override;
-
   private:
-    PhaseHookHandle hook_;
+    Engine& engine_;
 };
 
 }  // namespace rg

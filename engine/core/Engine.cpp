@@ -545,9 +545,20 @@ bool Engine::applyPendingLoad() {
     return true;
 }
 
+// Root by root in order; the roots close up once at the end (Scene.h), not after each one.
+// Roots that the unloading adds are unloaded after the others.
 void Engine::unloadScene(Scene& scene) {
     scene.loaded_ = false;
-    while (scene.rootCount() > 0) destroyNow(scene.root(0));
+    std::vector<Ref<GameObject>> roots;
+    while (scene.rootCount() > 0) {
+        roots.clear();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) roots.emplace_back(scene.root(i));
+        for (const Ref<GameObject>& root : roots) {
+            GameObject* object = root.get();
+            if (object != nullptr && object->scene() == &scene && object->parent() == nullptr)
+                destroyNow(*object);
+        }
+    }
 }
 
 }  // namespace rg

@@ -124,6 +124,7 @@ class GameObject final : public Object {
     Engine* engine_;
     Scene* scene_;
     GameObject* parent_ = nullptr;  // null for a scene root
+    std::size_t rootIndex_ = 0;     // a root's place in its scene's list (Scene.cpp keeps it)
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -1,8 +1,9 @@
-// SingleInstance<T>: the one component of type T an engine holds. The engine services
-// (TweenRunner::of, AudioDriver::of), the game's singletons (PersistentSingleton,
-// ExpiringSingleton) and the ads provider are all kept this way; each engine has its own slot.
+// SingleInstance<T>: the one component of type T an engine holds. The character kit's events
+// (CharacterEvents::of), the game's singletons (PersistentSingleton, ExpiringSingleton) and the
+// ads provider are all kept this way; each engine has its own slot. (The engine's own services,
+// which are no components, are plain EngineContext entries: engine.context<T>().)
 //
-//   TweenRunner& runner = SingleInstance<TweenRunner>::obtain(engine, "[Tweens]");
+//   CharacterEvents& events = SingleInstance<CharacterEvents>::obtain(engine, "Character Events");
 //   if (auto* nav = SingleInstance<Navigator>::find(engine)) ...
 //   void awake() override { if (SingleInstance<Service>::claim(*this)) ...; }  // duplicates go
 #pragma once

@@ -123,7 +123,8 @@ void moveWithin(Owned& list, int from, int to) {
 
 int Transform::siblingIndex() const {
     GameObject& self = gameObject();
-    return self.parent() ? indexIn(self.parent()->children_, self) : indexIn(self.scene()->roots_, self);
+    return self.parent() ? indexIn(self.parent()->children_, self)
+                         : static_cast<int>(self.scene()->rootIndex(self));
 }
 
 void Transform::setSiblingIndex(int index) {
@@ -132,7 +133,7 @@ void Transform::setSiblingIndex(int index) {
     if (self.parent()) {
         moveWithin(self.parent()->children_, from, index);
     } else {
-        moveWithin(self.scene()->roots_, from, index);
+        self.scene()->moveRoot(static_cast<std::size_t>(from), static_cast<std::size_t>(std::max(index, 0)));
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Mesh.h"
 #include "engine/nav/NavMeshBuildSettings.h"
-#include "engine/render/Mesh.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;

@@ -50,7 +50,7 @@ void NavMeshAgent::applySettings() {
 }
 
 bool NavMeshAgent::setDestination(glm::vec3 target) {
-    const NavWorld* world = world_ ? world_.get() : NavWorld::existing(gameObject().engine());
+    const NavWorld* world = world_ ? world_ : NavWorld::existing(gameObject().engine());
     glm::vec3 onMesh;
     std::uint64_t polygon = 0;
     if (world == nullptr || !world->project(target, onMesh, polygon)) return false;

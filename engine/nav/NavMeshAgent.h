@@ -14,7 +14,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace rg {
 
@@ -23,6 +22,8 @@ class NavWorld;
 
 class NavMeshAgent : public Component {
   public:
+    using ListedAs = NavMeshAgent;  // enabled agents: engine.registry<NavMeshAgent>()
+
     // --- How it moves (world units, seconds, degrees)
     float speed() const { return speed_; }  // top speed
     void setSpeed(float speed);             // negative counts as 0
@@ -99,8 +100,7 @@ class NavMeshAgent : public Component {
     float sinceReplan_ = 0.0f;       // seconds since the path was last planned from scratch
     float appliedTopSpeed_ = -1.0f;  // the top speed the crowd has this step (braking lowers it)
     bool warnedOffMesh_ = false;
-    std::uint32_t slot_ = 0;  // index + 1 in the world's list of enabled agents
-    Ref<NavWorld> world_;
+    NavWorld* world_ = nullptr;  // its engine's world while it is in it
 };
 
 }  // namespace rg

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Mesh.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuildSettings.h"
-#include "engine/render/Mesh.h"
 
 namespace rg {
 

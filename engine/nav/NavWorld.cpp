@@ -6,10 +6,9 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "engine/core/EngineService.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -37,34 +36,29 @@ void NavWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
     dtFreeCrowd(crowd);
 }
 
-NavWorld::NavWorld() = default;
-
-NavWorld::~NavWorld() {
-    for (NavMeshAgent* a : agents_) {
-        a->crowdIndex_ = -1;
-        a->slot_ = 0;
-        a->world_.reset();
-    }
+// The one place navigation joins the frame: the Navigation system, in each fixed step just ahead
+// of the Physics system, so the collision pass that follows sees the agents where they went. The
+// world goes with its engine, after the scenes and their agents.
+NavWorld::NavWorld(Engine& engine) : engine_(engine) {
+    engine.addSystem(FrameSystem::Navigation, [this, &engine] { step(engine.time().fixedDeltaTime); });
 }
 
+NavWorld::~NavWorld() = default;
+
 NavWorld* NavWorld::existing(Engine& engine) {
-    return findEngineService<NavWorld>(engine);
+    return engine.findContext<NavWorld>();
 }
 
 NavWorld& NavWorld::of(Engine& engine) {
-    return engineService<NavWorld>(engine, "[Navigation]");
+    return engine.context<NavWorld>();
 }
 
-// The one place navigation joins the frame: the Navigation system, in each fixed step just ahead
-// of the Physics system, so the collision pass that follows sees the agents where they went.
-void NavWorld::awake() {
-    Engine& engine = gameObject().engine();
-    hook_ =
-        engine.addSystem(FrameSystem::Navigation, [this, &engine] { step(engine.time().fixedDeltaTime); });
+std::span<NavMeshAgent* const> NavWorld::agents() const {
+    return engine_.registry<NavMeshAgent>();
 }
 
-void NavWorld::onDestroy() {
-    gameObject().engine().removePhaseHook(hook_);
+std::size_t NavWorld::agentCount() const {
+    return agents().size();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,14 +66,14 @@ void NavWorld::onDestroy() {
 
 void NavWorld::use(std::shared_ptr<NavMesh> mesh) {
     if (mesh == mesh_) return;
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavMeshAgent* a : agents()) a->crowdIndex_ = -1;
     crowd_.reset();
     placed_ = 0;
     projections_.clear();
     mesh_ = std::move(mesh);
     if (!mesh_) return;
-    rebuildCrowd(std::max(kFirstCapacity, static_cast<int>(agents_.size())));
-    for (NavMeshAgent* a : agents_) place(*a, a->transform().position());
+    rebuildCrowd(std::max(kFirstCapacity, static_cast<int>(agentCount())));
+    for (NavMeshAgent* a : agents()) place(*a, a->transform().position());
 }
 
 void NavWorld::release(const NavMesh& mesh) {
@@ -95,7 +89,7 @@ void NavWorld::rebuildCrowd(int capacity) {
     setCrowdAvoidance(*crowd);
 
     // Agents already placed move over with their positions; their paths are planned again.
-    for (NavMeshAgent* a : agents_) {
+    for (NavMeshAgent* a : agents()) {
         if (a->crowdIndex_ < 0) continue;
         const dtCrowdAgentParams params = paramsFor(*a, a->appliedTopSpeed_);
         const glm::vec3 onMesh = a->placedAt_ - glm::vec3(0.0f, a->baseOffset_, 0.0f);
@@ -128,23 +122,18 @@ bool NavWorld::project(glm::vec3 target, glm::vec3& point, std::uint64_t& polygo
 // ---------------------------------------------------------------------------------------------
 // Agents joining and leaving
 
+// The engine has just listed the agent in its registry (ComponentRegistry.h): it joins the crowd.
 void NavWorld::add(NavMeshAgent& a) {
-    if (a.slot_ != 0) return;
+    if (a.world_ != nullptr) return;
     a.world_ = this;
-    agents_.push_back(&a);
-    a.slot_ = static_cast<std::uint32_t>(agents_.size());
     if (crowd_) place(a, a.transform().position());
 }
 
+// The engine has just taken the agent off its registry: it leaves the crowd.
 void NavWorld::remove(NavMeshAgent& a) {
-    if (a.slot_ == 0) return;
+    if (a.world_ == nullptr) return;
     unplace(a);
-    NavMeshAgent* last = agents_.back();
-    agents_[a.slot_ - 1] = last;
-    last->slot_ = a.slot_;
-    agents_.pop_back();
-    a.slot_ = 0;
-    a.world_.reset();
+    a.world_ = nullptr;
 }
 
 bool NavWorld::place(NavMeshAgent& a, glm::vec3 at) {
@@ -217,9 +206,9 @@ dtCrowdAgent* NavWorld::editableCrowdAgent(const NavMeshAgent& a) {
 
 void NavWorld::step(float seconds) {
     if (!crowd_ || !(seconds > 0.0f)) return;
-    for (std::size_t i = 0; i < agents_.size(); ++i) prepare(*agents_[i], seconds);
+    for (NavMeshAgent* a : agents()) prepare(*a, seconds);
     crowd_->update(seconds, nullptr);
-    for (NavMeshAgent* a : agents_) {
+    for (NavMeshAgent* a : agents()) {
         if (a->crowdIndex_ >= 0) follow(*a, seconds);
     }
 }
@@ -279,10 +268,6 @@ void NavWorld::follow(NavMeshAgent& a, float seconds) {
     }
     t.setPositionAndRotation(position, rotation);
     a.placedAt_ = position;
-}
-
-std::string NavWorld::describe() const {
-    return fmt::format("polygons={} agents={}", mesh_ ? mesh_->polygonCount() : 0, agents_.size());
 }
 
 }  // namespace rg

@@ -1,8 +1,10 @@
 // NavWorld: one engine's navigation — the navigation mesh in use and the DetourCrowd that moves
 // every enabled NavMeshAgent over it.
 //
-// Each engine gets its own, a hidden persistent object made the first time an agent or a surface
-// needs it. The engine walks one mesh at a time: the one the last enabled NavMeshSurface baked.
+// Each engine gets its own, kept in the engine's context (EngineContext.h) from the first time an
+// agent or a surface needs it until the engine goes. Its agents are the engine's registry of
+// enabled agents (ComponentRegistry.h), stepped in that registry's order. The engine walks one
+// mesh at a time: the one the last enabled NavMeshSurface baked.
 // Agents step in the Navigation system (each fixed step, just before the Physics system syncs the
 // colliders), so they move in steps of 0.02 s of game time.
 #pragma once
@@ -10,12 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/ProjectionCache.h"
@@ -28,10 +29,12 @@ namespace rg {
 
 class NavMeshAgent;
 
-class NavWorld final : public Component {
+class NavWorld final {
   public:
-    NavWorld();
-    ~NavWorld() override;
+    explicit NavWorld(Engine& engine);  // joins the engine's frame as its Navigation system
+    ~NavWorld();                        // with its engine, once every scene has gone
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
 
     // --- Finding it
     static NavWorld& of(Engine& engine);  // made on first use
@@ -43,12 +46,8 @@ class NavWorld final : public Component {
     const NavMesh* navMesh() const { return mesh_.get(); }
 
     // --- Stepping
-    void step(float seconds);  // one crowd update; the Navigation system calls it
-    std::size_t agentCount() const { return agents_.size(); }  // enabled ones, on the mesh or not
-
-    void awake() override;
-    void onDestroy() override;
-    std::string describe() const override;
+    void step(float seconds);        // one crowd update; the Navigation system calls it
+    std::size_t agentCount() const;  // enabled ones, on the mesh or not
 
   private:
     friend class NavMeshAgent;
@@ -72,14 +71,14 @@ class NavWorld final : public Component {
     const dtCrowdAgent* crowdAgent(const NavMeshAgent& agent) const;
     bool planning(const NavMeshAgent& agent) const;  // its path to the destination is not known yet
     dtCrowdAgent* editableCrowdAgent(const NavMeshAgent& agent);
+    std::span<NavMeshAgent* const> agents() const;  // the enabled ones, in registry order
 
+    Engine& engine_;
     std::shared_ptr<NavMesh> mesh_;  // before crowd_: the crowd points into it
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     int capacity_ = 0;
     int placed_ = 0;
-    std::vector<NavMeshAgent*> agents_;    // enabled, packed; NavMeshAgent::slot_ is index + 1
     mutable ProjectionCache projections_;  // for mesh_; cleared when it changes
-    PhaseHookHandle hook_;
 };
 
 }  // namespace rg

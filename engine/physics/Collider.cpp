@@ -23,12 +23,12 @@ Collider::~Collider() = default;
 void Collider::setTrigger(bool trigger) {
     if (trigger_ == trigger) return;
     trigger_ = trigger;
-    if (slot_ != 0 && world_) world_->refresh(*this);
+    if (world_) world_->refresh(*this);
 }
 
 void Collider::setLayer(int layer) {
     layer_ = std::clamp(layer, 0, kLayerCount - 1);
-    if (slot_ != 0 && world_) world_->refresh(*this);
+    if (world_) world_->refresh(*this);
 }
 
 const std::string& Collider::tag() const {
@@ -119,7 +119,7 @@ void Collider::refreshBody() {
     }
     if (found == body_.get()) return;
     body_ = found;
-    if (slot_ != 0 && world_) world_->refresh(*this);
+    if (world_) world_->refresh(*this);
 }
 
 void Collider::onEnable() {

@@ -2,7 +2,8 @@
 // object's transform (its world scale). The concrete shapes are BoxCollider, SphereCollider,
 // CapsuleCollider and MeshCollider.
 //
-// While enabled on an active object a collider is part of its engine's PhysicsWorld. A trigger
+// While enabled on an active object a collider is part of its engine's PhysicsWorld and listed in
+// its engine's registry of colliders, whatever its shape (engine.registry<Collider>()). A trigger
 // collider is a volume: it reports the colliders that enter and leave it (onTriggerEnter /
 // onTriggerExit on the components of both objects) and takes no part in queries unless asked.
 // Two colliders meet only if at least one is a trigger, they sit on different objects, they do not
@@ -19,8 +20,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -32,6 +33,8 @@ class Rigidbody;
 
 class Collider : public Component {
   public:
+    using ListedAs = Collider;  // enabled colliders of every shape: engine.registry<Collider>()
+
     ~Collider() override;
 
     // --- What it is
@@ -88,14 +91,13 @@ class Collider : public Component {
     bool trigger_ = false;
     int layer_ = 0;
     std::uint32_t id_ = 0;                   // the world's creation number, 0 until first enabled
-    std::uint32_t slot_ = 0;                 // index + 1 in the world's list of enabled colliders (0 = none)
     bool shapeDirty_ = true;                 // settings changed since the shape was made
     glm::vec3 shapeScale_{0.0f};             // the world scale shape_ was made for
     glm::mat4 syncedMatrix_{0.0f};           // the object's matrix at the last sync (all zero: never)
     std::shared_ptr<const void> keepAlive_;  // before shape_: outlives it
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
-    Ref<PhysicsWorld> world_;
+    PhysicsWorld* world_ = nullptr;  // its engine's world while it is in it
     Ref<Rigidbody> body_;
 };
 

@@ -6,8 +6,8 @@
 // first time and kept while the mesh lives, so a collider enabled again costs no rebuild.
 #pragma once
 
+#include "engine/core/Mesh.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Mesh.h"
 
 namespace rg {
 

@@ -14,9 +14,8 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <fmt/format.h>
 
-#include "engine/core/EngineService.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -157,49 +156,38 @@ struct PhysicsWorld::MeshShape {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)) {
+// The one place the world joins the frame: the Physics system, in each fixed step. The world goes
+// with its engine, after the scenes and their colliders: nothing is left in Bullet by then.
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>(*this)) {
     layersMeet_.fill(kAllLayers);
+    engine.addSystem(FrameSystem::Physics, [this] { step(); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    detachAll();
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::existing(Engine& engine) {
-    return findEngineService<PhysicsWorld>(engine);
+    return engine.findContext<PhysicsWorld>();
 }
 
 PhysicsWorld& PhysicsWorld::of(Engine& engine) {
-    return engineService<PhysicsWorld>(engine, "[Physics]");
+    return engine.context<PhysicsWorld>();
 }
 
-// The one place the world joins the frame: the Physics system, in each fixed step.
-void PhysicsWorld::awake() {
-    hook_ = gameObject().engine().addSystem(FrameSystem::Physics, [this] { step(); });
+std::span<Collider* const> PhysicsWorld::colliders() const {
+    return engine_.registry<Collider>();
 }
 
-void PhysicsWorld::onDestroy() {
-    gameObject().engine().removePhaseHook(hook_);
-    detachAll();
-}
-
-void PhysicsWorld::detachAll() {
-    for (Collider* c : colliders_) {
-        bullet_->world.removeCollisionObject(c->object_.get());
-        c->slot_ = 0;
-        c->world_.reset();
-    }
-    colliders_.clear();
-    pairs_ = TriggerPairs();
+std::size_t PhysicsWorld::colliderCount() const {
+    return static_cast<std::size_t>(bullet_->world.getNumCollisionObjects());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Colliders joining and leaving
 
+// The engine has just listed the collider in its registry (ComponentRegistry.h): it joins Bullet.
 void PhysicsWorld::add(Collider& c) {
-    if (c.slot_ != 0) return;
+    if (c.world_ != nullptr) return;
     if (c.id_ == 0) c.id_ = ++lastColliderId_;
-    c.world_ = this;
     if (!c.object_) {
         c.object_ = std::make_unique<btCollisionObject>();
         c.object_->setUserPointer(&c);
@@ -214,19 +202,14 @@ void PhysicsWorld::add(Collider& c) {
     c.syncPose();
     bullet_->world.addCollisionObject(c.object_.get(), static_cast<int>(layerBit(c.layer_)),
                                       btBroadphaseProxy::AllFilter);
-    colliders_.push_back(&c);
-    c.slot_ = static_cast<std::uint32_t>(colliders_.size());
+    c.world_ = this;  // last: until it is in Bullet, a change of body has nothing to refresh
 }
 
+// The engine has just taken the collider off its registry: it leaves Bullet and what it touched.
 void PhysicsWorld::remove(Collider& c) {
-    if (c.slot_ == 0) return;
+    if (c.world_ == nullptr) return;
     bullet_->world.removeCollisionObject(c.object_.get());
-    Collider* last = colliders_.back();
-    colliders_[c.slot_ - 1] = last;
-    last->slot_ = c.slot_;
-    colliders_.pop_back();
-    c.slot_ = 0;
-    c.world_.reset();
+    c.world_ = nullptr;
 
     std::vector<TriggerPair> left;  // stays empty (no allocation) unless it touched something
     pairs_.remove(c.id_, left);
@@ -234,7 +217,7 @@ void PhysicsWorld::remove(Collider& c) {
 }
 
 void PhysicsWorld::refresh(Collider& c) {
-    if (c.slot_ == 0) return;
+    if (c.world_ == nullptr) return;
     // Out and back in (with its layer as the query group): Bullet drops the collider's pairs, and
     // the filter sees it anew. The trigger bookkeeping keeps its pairs, so only a real change of
     // touching gives an event next step.
@@ -253,7 +236,7 @@ void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
         row = meet ? row | layerBit(to) : row & ~layerBit(to);
     }
     // Bullet keeps pairs it has found: the colliders concerned go out and back in to be paired anew.
-    for (Collider* c : colliders_) {
+    for (Collider* c : colliders()) {
         if (c->layer_ == a || c->layer_ == b) refresh(*c);
     }
 }
@@ -283,7 +266,7 @@ std::shared_ptr<btBvhTriangleMeshShape> PhysicsWorld::meshShape(const MeshPtr& m
 // The step
 
 void PhysicsWorld::syncTransforms() {
-    for (Collider* c : colliders_) {
+    for (Collider* c : colliders()) {
         if (c->shapeDirty_) {
             refresh(*c);  // a new shape goes in with the collider out of Bullet's world
         } else if (c->syncPose()) {
@@ -366,11 +349,6 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radiu
     if (!query.hasHit()) return std::nullopt;
     return makeHit(query.m_hitCollisionObject, query.m_hitPointWorld, query.m_hitNormalWorld,
                    query.m_closestHitFraction * reach);
-}
-
-std::string PhysicsWorld::describe() const {
-    return fmt::format("colliders={} touching={} meshTreesBuilt={}", colliders_.size(), pairs_.size(),
-                       meshTreesBuilt_);
 }
 
 }  // namespace rg

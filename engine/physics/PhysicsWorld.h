@@ -1,8 +1,10 @@
 // PhysicsWorld: one engine's collision world on Bullet — its enabled colliders, the trigger events
 // of each physics step, and ray and sphere casts.
 //
-// Each engine gets its own world, a hidden persistent object made the first time a collider is
-// enabled there (or a query asks), so it survives scene loads and goes away with its engine.
+// Each engine gets its own world, kept in the engine's context (EngineContext.h) from the first
+// time a collider is enabled there (or a query asks) until the engine goes, so it outlives every
+// scene load. The colliders it holds are the engine's registry of enabled colliders
+// (ComponentRegistry.h), walked in that registry's order.
 // Bullet is used as a collision world only: broadphase, shapes, narrowphase and queries.
 //
 // A physics step (every fixed step, 0.02 s of game time, after the components' fixedUpdate and
@@ -25,16 +27,15 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <string>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Mesh.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/TriggerPairs.h"
-#include "engine/render/Mesh.h"
 
 class btBvhTriangleMeshShape;
 
@@ -42,10 +43,12 @@ namespace rg {
 
 class Collider;
 
-class PhysicsWorld final : public Component {
+class PhysicsWorld final {
   public:
-    PhysicsWorld();
-    ~PhysicsWorld() override;
+    explicit PhysicsWorld(Engine& engine);  // joins the engine's frame as its Physics system
+    ~PhysicsWorld();                        // with its engine, once every scene has gone
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // --- Finding the world
     static PhysicsWorld& of(Engine& engine);  // made on first use
@@ -78,16 +81,12 @@ class PhysicsWorld final : public Component {
     void syncTransforms();  // brings moved colliders up to date now, for queries between steps
 
     // --- Inspecting
-    std::size_t colliderCount() const { return colliders_.size(); }  // enabled ones
+    std::size_t colliderCount() const;  // the collision objects in Bullet: one per enabled collider
     std::size_t touchingPairCount() const { return pairs_.size(); }
     // Bullet triangle trees built for mesh colliders so far; one per mesh while the mesh lives.
     std::size_t meshTreesBuilt() const { return meshTreesBuilt_; }
     // True while the two touch (as of the last step), whichever is the trigger.
     bool touching(const Collider& a, const Collider& b) const;
-
-    void awake() override;
-    void onDestroy() override;
-    std::string describe() const override;
 
   private:
     friend class Collider;
@@ -102,15 +101,14 @@ class PhysicsWorld final : public Component {
     std::shared_ptr<btBvhTriangleMeshShape> meshShape(const MeshPtr& mesh);
     void collectTouching();
     void deliver(const TriggerPair& pair, bool enter);
-    void detachAll();
+    std::span<Collider* const> colliders() const;  // the enabled ones, in registry order
 
+    Engine& engine_;
     std::array<LayerMask, kLayerCount> layersMeet_;  // bit b of entry a: layers a and b meet
     std::unique_ptr<Bullet> bullet_;
-    std::vector<Collider*> colliders_;  // enabled, packed; Collider::slot_ is index + 1
     std::vector<std::shared_ptr<MeshShape>> meshShapes_;
     TriggerPairs pairs_;
     std::vector<TriggerPair> entered_, exited_, left_;  // reused every step
-    PhaseHookHandle hook_;
     std::uint32_t lastColliderId_ = 0;
     std::size_t meshTreesBuilt_ = 0;
 };

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshDetail.h"
 
 namespace rg {

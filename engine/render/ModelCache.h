@@ -21,7 +21,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace rg {

@@ -5,7 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

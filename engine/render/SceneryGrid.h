@@ -17,8 +17,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshDetail.h"
 #include "engine/render/SceneView.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace rg {
 

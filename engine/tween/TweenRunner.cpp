@@ -1,10 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/core/EngineService.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenState.h"
 
 namespace rg {
@@ -17,20 +14,17 @@ bool isAlive(const detail::TweenState& tween) {
 
 }  // namespace
 
-TweenRunner* TweenRunner::existing(Engine& engine) { return findEngineService<TweenRunner>(engine); }
-
-TweenRunner& TweenRunner::of(Engine& engine) { return engineService<TweenRunner>(engine, "[Tweens]"); }
-
-void TweenRunner::awake() {
-    Engine& engine = gameObject().engine();
-    hook_ = engine.addSystem(FrameSystem::Tweens, [this, &engine] {
-        tick(engine.time().deltaTime, engine.time().unscaledDeltaTime);
-    });
+TweenRunner* TweenRunner::existing(Engine& engine) {
+    return engine.findContext<TweenRunner>();
 }
 
-void TweenRunner::onDestroy() {
-    gameObject().engine().removePhaseHook(hook_);
-    tweens_.clear();
+TweenRunner& TweenRunner::of(Engine& engine) {
+    return engine.context<TweenRunner>();
+}
+
+TweenRunner::TweenRunner(Engine& engine) {
+    engine.addSystem(FrameSystem::Tweens,
+                     [this, &engine] { tick(engine.time().deltaTime, engine.time().unscaledDeltaTime); });
 }
 
 void TweenRunner::add(std::shared_ptr<detail::TweenState> tween) {
@@ -76,10 +70,6 @@ int TweenRunner::kill(const Object* target, bool complete) {
 std::size_t TweenRunner::activeCount() const {
     return static_cast<std::size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) { return isAlive(*tween); }));
-}
-
-std::string TweenRunner::describe() const {
-    return "tweens=" + std::to_string(activeCount());
 }
 
 }  // namespace rg

@@ -1,14 +1,13 @@
 // TweenRunner: the Tweens system — advances one engine's tweens in the Tweens frame phase.
 //
-// Each engine gets its own runner, a hidden persistent object made the first time a tween is
-// started there, so tweens survive scene loads and go away with their engine.
+// Each engine gets its own runner, kept in the engine's context (EngineContext.h) from the first
+// time a tween is started there, so tweens survive scene loads and go away with their engine.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace rg {
@@ -17,8 +16,12 @@ namespace detail {
 class TweenState;
 }
 
-class TweenRunner final : public Component {
+class TweenRunner final {
   public:
+    explicit TweenRunner(Engine& engine);  // joins the engine's frame as its Tweens system
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
     // --- Finding the runner
     static TweenRunner& of(Engine& engine);  // made on first use
     static TweenRunner* existing(Engine& engine);
@@ -29,16 +32,11 @@ class TweenRunner final : public Component {
     int kill(const Object* target, bool complete);
     std::size_t activeCount() const;  // tweens started and neither finished nor killed
 
-    // Advances every playing tween by the frame's game or real seconds (the phase hook calls it).
+    // Advances every playing tween by the frame's game or real seconds (the Tweens system calls it).
     void tick(float gameSeconds, float realSeconds);
-
-    void awake() override;
-    void onDestroy() override;
-    std::string describe() const override;
 
   private:
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;
-    PhaseHookHandle hook_;
 };
 
 }  // namespace rg

@@ -9,8 +9,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/audio/SoundPaths.h"
 #include "game/control/GlobalGameController.h"
+#include "game/sounds/SoundPaths.h"
 
 namespace rg {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "game/audio/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/data/GlobalDataHandler.h"
 
 namespace rg {

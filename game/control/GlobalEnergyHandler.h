@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/control/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 
 namespace rg {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/control/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/data/CarModel.h"
 #include "game/data/GameStateLayout.h"
 #include "game/data/LevelModel.h"

@@ -16,9 +16,9 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/control/ExpiringSingleton.h"
 
 namespace rg {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/plist/PlistValue.h"
-#include "game/control/PersistentSingleton.h"
 #include "game/data/DataLoadError.h"
 #include "game/data/GameStateFile.h"
 #include "game/data/StaticData.h"

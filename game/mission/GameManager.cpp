@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
-#include "game/audio/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/mission/Briefing.h"

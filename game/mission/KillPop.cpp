@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/audio/SoundPaths.h"
 #include "game/mission/GameManager.h"
+#include "game/sounds/SoundPaths.h"
 #include "kits/character/SniperRifle.h"
 
 namespace rg {

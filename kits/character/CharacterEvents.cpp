@@ -1,11 +1,11 @@
 #include "kits/character/CharacterEvents.h"
 
-#include "engine/core/EngineService.h"
+#include "engine/core/SingleInstance.h"
 
 namespace rg {
 
 CharacterEvents& CharacterEvents::of(Engine& engine) {
-    return engineService<CharacterEvents>(engine, "Character Events");
+    return SingleInstance<CharacterEvents>::obtain(engine, "Character Events");
 }
 
 }  // namespace rg

@@ -16,7 +16,8 @@
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/ScrollRectSnap_CS.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
@@ -24,7 +25,6 @@
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/ShowcaseStand.h"
 #include "scenes/menu/StatRowWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -3,13 +3,13 @@
 #include "engine/ui/Text.h"
 #include "game/menu/missions/EnergyConsumedUI.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuPopups.h"
 #include "scenes/menu/MenuThemes.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

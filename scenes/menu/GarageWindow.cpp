@@ -18,7 +18,8 @@
 #include "game/menu/garage/VehiclesMenuGarageScrollPanelButtons.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/ScrollRectSnap_CS.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
@@ -27,7 +28,6 @@
 #include "scenes/menu/VehicleCarousel.h"
 #include "scenes/menu/VehicleFeatureRows.h"
 #include "scenes/menu/VehicleViewerStage.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

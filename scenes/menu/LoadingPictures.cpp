@@ -12,10 +12,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
 #include "engine/render/StagePicture.h"
 #include "engine/ui/Texture.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/ValleyBackdrop.h"
 
 namespace rg {

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/menu/missions/LoadingScreenUIHandler.h"
 #include "game/menu/shell/UIAnimatorMaster.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingPictures.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

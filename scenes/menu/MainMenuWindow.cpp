@@ -1,14 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/menu/shell/MainMenuReadout.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/menu/MainMenuReadout.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

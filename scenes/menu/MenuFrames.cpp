@@ -11,11 +11,11 @@
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/UIAnimatorMaster.h"
 #include "game/menu/shell/UIObjectThemeApplier.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

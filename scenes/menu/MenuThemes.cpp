@@ -1,7 +1,7 @@
 #include "scenes/menu/MenuThemes.h"
 
-#include "scenes/SceneWidgets.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 
 namespace rg {
 

@@ -17,7 +17,8 @@
 #include "game/menu/missions/missionRecommendations.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/UIObjectThemeApplier.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/LoadingPictures.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
@@ -25,7 +26,6 @@
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/RequirementCells.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

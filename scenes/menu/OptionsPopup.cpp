@@ -1,20 +1,20 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Ref.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/OptionsMenuCell.h"
 #include "game/menu/shell/OptionsMenuUI.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuPopups.h"
 #include "scenes/menu/MenuThemes.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -6,14 +6,14 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/garage/VehicleRpairMenu.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/VehicleFeatureRows.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

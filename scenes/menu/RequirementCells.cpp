@@ -6,8 +6,8 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 
 namespace rg {
 

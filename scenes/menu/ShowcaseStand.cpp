@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "game/menu/arsenal/GunValues.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
@@ -17,8 +18,7 @@
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/MenuCameraFix.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/VehicleModel.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menu/shell/UIObjectTheme.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuButtons.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -5,14 +5,14 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/arsenal/GunStatusMenuUI.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/StatRowWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

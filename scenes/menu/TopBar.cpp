@@ -11,11 +11,11 @@
 #include "game/control/GlobalGameController.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
 #include "game/menu/shell/TopBarUiManager.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -14,14 +14,14 @@
 #include "game/menu/arsenal/UpgradesMenuUICell.h"
 #include "game/menu/missions/RequirementsCell.h"
 #include "game/menu/shell/MainMenuUINavigator.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuFrames.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/menu/StatRowWidgets.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "game/menu/arsenal/ShowCaseWeaponHandler.h"
 #include "game/menu/garage/VehicleShowcaseUIRotator.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "scenes/models/VehicleModel.h"
 
 namespace rg {

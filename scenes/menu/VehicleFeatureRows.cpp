@@ -9,8 +9,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menu/garage/VehicleCell.h"
 #include "game/menu/garage/VehicleMenuFeaturesPanel.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 
 namespace rg {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,13 +15,12 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/LevelOrbitCamera.h"
 #include "game/menu/garage/VehicleViewer.h"
-#include "scenes/SceneWidgets.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuButtons.h"
 #include "scenes/menu/MenuThemes.h"
 #include "scenes/menu/OrbitPad.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
 #include "scenes/models/VehicleModel.h"
 
 namespace rg {

@@ -5,18 +5,18 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/HudCover.h"
 #include "game/mission/KillCam.h"
+#include "game/world/MissionLook.h"
+#include "game/world/Palette.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/mission/MissionLook.h"
+#include "scenes/common/SceneWidgets.h"
 #include "scenes/mission/PlayerRig.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
 
 namespace rg {
 

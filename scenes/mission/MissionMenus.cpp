@@ -11,8 +11,8 @@
 #include "game/mission/MissionMenu.h"
 #include "game/mission/MissionPauseMenu.h"
 #include "game/mission/RateUsPop.h"
-#include "scenes/SceneWidgets.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
+#include "scenes/common/SceneWidgets.h"
 
 namespace rg {
 

@@ -8,7 +8,7 @@
 #include "engine/core/PrintableText.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menu/arsenal/GunVisualUpgrader.h"
-#include "scenes/EquippedRifle.h"
+#include "scenes/common/EquippedRifle.h"
 #include "scenes/models/RifleModel.h"
 
 namespace rg {

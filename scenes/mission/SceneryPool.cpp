@@ -12,9 +12,9 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneryGrid.h"
+#include "game/mission/MissionLayers.h"
 #include "game/mission/SceneryManager.h"
 #include "game/mission/TriggerThrower.h"
-#include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/TrainRig.h"
 #include "scenes/models/ScenerySlice.h"
 

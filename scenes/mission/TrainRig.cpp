@@ -6,12 +6,12 @@
 #include "engine/core/Lifetime.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/mission/MissionLayers.h"
 #include "game/mission/TrainHealth.h"
+#include "game/world/ChimneySteam.h"
+#include "game/world/Headlamp.h"
 #include "kits/character/WalkStrip.h"
-#include "scenes/mission/Headlamp.h"
-#include "scenes/mission/MissionLayers.h"
 #include "scenes/mission/TrainShell.h"
-#include "scenes/models/ChimneySteam.h"
 #include "scenes/models/TrainModel.h"
 
 namespace rg {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
-#include "scenes/models/ModelKit.h"
+#include "engine/render/ModelKit.h"
 #include "scenes/models/TrainModel.h"
 
 namespace rg {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "scenes/models/DinoGaitAnimation.h"
+#include "game/world/DinoGaitAnimation.h"
 
 namespace rg {
 

@@ -9,11 +9,11 @@
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelCache.h"
-#include "scenes/models/DinoFallDust.h"
-#include "scenes/models/DinoGait.h"
-#include "scenes/models/DinoHide.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/DinoFallDust.h"
+#include "game/world/DinoGait.h"
+#include "game/world/DinoHide.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -7,9 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/HumanPose.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/HumanPose.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

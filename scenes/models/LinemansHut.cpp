@@ -3,8 +3,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MaterialLibrary.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

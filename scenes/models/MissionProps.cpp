@@ -5,9 +5,9 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Lifetime.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
-#include "scenes/models/ProgressRing.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
+#include "game/world/ProgressRing.h"
 
 namespace rg {
 

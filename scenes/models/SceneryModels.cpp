@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

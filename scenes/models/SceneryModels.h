@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace rg {

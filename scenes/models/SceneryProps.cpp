@@ -5,8 +5,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/MeshBuilder.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 #include "scenes/models/SceneryModels.h"
 
 namespace rg {

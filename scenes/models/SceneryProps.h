@@ -5,7 +5,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 #include "engine/render/MeshDetail.h"
 
 namespace rg {

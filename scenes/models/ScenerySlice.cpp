@@ -8,8 +8,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 #include "scenes/models/SceneryModels.h"
 #include "scenes/models/SceneryProps.h"
 #include "scenes/models/SliceGround.h"

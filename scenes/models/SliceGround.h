@@ -10,7 +10,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

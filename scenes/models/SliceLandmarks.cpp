@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -3,7 +3,7 @@
 // by every copy; the slice builder places them.
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

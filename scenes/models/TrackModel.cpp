@@ -5,8 +5,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 #include "scenes/models/TrainModel.h"
 
 namespace rg {

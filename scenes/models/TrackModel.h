@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

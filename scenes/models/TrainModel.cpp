@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "game/world/TrackMeasures.h"
 
 namespace rg {
 
-// Heights and spacing shared with the track: the rails' top and the distance between their centres.
-inline constexpr float kRailTop = 0.42f;
-inline constexpr float kTrackGauge = 1.3f;
 // Length of one car from buffer to buffer.
 inline constexpr float kLocomotiveLength = 7.6f;
 inline constexpr float kWagonLength = 6.6f;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/ContactShadow.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 
 namespace rg {
 

@@ -6,8 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
+#include "game/world/DinoGait.h"
 #include "scenes/models/DinoAnimatorController.h"
-#include "scenes/models/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
 
 namespace rg {

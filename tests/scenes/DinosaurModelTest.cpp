@@ -11,10 +11,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/DinoFallDust.h"
-#include "scenes/models/DinoGait.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/DinoFallDust.h"
+#include "game/world/DinoGait.h"
 #include "scenes/models/DinosaurModel.h"
-#include "scenes/models/ModelKit.h"
 #include "tests/scenes/ModelFixture.h"
 
 namespace rg {

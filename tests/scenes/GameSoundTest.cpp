@@ -6,8 +6,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Settings.h"
 #include "game/audio/SoundManager.h"
-#include "game/audio/SoundPaths.h"
 #include "game/control/GDPRDialogue.h"
+#include "game/sounds/SoundPaths.h"
 #include "tests/scenes/BootFixture.h"
 
 namespace rg {

@@ -9,9 +9,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/HumanPose.h"
 #include "scenes/models/HumanModel.h"
-#include "scenes/models/HumanPose.h"
-#include "scenes/models/ModelKit.h"
 #include "tests/scenes/ModelFixture.h"
 
 namespace rg {

@@ -29,12 +29,12 @@
 #include "game/mission/MissionHints.h"
 #include "game/mission/ShotMarker.h"
 #include "game/mission/ThreatArrows.h"
+#include "game/world/Palette.h"
 #include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterHealth.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/EnemyRifle.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/models/Palette.h"
 #include "tests/scenes/MissionSceneFixture.h"
 
 namespace rg {

@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
+#include "game/world/ProgressRing.h"
 #include "scenes/models/MissionProps.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
-#include "scenes/models/ProgressRing.h"
 #include "scenes/models/TrainModel.h"
 #include "tests/scenes/ModelFixture.h"
 

@@ -12,10 +12,10 @@
 #include "game/control/GlobalGameController.h"
 #include "game/data/GlobalDataHandler.h"
 #include "game/mission/GameManager.h"
+#include "game/world/ShotEffects.h"
 #include "kits/character/ScopeOverlay.h"
 #include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
-#include "scenes/mission/ShotEffects.h"
 #include "tests/scenes/MissionSceneFixture.h"
 
 namespace rg {

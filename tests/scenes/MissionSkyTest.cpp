@@ -13,9 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyRenderer.h"
-#include "scenes/mission/MissionLook.h"
-#include "scenes/mission/MissionSky.h"
-#include "scenes/mission/RainStreaks.h"
+#include "game/world/MissionLook.h"
+#include "game/world/MissionSky.h"
+#include "game/world/RainStreaks.h"
 
 namespace rg {
 namespace {

@@ -9,7 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/HeadlessRunner.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ChimneySteam.h"
+#include "game/world/ChimneySteam.h"
 #include "scenes/models/DinosaurModel.h"
 #include "scenes/models/RifleModel.h"
 #include "scenes/models/TrainModel.h"

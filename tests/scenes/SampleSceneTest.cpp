@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/world/DinoGait.h"
 #include "kits/character/CharacterEvents.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/RifleSpec.h"
@@ -18,7 +19,6 @@
 #include "kits/character/SniperCamera.h"
 #include "kits/character/SniperRifle.h"
 #include "scenes/SampleScene.h"
-#include "scenes/models/DinoGait.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {

@@ -11,8 +11,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 #include "scenes/models/ScenerySlice.h"
 #include "tests/scenes/ModelFixture.h"
 

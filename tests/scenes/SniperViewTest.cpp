@@ -8,14 +8,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/mission/MissionLayers.h"
 #include "kits/character/CharacterMotor.h"
 #include "kits/character/PlayerInput.h"
-#include "scenes/mission/MissionLayers.h"
 #include "tests/scenes/MissionSceneFixture.h"
 
 namespace rg {

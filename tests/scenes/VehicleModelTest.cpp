@@ -10,8 +10,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/models/ModelKit.h"
-#include "scenes/models/Palette.h"
+#include "engine/render/ModelKit.h"
+#include "game/world/Palette.h"
 #include "scenes/models/VehicleModel.h"
 #include "tests/scenes/ModelFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/audio/SoundPaths.h"
+#include "game/sounds/SoundPaths.h"
 #include "tools/synth/CreatureSounds.h"
 #include "tools/synth/ImpactSounds.h"
 #include "tools/synth/InterfaceSounds.h"

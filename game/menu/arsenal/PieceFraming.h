@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace rg {
 

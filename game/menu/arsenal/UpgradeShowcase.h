@@ -23,10 +23,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
-#include "game/control/ExpiringSingleton.h"
 #include "game/menu/arsenal/PieceFraming.h"
 
 namespace rg {

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
-#include "game/control/ExpiringSingleton.h"
 
 namespace rg {
 

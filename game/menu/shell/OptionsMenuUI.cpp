@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Culture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Culture.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AdsManager.h"
-#include "game/control/MissionOptions.h"
+#include "game/ads/AdsManager.h"
 #include "game/control/GDPRDialogue.h"
+#include "game/control/MissionOptions.h"
 #include "game/menu/shell/OptionsMenuCell.h"
 #include "game/menu/shell/ShowToggle.h"
 

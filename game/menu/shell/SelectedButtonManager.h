@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/Ref.h"
-#include "game/control/ExpiringSingleton.h"
 
 namespace rg {
 

@@ -63,6 +63,24 @@ TEST_F(Registries, DisablingDeactivatingOrDestroyingUnlistsAndEnablingListsAgain
     EXPECT_TRUE(listed(run.engine()).empty());
 }
 
+// Physics and navigation step their colliders and agents in registry order, so the order must be
+// the same on every run: enabling appends, and a removal moves the last entry into the hole.
+TEST_F(Registries, KeepAnOrderThatFollowsFromTheEnablesAndDisablesAlone) {
+    const auto inOrder = [&] {
+        const auto items = run.engine().registry<Body>();
+        return std::vector<Body*>(items.begin(), items.end());
+    };
+    EXPECT_EQ(inOrder(), (std::vector<Body*>{&body, &front, &back}));
+    front.setEnabled(false);
+    EXPECT_EQ(inOrder(), (std::vector<Body*>{&body, &back}));
+    Wheel& spare = createGameObject("Spare").addComponent<Wheel>();
+    body.setEnabled(false);
+    EXPECT_EQ(inOrder(), (std::vector<Body*>{&spare, &back}));
+    back.setEnabled(false);  // the last one: nothing moves
+    front.setEnabled(true);
+    EXPECT_EQ(inOrder(), (std::vector<Body*>{&spare, &front}));
+}
+
 TEST_F(Registries, ComponentsWaitingForTheirAwakeAreNotListedYet) {
     GameObject& parked = createGameObject("Parked");
     parked.setActive(false);

@@ -1,7 +1,10 @@
 // Scene loading and replacement, persistent objects, the loaded notification, searches and the dump.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneDump.h"
@@ -106,6 +109,100 @@ TEST_F(Scenes, DumpShowsPathsActiveFlagsTagsAndComponentState) {
               "    Canvas/Play [inactive] tag=Untagged\n"
               "      - Transform\n"
               "      - Labelled text=\"Play\"\n");
+}
+
+// --- Roots leaving in a batch: the rest keep their order, and nobody sees the holes they leave
+
+std::vector<std::string> rootNames(const Scene& scene) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) names.push_back(scene.root(i).name());
+    return names;
+}
+
+// Notes what its scene's roots are while it is being destroyed.
+class RootReader : public Component {
+  public:
+    explicit RootReader(std::vector<std::string>& seen) : seen_(seen) {}
+    void onDestroy() override {
+        seen_ = rootNames(*gameObject().scene());
+        if (gameObject().scene()->find("r4") == nullptr) seen_.push_back("r4 not found");
+        if (onDestroyed) onDestroyed();
+    }
+    std::function<void()> onDestroyed;
+
+  private:
+    std::vector<std::string>& seen_;
+};
+
+class RootRemovals : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (int i = 0; i < 6; ++i) roots.push_back(&createGameObject("r" + std::to_string(i)));
+    }
+    Scene& scene() { return run.engine().activeScene(); }
+    HeadlessRunner run;
+    std::vector<GameObject*> roots;
+};
+
+struct RemovalCase {
+    const char* name;
+    std::vector<int> destroyed;  // in the order destroy() is called
+    std::vector<std::string> left;
+};
+
+class RootRemovalCases : public RootRemovals, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RootRemovalCases, LeaveTheOthersInTheirOrderWithTheirPlaces) {
+    for (int i : GetParam().destroyed) destroy(*roots[static_cast<std::size_t>(i)]);
+    run.step();
+    EXPECT_EQ(rootNames(scene()), GetParam().left);
+    for (std::size_t i = 0; i < scene().rootCount(); ++i)
+        EXPECT_EQ(scene().root(i).transform().siblingIndex(), static_cast<int>(i));
+
+    GameObject& added = createGameObject("added");
+    EXPECT_EQ(scene().root(scene().rootCount() - 1).name(), "added");
+    added.transform().setAsFirstSibling();
+    EXPECT_EQ(scene().root(0).name(), "added");
+    EXPECT_EQ(added.transform().siblingIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RootRemovalCases,
+                         ::testing::Values(RemovalCase{"First", {0}, {"r1", "r2", "r3", "r4", "r5"}},
+                                           RemovalCase{"Last", {5}, {"r0", "r1", "r2", "r3", "r4"}},
+                                           RemovalCase{"EveryOtherLastFirst", {4, 2, 0}, {"r1", "r3", "r5"}},
+                                           RemovalCase{"AllButOneInMixedOrder", {3, 0, 5, 1, 4}, {"r2"}},
+                                           RemovalCase{"All", {5, 4, 3, 2, 1, 0}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootRemovals, AHookReadingTheRootsMidBatchSeesOnlyThoseStillThereInOrder) {
+    std::vector<std::string> seen;
+    roots[2]->addComponent<RootReader>(seen);
+    for (int i : {0, 1, 2, 4}) destroy(*roots[static_cast<std::size_t>(i)]);
+    run.step();
+    // r0 and r1 are gone by then; r2 itself goes once its hooks are done.
+    EXPECT_EQ(seen, (std::vector<std::string>{"r2", "r3", "r4", "r5"}));
+    EXPECT_EQ(rootNames(scene()), (std::vector<std::string>{"r3", "r5"}));
+}
+
+TEST_F(RootRemovals, UnloadingGoesRootByRootInOrderAndTakesTheRootsItsHooksAdd) {
+    run.registerScene("Next", 0, [](Scene&) {});
+    std::vector<std::string> seen;
+    RootReader& reader = roots[3]->addComponent<RootReader>(seen);
+    reader.onDestroyed = [&] { createGameObject("late"); };  // into the scene going away
+    Journal journal;
+    for (GameObject* root : roots) root->addComponent<Probe>(journal);
+    run.loadScene("Next");
+    EXPECT_EQ(seen, (std::vector<std::string>{"r3", "r4", "r5"}));
+    EXPECT_EQ(test::entriesOf(journal, "r0"), (Journal{"awake", "onEnable", "onDisable", "onDestroy"}));
+    Journal destroyedInOrder;
+    for (const std::string& entry : journal) {
+        if (entry.ends_with(":onDestroy")) destroyedInOrder.push_back(entry);
+    }
+    EXPECT_EQ(destroyedInOrder, (Journal{"r0:onDestroy", "r1:onDestroy", "r2:onDestroy", "r3:onDestroy",
+                                         "r4:onDestroy", "r5:onDestroy"}));
+    EXPECT_EQ(GameObject::findByName("late"), nullptr);
+    EXPECT_EQ(scene().name(), "Next");
+    EXPECT_EQ(scene().rootCount(), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Trigger enter and exit from Bullet's pairs: moving volumes, colliders that leave by deactivation
 // or destruction, and which pairs never meet.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
@@ -224,6 +226,82 @@ TEST_F(TriggerEvents, AHandlerThatThrowsDoesNotStopTheOtherSide) {
     dino({0, 0, 0});
     run.advanceSeconds(0.1);
     EXPECT_EQ(journal, (Journal{"Zone enter Dino/Dino", "Dino enter Zone/Zone"}));
+}
+
+// A handler that switches another collider off during the step's deliveries: its enter, found in
+// the same step but not yet delivered, never comes, and it leaves the world and the registry whole.
+TEST_F(TriggerEvents, AColliderSwitchedOffByAHandlerMidStepMissesItsEnterAndLeavesCleanly) {
+    class SwitchesOff : public Component {
+      public:
+        void onTriggerEnter(Collider& other) override {
+            if (other.gameObject().name() == "A") target->setActive(false);
+        }
+        GameObject* target = nullptr;
+    };
+    GameObject& z = zone();
+    dino({0, 0, 0}, "A");
+    GameObject& b = dino({0.5f, 0, 0}, "B");
+    dino({-0.5f, 0, 0}, "C");  // listed last: it moves into B's place in the registry
+    z.addComponent<SwitchesOff>().target = &b;
+    run.advanceSeconds(0.02);
+    EXPECT_EQ(journal,
+              (Journal{"Zone enter A/Dino", "A enter Zone/Zone", "Zone enter C/Dino", "C enter Zone/Zone"}));
+
+    PhysicsWorld& world = PhysicsWorld::of(run.engine());
+    EXPECT_EQ(world.colliderCount(), 3u);
+    EXPECT_EQ(run.engine().registry<Collider>().size(), 3u);
+    EXPECT_EQ(world.touchingPairCount(), 2u);
+    journal.clear();
+    run.advanceSeconds(0.2);
+    EXPECT_TRUE(journal.empty());
+
+    b.setActive(true);
+    run.advanceSeconds(0.02);
+    EXPECT_EQ(journal, (Journal{"Zone enter B/Dino", "B enter Zone/Zone"}));
+}
+
+// A collider whose body is already there when it joins (a part of a moving slice) is in Bullet
+// once: after it goes, later steps neither meet it nor reach its memory.
+TEST_F(TriggerEvents, AColliderOfABodyThatGoesWhileTouchingLeavesNothingBehind) {
+    train();
+    GameObject& s = slice(0.0f);
+    PhysicsWorld& world = PhysicsWorld::of(run.engine());
+    EXPECT_EQ(world.colliderCount(), 2u);
+    run.advanceSeconds(0.02);
+    ASSERT_EQ(journal.size(), 3u);
+    journal.clear();
+    const auto trainHeard = [&] { return std::count(journal.begin(), journal.end(), "Train exit Mid/Mid"); };
+    destroy(s);
+    run.advanceSeconds(0.1);
+    EXPECT_EQ(trainHeard(), 1);
+    EXPECT_EQ(world.colliderCount(), 1u);
+    journal.clear();
+    slice(0.0f);  // a new slice in the same place meets the train anew
+    run.advanceSeconds(0.1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Train enter Mid/Mid"), 1);
+}
+
+// The world lives as long as its engine, past both its scenes: an engine that ends with a pair
+// across them touching unloads the active scene first, whose collider leaves the kept one (its own
+// side, being unloaded, hears nothing), and then nothing more.
+TEST(PhysicsWorldLifetime, AnEngineEndingWithAPairAcrossItsScenesTouchingEndsItOnce) {
+    Journal journal;
+    {
+        HeadlessRunner run;
+        run.registerScene("Empty", 0, [](Scene&) {});
+        run.loadScene("Empty");
+        GameObject& kept = createGameObject("Kept");
+        kept.addComponent<BoxCollider>(glm::vec3(4)).setTrigger(true);
+        kept.addComponent<TriggerLog>(journal);
+        dontDestroyOnLoad(kept);
+        GameObject& d = createGameObject("Dino");
+        d.addComponent<SphereCollider>(0.5f);
+        d.addComponent<TriggerLog>(journal);
+        run.advanceSeconds(0.1);
+        ASSERT_EQ(journal.size(), 2u);
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Journal{"Kept exit Dino/Untagged"}));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
-#include "game/audio/SoundPaths.h"
 #include "game/control/GlobalGameController.h"
+#include "game/sounds/SoundPaths.h"
 #include "tests/engine/core/TempFolder.h"
 
 namespace rg {

@@ -1,9 +1,9 @@
 // PersistentSingleton and ExpiringSingleton: on-demand creation, duplicates, scene changes, engines.
 #include <gtest/gtest.h>
 
+#include "engine/core/ExpiringSingleton.h"
 #include "engine/core/HeadlessRunner.h"
-#include "game/control/ExpiringSingleton.h"
-#include "game/control/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 
 namespace rg {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/SoundManager.h"
-#include "game/audio/SoundPaths.h"
 #include "game/mission/EscortVehicle.h"
+#include "game/sounds/SoundPaths.h"
 #include "tests/game/control/StartedGame.h"
 
 namespace rg {

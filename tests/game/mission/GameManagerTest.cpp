@@ -16,16 +16,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/audio/InterstitialPacing.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/mission/DinoAI.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUIManager.h"
 #include "game/mission/Level.h"
 #include "game/mission/MessageUI.h"
-#include "kits/character/CharacterEvents.h"
-#include "kits/character/CharacterMotor.h"
 #include "kits/ads/AdOverlay.h"
 #include "kits/ads/AdsService.h"
+#include "kits/character/CharacterEvents.h"
+#include "kits/character/CharacterMotor.h"
 
 namespace rg {
 namespace {

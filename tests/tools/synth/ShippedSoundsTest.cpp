@@ -14,7 +14,7 @@
 #include "engine/core/Folders.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Resources.h"
-#include "game/audio/SoundPaths.h"
+#include "game/sounds/SoundPaths.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/tools/synth/DecodedClip.h"
 #include "tools/synth/Catalogue.h"

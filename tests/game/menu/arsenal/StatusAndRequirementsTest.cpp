@@ -7,7 +7,7 @@
 #include "game/menu/arsenal/UpgradesMenuRequirementsPanel.h"
 #include "game/menu/arsenal/WeaponsHowCaseUIRotator.h"
 #include "game/menu/missions/RequirementsCell.h"
-#include "scenes/models/Palette.h"
+#include "game/world/Palette.h"
 #include "tests/game/menu/arsenal/ArsenalFixture.h"
 
 namespace rg {
