@@ -17,10 +17,16 @@ endfunction()
 # How many times longer a test may take than on the build machine itself. Under an emulator (the
 # arm64 build runs under qemu-user) everything runs several times slower, so the ctest timeouts and
 # the tests' waits for a game process (RAILGUARD_TEST_TIME_SCALE) are scaled here, in one place.
+# A busy machine may need more: -DRAILGUARD_TEST_TIME_SCALE=N.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
-  set(RAILGUARD_TEST_TIME_SCALE 8)
+  set(default_time_scale 8)
 else()
-  set(RAILGUARD_TEST_TIME_SCALE 1)
+  set(default_time_scale 1)
+endif()
+set(RAILGUARD_TEST_TIME_SCALE ${default_time_scale} CACHE STRING
+    "How many times longer tests may take than natively (8 under an emulator, else 1)")
+if(NOT RAILGUARD_TEST_TIME_SCALE MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "RAILGUARD_TEST_TIME_SCALE must be a whole number from 1, got '${RAILGUARD_TEST_TIME_SCALE}'")
 endif()
 
 # railguard_test(NAME [DEPS targets...]): one GoogleTest program of every .cpp in the calling folder.
