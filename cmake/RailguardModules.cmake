@@ -14,6 +14,21 @@ function(railguard_module name)
   railguard_warnings(${name})
 endfunction()
 
+# How many times longer a test may take than on the build machine itself. Under an emulator (the
+# arm64 build runs under qemu-user) everything runs several times slower, so the ctest timeouts and
+# the tests' waits for a game process (RAILGUARD_TEST_TIME_SCALE) are scaled here, in one place.
+# A busy machine may need more: -DRAILGUARD_TEST_TIME_SCALE=N.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(default_time_scale 8)
+else()
+  set(default_time_scale 1)
+endif()
+set(RAILGUARD_TEST_TIME_SCALE ${default_time_scale} CACHE STRING
+    "How many times longer tests may take than natively (8 under an emulator, else 1)")
+if(NOT RAILGUARD_TEST_TIME_SCALE MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "RAILGUARD_TEST_TIME_SCALE must be a whole number from 1, got '${RAILGUARD_TEST_TIME_SCALE}'")
+endif()
+
 # railguard_test(NAME [DEPS targets...]): one GoogleTest program of every .cpp in the calling folder.
 function(railguard_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -21,10 +36,13 @@ function(railguard_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-      RAILGUARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAILGUARD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+      RAILGUARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAILGUARD_BINARY_DIR="${CMAKE_BINARY_DIR}"
+      RAILGUARD_TEST_TIME_SCALE=${RAILGUARD_TEST_TIME_SCALE})
   railguard_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 240)
+  math(EXPR discovery "60 * ${RAILGUARD_TEST_TIME_SCALE}")
+  math(EXPR timeout "240 * ${RAILGUARD_TEST_TIME_SCALE}")
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT ${discovery} PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 function(railguard_warnings target)

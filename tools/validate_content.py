@@ -25,6 +25,8 @@ STATE_FILE = "GameStateData.plist"
 RIFLE_KEYS = ["M24", "SV-98 Tactical", "QBU-88", "M107", "APR570", "Thunder2000", "Blaze A80"]
 CAR_NAMES = ["Sedan", "SUV", "Coupé", "Taxi", "Limo", "Pickup", "Copcar"]
 MISSION_TYPES = ["standard", "boss", "driving", "support", "mayor"]
+# The key of a region record that says which standard mission's win opens each other type.
+OPENINGS_KEY = "openAfterStandard"
 
 # Upgrade code -> (list that holds its steps, fewest steps the showcase models are built for,
 # statistics the upgrades window shows a gain for). The showcase focuses scope piece 5 and
@@ -421,6 +423,8 @@ def check_levels(report, section, rifles):
             continue
         for mission_type, listed in region.items():
             at_type = f"{at}/{mission_type}"
+            if mission_type == OPENINGS_KEY:
+                continue
             if mission_type not in MISSION_TYPES:
                 report.error(at_type, f"unknown mission type (known: {', '.join(MISSION_TYPES)})")
                 continue
@@ -444,8 +448,36 @@ def check_levels(report, section, rifles):
                             report.error(f"{at_type}[{index}] ({key})",
                                 f'"{reward}" falls below the mission before')
                 previous = values
+        check_openings(report, at, region)
     check_level_keys(report, where, regions, missions)
     return missions, len(regions)
+
+
+def check_openings(report, at, region):
+    """Each other type the region has missions of opens when one of its standard missions is won:
+    the number lies in 1..the region's standard count, and names only types the region has."""
+    at = f"{at}/{OPENINGS_KEY}"
+    openings = region.get(OPENINGS_KEY, {})
+    if not isinstance(openings, dict):
+        report.error(at, "should be a dict of mission type -> standard mission number")
+        return
+    standards = region.get("standard", [])
+    standards = len(standards) if isinstance(standards, list) else 0
+    for mission_type, number in openings.items():
+        listed = region.get(mission_type)
+        if mission_type == "standard":
+            report.error(at, '"standard" is not opened by a standard mission')
+        elif not isinstance(listed, list) or not listed:
+            report.error(at, f'"{mission_type}": the region has no missions of this type')
+        elif not is_int(number):
+            report.error(at, f'"{mission_type}" should be a 32-bit integer, found {number!r}')
+        elif not 1 <= number <= standards:
+            report.error(at, f'"{mission_type}" {number} is outside 1..{standards} (the region\'s standard missions)')
+    for mission_type, listed in region.items():
+        if mission_type in (OPENINGS_KEY, "standard") or not isinstance(listed, list) or not listed:
+            continue
+        if mission_type not in openings:
+            report.error(at, f'missing "{mission_type}": nothing would open the region\'s {mission_type} missions')
 
 
 def check_level_keys(report, where, regions, missions):

@@ -51,6 +51,9 @@ struct AppOptions {
     std::vector<Screenshot> screenshots;
     std::optional<std::filesystem::path> framesDir;  // --frames-dir: a numbered PNG sequence here
     double frameEvery = 1.0;                         // --every: game seconds between sequence frames
+    // --lose-gl-context-at SECONDS (repeatable): the OpenGL ES context is taken away at that game
+    // time and a new one put in its place, as Android may do to an app, and the renderer rebuilds.
+    std::vector<double> loseContextAt;
 };
 
 }  // namespace rg

@@ -144,6 +144,12 @@ void addWindowOptions(CLI::App& app, AppOptions& o) {
         ->check(kNonEmptyPath);
     auto every = app.add_option("--every", o.frameEvery, "Game seconds between sequence frames (default 1)")
                      ->check(seconds(false));
+    app.add_option("--lose-gl-context-at", o.loseContextAt,
+                   "Take the OpenGL ES context away at this game time and give a new one, as Android may "
+                   "(repeatable): every GPU resource is made again")
+        ->check(seconds(true))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.callback([&o, files, times, every] {
         if (files->size() != times->size()) {
             throw CLI::ValidationError("--screenshot", "each --screenshot FILE needs one --at SECONDS (got " +

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/app/SdlSystemInfo.h"
+#include "engine/app/SystemInsets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
@@ -98,6 +99,8 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::open(const AppOptions& options, Engine& engine) {
     capture_ = FrameCapture(options);
+    loseContextAt_ = options.loseContextAt;
+    std::sort(loseContextAt_.begin(), loseContextAt_.end(), std::greater<>());
     fixedSteps_ = options.headless || options.noRender;
     SystemInfo::setMemorySource(sdlMemoryFigures, engine);
 
@@ -208,10 +211,44 @@ void SdlPlatform::applyRelativeMouseMode() {
     relativeMouse_ = wanted;
 }
 
+void SdlPlatform::loseContextWhenDue() {
+    if (loseContextAt_.empty() || Time::time() < loseContextAt_.back() || !renderer_) return;
+    loseContextAt_.pop_back();
+    log::info("taking the OpenGL ES context away at {:.3f} s, as the system may on a phone", Time::time());
+    std::string error;
+    if (!window_->replaceContext(error)) log::error("no new OpenGL ES context: {}", error);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+}
+
+bool SdlPlatform::rebuildRenderer() {
+    window_->adoptCurrentContext();
+    // The old renderer's objects went with the old context; it is dropped before anything is
+    // made in the new one, so what it deletes there names nothing.
+    renderer_.reset();
+    std::string error;
+    if (SDL_GL_GetCurrentContext() != nullptr) renderer_ = Renderer::create(error);
+    if (!renderer_) {
+        log::error("the OpenGL ES context was lost and no renderer can be made again ({}): the game ends",
+                   error.empty() ? "no context" : error);
+        failed_ = true;
+        return false;
+    }
+    log::info("the OpenGL ES context was lost: shaders, meshes, pictures and text made again in a new one");
+    return true;
+}
+
 PlatformEvents SdlPlatform::pollEvents() {
     PlatformEvents events;
     if (!window_) return events;
     applyRelativeMouseMode();
+    loseContextWhenDue();
+    if (const auto insets = systemInsets().take()) {
+        log::info("the system reports the safe area's insets: left {}, top {}, right {}, bottom {}", insets->left,
+                  insets->top, insets->right, insets->bottom);
+        Screen::setSafeInsets(*insets);
+    }
     const auto windowPoint = [](float x, float y) { return glm::vec2(x, y); };
     const auto touchPoint = [](float x, float y) {
         return glm::vec2(x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()));
@@ -237,6 +274,12 @@ PlatformEvents SdlPlatform::pollEvents() {
             case SDL_APP_LOWMEMORY:
                 events.lowMemory = true;
                 handOver = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (!rebuildRenderer()) {
+                    events.quit = true;
+                    handOver = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -311,6 +354,7 @@ float SdlPlatform::nextFrameSeconds() {
 }
 
 void SdlPlatform::renderFrame() {
+    if (!renderer_) return;  // lost with its context, and the run is ending
     renderer_->drawStagePictures();
     const glm::ivec2 size = window_->drawableSize();
     renderer_->renderScenes(size);

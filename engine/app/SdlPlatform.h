@@ -9,9 +9,21 @@
 //   focus gained, SDL_APP_DIDENTERFOREGROUND  resume
 //   SDL_APP_LOWMEMORY                         low memory (the application drops what it can)
 //   SDL_APP_TERMINATING, SDL_QUIT             quit
+//   SDL_RENDER_DEVICE_RESET                   the GL context was lost and SDL made a new one:
+//                                             the renderer is made again in it (below)
 // Each of these ends the poll, so the application acts on it before SDL is pumped again: on
 // Android the pump after entering the background blocks until the app comes back, and a pause
 // must have saved by then.
+//
+// A lost context: the renderer and everything it holds on the GPU (shaders, meshes, pictures,
+// the glyph atlas, the shadow map, the UI's buffers) are dropped and made again from what the
+// game holds in memory, which is all of it: meshes come back as they are next drawn, pictures
+// and text from their pixels. The game goes on undisturbed; a renderer that cannot be made
+// again ends the run as a quit does (saved). --lose-gl-context-at plays the system's part on
+// the desktop (GlWindow::replaceContext, then the same event).
+//
+// The safe area: --safe-insets at the start, then whatever the system reports (SystemInsets.h:
+// on Android the display cut-out, from the activity), taken at the start of each poll.
 //
 // Touches the system takes away: SDL 2 has no cancel event. Every finger held is let go without a
 // release (Input::pointerCancel: nothing under it clicks) when the window loses focus or goes to
@@ -23,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/app/FrameCapture.h"
 #include "engine/app/Platform.h"
@@ -59,6 +72,10 @@ class SdlPlatform final : public Platform {
     void cancelAllFingers();
     void cancelVanishedFingers();
     void applyRelativeMouseMode();
+    // --lose-gl-context-at: the context taken away now, when one of those times has come.
+    void loseContextWhenDue();
+    // After SDL_RENDER_DEVICE_RESET; false when no renderer could be made again.
+    bool rebuildRenderer();
 
     bool fixedSteps_ = true;  // headless runs step 1/60 s whatever the clock says
     unsigned long long lastCounter_ = 0;
@@ -71,6 +88,7 @@ class SdlPlatform final : public Platform {
     FingerCheck stillDown_;
     bool failed_ = false;
     bool relativeMouse_ = false;        // as SDL has it now
+    std::vector<double> loseContextAt_;  // --lose-gl-context-at times still to come, soonest last
     std::unique_ptr<GlWindow> window_;  // declared before the renderer, which must go first
     std::unique_ptr<Renderer> renderer_;
 };

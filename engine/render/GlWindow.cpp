@@ -103,9 +103,29 @@ GlWindow::GlWindow(SDL_Window* window, void* context, bool offscreen)
 
 GlWindow::~GlWindow() {
     if (frameInFlight_) glDeleteSync(static_cast<GLsync>(frameInFlight_));
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::adoptCurrentContext() {
+    if (SDL_GLContext current = SDL_GL_GetCurrentContext()) context_ = current;
+    // The last frame's fence belonged to the lost context.
+    frameInFlight_ = nullptr;
+}
+
+bool GlWindow::replaceContext(std::string& error) {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    frameInFlight_ = nullptr;
+    requestGles3();
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        error = sdlError("OpenGL ES 3.0 context");
+        return false;
+    }
+    SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+    return true;
 }
 
 glm::ivec2 GlWindow::drawableSize() const {
@@ -115,6 +135,7 @@ glm::ivec2 GlWindow::drawableSize() const {
 }
 
 void GlWindow::present() {
+    if (context_ == nullptr) return;  // lost, and no new one could be made
     if (offscreen_) {
         // SDL's offscreen driver presents through an EGL pbuffer, where a swap neither flushes
         // nor waits: a software GL (llvmpipe) then queues frame after frame, and a headless run

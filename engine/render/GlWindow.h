@@ -33,6 +33,16 @@ class GlWindow {
     glm::ivec2 drawableSize() const;
     void present();
 
+    // A lost context. On Android the system may take the context away while the app is in the
+    // background; SDL then makes a new one current for the window and reports
+    // SDL_RENDER_DEVICE_RESET. Everything made in the old one is gone with it.
+    // - adoptCurrentContext: the window takes the context SDL made current as its own (nothing
+    //   of the old one is deleted: it no longer exists).
+    // - replaceContext: the desktop's stand-in for the system: the window's context is destroyed
+    //   and a new one made current, as SDL does on Android. False with `error` when none can be made.
+    void adoptCurrentContext();
+    bool replaceContext(std::string& error);
+
     // Queries.
     SDL_Window* sdlWindow() const { return window_; }
     bool offscreen() const { return offscreen_; }

@@ -72,7 +72,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::compile(std::string_view label, st
 }
 
 ShaderProgram::~ShaderProgram() {
-    glDeleteProgram(program_);
+    // A program of a lost context is no program in the one that replaced it: nothing to delete,
+    // and deleting a name that is no program would be a GL error.
+    if (glIsProgram(program_) == GL_TRUE) glDeleteProgram(program_);
 }
 
 void ShaderProgram::use() const {

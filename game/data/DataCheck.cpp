@@ -50,6 +50,10 @@ void printMissions(const StaticData& data, std::ostream& out) {
         out << "  region " << region << ":";
         for (const auto& [type, count] : types) out << " " << type << " " << count;
         out << "\n";
+        for (const auto& [type, count] : types) {
+            if (const int32_t opening = data.getOpeningStandardMission(type, region))
+                out << "    " << type << " opens when standard mission " << opening << " is won\n";
+        }
     }
 }
 

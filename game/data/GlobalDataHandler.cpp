@@ -366,8 +366,10 @@ void GlobalDataHandler::setMissionTypeLockStatus(std::string_view levelKey) {
         const int32_t next = key->levelNumber < total ? key->levelNumber + 1 : total;
         progress->tablePtr()->insert_or_assign("number", std::to_string(std::max(stored, next)));
         progress->tablePtr()->insert_or_assign("lock", false);
-        if (key->levelType == kStandardType && total > 0 && key->levelNumber >= total)
-            openStandardMissions(key->regionNumber + 1);
+        if (key->levelType == kStandardType) {
+            openOtherTypes(key->regionNumber, key->levelNumber);
+            if (total > 0 && key->levelNumber >= total) openStandardMissions(key->regionNumber + 1);
+        }
         saveGameState();
     });
 }
@@ -381,6 +383,18 @@ void GlobalDataHandler::openStandardMissions(int32_t region) {
     progress->tablePtr()->insert_or_assign("lock", false);
     log::info("region {}'s missions are open: every standard mission of region {} is won", region,
               region - 1);
+}
+
+void GlobalDataHandler::openOtherTypes(int32_t region, int32_t wonStandard) {
+    const auto inRegion = m_staticData.openingTable().find(region);
+    if (inRegion == m_staticData.openingTable().end()) return;
+    for (const auto& [type, opening] : inRegion->second) {
+        if (wonStandard < opening) continue;
+        const auto progress = typeProgress(regionStatus(region), type);
+        if (!progress || !progress->boolean("lock")) continue;
+        progress->tablePtr()->insert_or_assign("lock", false);
+        log::info("region {}'s {} missions are open: standard mission {} is won", region, type, wonStandard);
+    }
 }
 
 // ---- File ----

@@ -112,7 +112,10 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     int32_t getMissionTypeNumber(int32_t region, std::string_view type) const;
     // Records a won mission: the type's number becomes the next mission's (never lower than it
     // was, never above the type's mission count) and the type is unlocked; rewrites the file.
-    // Winning a region's last standard mission also opens the next region's standard missions.
+    // Winning a region's last standard mission also opens the next region's standard missions;
+    // winning its standard mission N (or a later one) opens each other type of the region whose
+    // opening mission is N (StaticData::getOpeningStandardMission). Opening never touches the
+    // type's number and nothing locks a type again.
     // "Tutorial" missions are not recorded.
     void setMissionTypeLockStatus(std::string_view levelKey);
 
@@ -154,6 +157,8 @@ class GlobalDataHandler : public PersistentSingleton<GlobalDataHandler> {
     std::optional<RecordReader> typeProgress(const RecordReader& region, std::string_view type) const;
     // Unlocks the region's standard missions (table only), when the data and the save have them.
     void openStandardMissions(int32_t region);
+    // Unlocks the region's other types that a win of standard mission `wonStandard` opens (table only).
+    void openOtherTypes(int32_t region, int32_t wonStandard);
     int32_t stateInteger(std::string_view key) const;
     void storeAndSave(std::string_view tableKey, const std::string& key, plist::Value value);
 

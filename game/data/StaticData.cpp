@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "game/data/AmountRange.h"
 #include "game/data/Utilities.h"
 
 namespace rg {
 
 namespace {
+
+constexpr std::string_view kStandardType = "standard";
 
 // A second record under the same key would silently hide the first, so it is a fault of the file.
 // The key is passed apart from the record because the record is moved into the table.
@@ -54,6 +57,7 @@ void StaticData::parseLevelModel(const RecordReader& section) {
         const RecordReader region = section.element(*regions, r, "allLevels", "");
         const std::string regionNumber = std::to_string(r + 1);
         for (const auto& [typeName, missionsValue] : region.entries()) {
+            if (typeName == kOpeningsKey) continue;
             const plist::ListPtr missions = region.list(typeName);
             for (std::size_t n = 0; n < missions->size(); ++n) {
                 RecordReader dic = region.element(*missions, n, typeName, "");
@@ -65,7 +69,37 @@ void StaticData::parseLevelModel(const RecordReader& section) {
                 addRecord(m_levelTable, levelKey, std::move(level), dic, "levelKey");
             }
         }
+        parseOpenings(region, static_cast<int32_t>(r + 1));
     }
+}
+
+void StaticData::parseOpenings(const RecordReader& region, int32_t regionNumber) {
+    const RecordReader openings = region.nested(region.optionalTable(kOpeningsKey), kOpeningsKey);
+    const int32_t standards = getTotalNumberOfPlistLevels(kStandardType, regionNumber);
+    for (const auto& [typeName, value] : openings.entries()) {
+        if (typeName == kStandardType)
+            openings.fail(typeName, "the standard missions are not opened by a standard mission");
+        if (getTotalNumberOfPlistLevels(typeName, regionNumber) == 0)
+            openings.fail(typeName, "the region has no missions of this type");
+        if (standards == 0) openings.fail(typeName, "the region has no standard mission to win");
+        const int32_t won = amountWithin(openings, typeName, openings.integer(typeName), 1, standards);
+        m_openings[regionNumber].insert_or_assign(typeName, won);
+    }
+    // A type that nothing opens could never be played.
+    for (const auto& [key, level] : m_levelTable) {
+        const auto parts = Utilities::getMeLevelStruct(key);
+        if (!parts || parts->regionNumber != regionNumber || parts->levelType == kStandardType) continue;
+        if (!openings.presence(parts->levelType))
+            openings.fail(parts->levelType, "missing; each other mission type of the region needs the "
+                                            "standard mission whose win opens it");
+    }
+}
+
+int32_t StaticData::getOpeningStandardMission(std::string_view levelType, int32_t region) const {
+    const auto inRegion = m_openings.find(region);
+    if (inRegion == m_openings.end()) return 0;
+    const auto found = inRegion->second.find(levelType);
+    return found == inRegion->second.end() ? 0 : found->second;
 }
 
 void StaticData::parseWavePlans(const RecordReader& section) {

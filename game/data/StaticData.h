@@ -32,7 +32,10 @@ class StaticData {
     void parseCarModels(const RecordReader& section);     // "allCars" -> carsTable by carKey
     void parseWeaponModels(const RecordReader& section);  // "allWeapons" -> weaponTable by gunKey
     // "allLevels": regions from 1; each maps type names to missions numbered from 1, stored
-    // under "region-levelKey-number" where levelKey is the record's own type field.
+    // under "region-levelKey-number" where levelKey is the record's own type field. Each region's
+    // "openAfterStandard" table gives, for every other type the region has missions of, the
+    // standard mission (1..the region's standard count) whose win opens that type; a type left
+    // out, a type the region lacks, "standard" itself or a number out of range is refused.
     void parseLevelModel(const RecordReader& section);
     // Maps each mission type to its wave plans in order of "fromMission": the first from mission
     // 1, each later one from a higher number. Every type the missions use needs plans, so it runs
@@ -67,20 +70,33 @@ class StaticData {
     std::shared_ptr<const WavePlan> getWavePlan(std::string_view levelType, int32_t region,
                                                 int32_t missionNumber) const;
 
+    // The standard mission of the region whose win opens the type's missions; 0 for a type
+    // nothing opens (the standard missions themselves, or one the region has no missions of).
+    int32_t getOpeningStandardMission(std::string_view levelType, int32_t region) const;
+
     // --- Whole tables, for summaries ---
     const RecordTable<CarModel>& carsTable() const { return m_carsTable; }
     const RecordTable<WeaponModel>& weaponTable() const { return m_weaponTable; }
     const RecordTable<LevelModel>& levelTable() const { return m_levelTable; }
     using WavePlanTable = std::map<std::string, std::vector<std::shared_ptr<const WavePlan>>, std::less<>>;
     const WavePlanTable& wavePlanTable() const { return m_wavePlans; }
+    // region -> type -> the standard mission whose win opens the type (parseLevelModel).
+    using OpeningTable = std::map<int32_t, std::map<std::string, int32_t, std::less<>>>;
+    const OpeningTable& openingTable() const { return m_openings; }
+
+    // The key of a region record that holds its openings, not a mission type.
+    static constexpr std::string_view kOpeningsKey = "openAfterStandard";
 
   private:
+    void parseOpenings(const RecordReader& region, int32_t regionNumber);
+
     RecordTable<WeaponModel> m_weaponTable;
     RecordTable<LevelModel> m_levelTable;
     RecordTable<PlayerModel> m_playerTable;
     RecordTable<MiscModel> m_miscTable;
     RecordTable<CarModel> m_carsTable;
     WavePlanTable m_wavePlans;  // mission type -> plans by rising fromMission
+    OpeningTable m_openings;
 };
 
 }  // namespace rg

@@ -19,6 +19,11 @@ namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(20);
 
+// A wait is given in the build machine's time; under an emulator the game runs that much slower.
+std::chrono::steady_clock::time_point deadline(std::chrono::seconds timeout) {
+    return std::chrono::steady_clock::now() + timeout * RAILGUARD_TEST_TIME_SCALE;
+}
+
 }  // namespace
 
 GameProcess::GameProcess(const std::vector<std::string>& args, std::filesystem::path outputFile)
@@ -57,7 +62,7 @@ bool GameProcess::reaped() {
 }
 
 bool GameProcess::waitForOutput(std::string_view text, std::chrono::seconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = deadline(timeout);
     while (std::chrono::steady_clock::now() < end) {
         if (output().find(text) != std::string::npos) return true;
         if (reaped()) return output().find(text) != std::string::npos;
@@ -71,7 +76,7 @@ void GameProcess::signal(int number) {
 }
 
 int GameProcess::wait(std::chrono::seconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = deadline(timeout);
     while (!reaped()) {
         if (std::chrono::steady_clock::now() >= end) {
             ::kill(pid_, SIGKILL);

@@ -20,6 +20,8 @@ class GameProcess {
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // The timeouts are in the build machine's time: a build run under an emulator waits
+    // RAILGUARD_TEST_TIME_SCALE times longer (cmake/RailguardModules.cmake).
     // Waits until the output holds the text; false when the game ended or the time ran out first.
     bool waitForOutput(std::string_view text, std::chrono::seconds timeout = std::chrono::seconds(60));
     void signal(int number);

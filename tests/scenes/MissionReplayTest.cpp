@@ -17,7 +17,7 @@ namespace {
 
 using testing::TempFolder;
 
-constexpr const char* kSeed = "2";  // its ninth mission lets the dinosaurs reach the upgraded rifle's train
+constexpr const char* kSeed = "5";  // its sixth standard mission is lost to the dinosaurs reaching the train
 constexpr const char* kSeconds = "450";
 
 // The saved game without the energy and its refill moment: those follow the wall clock, which a

@@ -65,6 +65,8 @@ TEST(CommandLineTest, RefusesTimesThatNeverComeEmptyPathsAndHugeWindows) {
         {"--seconds", {"--seconds", "-1"}},
         {"--dump-scene-at", {"--dump-scene-at", "nan"}},
         {"--dump-scene-at", {"--dump-scene-at", "inf"}},
+        {"--lose-gl-context-at", {"--lose-gl-context-at", "nan"}},
+        {"--lose-gl-context-at", {"--lose-gl-context-at", "-1"}},
         {"--at", {"--screenshot", "a.png", "--at", "nan"}},
         {"--every", {"--frames-dir", "f", "--every", "nan"}},
         {"--every", {"--frames-dir", "f", "--every", "inf"}},

@@ -16,8 +16,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/app/SystemInsets.h"
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelCache.h"
@@ -66,12 +68,14 @@ const SDL_Event kForeground = appEvent(SDL_APP_DIDENTERFOREGROUND);
 const SDL_Event kLowMemory = appEvent(SDL_APP_LOWMEMORY);
 const SDL_Event kTerminating = appEvent(SDL_APP_TERMINATING);
 
-// What happens at a frame: the events pushed then, and whether the touch screen stops reporting
-// the finger from then on (it vanished without its up event).
+// What happens at a frame: the events pushed then, whether the touch screen stops reporting
+// the finger from then on (it vanished without its up event), and insets the system reports
+// (as the activity does, through the native method).
 struct Step {
     std::uint64_t frame = 0;
     std::vector<SDL_Event> events;
     bool fingerVanishes = false;
+    std::optional<ScreenInsets> insets = std::nullopt;
 };
 
 // What the scene saw, in order.
@@ -79,6 +83,7 @@ struct Journal {
     std::vector<Step> steps;
     std::vector<std::string> lifecycle;  // "pause", "resume", "saved" (a pause's save delivered)
     std::vector<std::string> touch;      // "stick held", "stick let go", "pad dragging", "clicked", ...
+    std::vector<ScreenInsets> insets;    // the screen's safe-area insets, each time they change
     std::set<SDL_FingerID> vanished;
     std::filesystem::path saveFile;
 };
@@ -97,6 +102,13 @@ class Recorder : public Component {
             if (step.frame != Time::frameCount()) continue;
             for (SDL_Event e : step.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
             if (step.fingerVanishes) journal->vanished.insert(kThumb);
+            if (const auto& i = step.insets) {
+                Java_org_railguard_game_RailguardActivity_nativeSetSafeInsets(nullptr, nullptr, i->left, i->top,
+                                                                              i->right, i->bottom);
+            }
+        }
+        if (journal->insets.empty() || journal->insets.back() != Screen::safeInsets()) {
+            journal->insets.push_back(Screen::safeInsets());
         }
         note(stick->held(), stickHeld_, "stick held", "stick let go");
         note(pad->dragging(), padDragging_, "pad dragging", "pad let go");
@@ -131,12 +143,13 @@ class PlatformLifecycle : public ::testing::Test {
   protected:
     // Runs half a second of game time in an offscreen window: the stick fills the left half, the
     // pad the upper right quarter, a button the lower right one. Two model parts are built, and
-    // the scene holds one of them. Returns the exit code.
-    int run(std::vector<Step> steps) {
+    // the scene holds one of them. `options` are added to the command line. Returns the exit code.
+    int run(std::vector<Step> steps, const std::vector<const char*>& options = {}) {
         journal.steps = std::move(steps);
         journal.saveFile = folder / "progress.txt";
         std::vector<const char*> args = {"railguard", "--headless", "--seconds",
                                          "0.5",       "--save-dir", saveDir.c_str()};
+        args.insert(args.end(), options.begin(), options.end());
         ParsedCommandLine parsed = CommandLine::parse(static_cast<int>(args.size()), args.data(), out, out);
         EXPECT_FALSE(parsed.exitCode);
         Journal* j = &journal;
@@ -187,6 +200,7 @@ TEST_F(PlatformLifecycle, PausesOncePerTripAwaySavesBeforeGoingOnAndEndsOnTermin
         Notes lifecycle;
         bool endsEarly = false;
         std::size_t partsKept = 2;
+        std::vector<const char*> options = {};
     };
     const Notes awayAndBack = {"pause", "saved", "resume", "pause", "saved"};
     const Case cases[] = {
@@ -204,12 +218,20 @@ TEST_F(PlatformLifecycle, PausesOncePerTripAwaySavesBeforeGoingOnAndEndsOnTermin
          {"pause", "saved"},
          true},
         {"low memory", {{3, {kLowMemory}}}, {"pause", "saved"}, false, 1},
+        // The platform plays the system's part: a new context, then SDL_RENDER_DEVICE_RESET. The
+        // game goes on without a pause and ends at its time.
+        {"the GL context lost twice",
+         {},
+         {"pause", "saved"},
+         false,
+         2,
+         {"--lose-gl-context-at", "0.1", "--lose-gl-context-at", "0.2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         journal = Journal{};
         std::filesystem::remove(folder / "progress.txt");
-        EXPECT_EQ(run(c.steps), 0) << out.str();
+        EXPECT_EQ(run(c.steps, c.options), 0) << out.str();
         EXPECT_EQ(journal.lifecycle, c.lifecycle) << "each pause's save is delivered before the next frame";
         EXPECT_EQ(testing::TempFolder::read(folder / "progress.txt"), "saved");
         EXPECT_EQ(frames < 30, c.endsEarly) << frames << " frames";
@@ -254,6 +276,17 @@ TEST_F(PlatformLifecycle, TouchesTheSystemTakesAwayLetGoWithoutAClick) {
         EXPECT_EQ(run(c.steps), 0) << out.str();
         EXPECT_EQ(journal.touch, c.touch);
     }
+}
+
+TEST_F(PlatformLifecycle, InsetsTheSystemReportsReachTheScreenOnTheNextFrame) {
+    const ScreenInsets notch{90, 0, 0, 0};
+    const ScreenInsets turned{0, 0, 90, 0};
+    EXPECT_EQ(run({{3, {}, false, notch}, {6, {}, false, turned}, {9, {}, false, ScreenInsets{}}},
+                  {"--safe-insets", "10,0,0,0"}),
+              0)
+        << out.str();
+    const std::vector<ScreenInsets> seen = {{10, 0, 0, 0}, notch, turned, {}};
+    EXPECT_EQ(journal.insets, seen) << "the option's first, then each report";
 }
 
 }  // namespace

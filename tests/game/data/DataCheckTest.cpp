@@ -64,7 +64,9 @@ TEST(DataCheck, SummarisesOrNamesTheFault) {
     EXPECT_NE(good.out.find("M24 \"M24 rifle\": upgrade steps Muzzle 3 Ammo 0 Body 0 Grip 0 Scope 1 Clip 0"),
               std::string::npos)
         << good.out;
-    EXPECT_NE(good.out.find("region 2: boss 1 standard 3"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("region 2: boss 1 standard 3\n    boss opens when standard mission 1 is won"),
+              std::string::npos)
+        << good.out;
     EXPECT_NE(good.out.find("standard from 3: 2 poachers, waves of 3 5 (1 rex), one dinosaur every 2.5 s"),
               std::string::npos)
         << good.out;

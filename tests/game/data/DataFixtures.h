@@ -86,7 +86,8 @@ inline plist::Value region(int standard, int boss) {
     for (int i = 0; i < standard; ++i) standards->push_back(mission("standard"));
     plist::ListPtr bosses = list({});
     for (int i = 0; i < boss; ++i) bosses->push_back(mission("boss"));
-    return table({{"standard", standards}, {"boss", bosses}});
+    if (boss == 0) return table({{"standard", standards}});
+    return table({{"standard", standards}, {"boss", bosses}, {"openAfterStandard", table({{"boss", 1}})}});
 }
 
 // One wave of dinosaurs.
@@ -123,19 +124,15 @@ inline plist::TablePtr staticRoot() {
                   {"Player", table({})}});
 }
 
+// The record of region `region` (0-based) of a static-data root.
+inline plist::Table& missionRegion(plist::Table& root, std::size_t region) {
+    return *root.at("Levels").table()->at("allLevels").list()->at(region).table();
+}
+
 // One mission record of a static-data root: `type` list `index` of region `region` (0-based).
 inline plist::Table& missionRecord(plist::Table& root, std::size_t region, const std::string& type,
                                    std::size_t index) {
-    return *root.at("Levels")
-                .table()
-                ->at("allLevels")
-                .list()
-                ->at(region)
-                .table()
-                ->at(type)
-                .list()
-                ->at(index)
-                .table();
+    return *missionRegion(root, region).at(type).list()->at(index).table();
 }
 
 // A mission progress table.

@@ -368,6 +368,59 @@ TEST_F(DataService, WinningAMissionRecordsProgress) {
     EXPECT_TRUE(captured.contains("1988: mission write key -> 1-standard-1"));
 }
 
+// A region's boss missions open when its standard mission 2 is won, and stay open. Each case
+// starts from region 1's boss progress as stored and wins one standard mission; the save written
+// for the win already holds the opening.
+TEST_F(DataService, AStandardWinOpensTheRegionsOtherTypesAtTheirNumber) {
+    for (std::size_t region = 0; region < 2; ++region) {
+        testing::missionRegion(*staticRoot, region)
+            .insert_or_assign(std::string(StaticData::kOpeningsKey), testing::table({{"boss", 2}}));
+    }
+    templateRoot->at("levelStatus")
+        .list()
+        ->push_back(testing::table({{"standard", testing::progress(false, "3")}, {"boss", testing::progress(true, "1")}}));
+    writeShipped("StaticData.plist", *staticRoot);
+    writeShipped("GameStateData.plist", *templateRoot);
+    newRun();
+    GlobalDataHandler& data = loaded();
+    struct Case {
+        const char* what;
+        const char* wonKey;
+        bool storedLock;
+        const char* storedNumber;
+        bool lock;  // region 1's boss missions after the win
+        const char* opened;  // the log line, or empty for none
+    };
+    const Case cases[] = {
+        {"before the opening mission", "1-standard-1", true, "1", true, ""},
+        {"at it", "1-standard-2", true, "1", false, "region 1's boss missions are open: standard mission 2 is won"},
+        {"past it (a save from before the rule)", "1-standard-3", true, "1", false,
+         "region 1's boss missions are open: standard mission 3 is won"},
+        {"another region's win", "2-standard-3", true, "1", true,
+         "region 2's boss missions are open: standard mission 3 is won"},
+        {"already open: kept open, its number kept", "1-standard-2", false, "3", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bossProgress = [&](const plist::Table& state, std::size_t region) {
+            return state.at("levelStatus").list()->at(region).table()->at("boss").table();
+        };
+        for (std::size_t region = 1; region <= 2; ++region) {
+            bossProgress(*data.gameStateTable, region)->insert_or_assign("lock", region == 1 ? c.storedLock : true);
+            bossProgress(*data.gameStateTable, region)->insert_or_assign("number", region == 1 ? c.storedNumber : "1");
+        }
+        log::LogCapture captured;
+        EXPECT_TRUE(rewrites([&] { data.setMissionTypeLockStatus(c.wonKey); }));
+        const plist::TablePtr saved = liveOnDisk();
+        EXPECT_EQ(*bossProgress(*saved, 1)->at("lock").boolean(), c.lock);
+        EXPECT_EQ(*bossProgress(*saved, 1)->at("number").text(), c.storedNumber);
+        EXPECT_EQ(captured.contains("missions are open"), *c.opened != '\0');
+        if (*c.opened) {
+            EXPECT_TRUE(captured.contains(c.opened));
+        }
+    }
+}
+
 TEST_F(DataService, TheSavedStateIsNeverWrittenBeforeItWasRead) {
     GlobalDataHandler& data = start();  // the first-run copy is done, the read is a frame away
     TempFolder::write(livePath(), "player's save");

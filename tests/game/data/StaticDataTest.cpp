@@ -55,7 +55,9 @@ TEST(StaticDataBuild, KeysMissionsByRegionRecordTypeAndNumber) {
 
 TEST(StaticDataBuild, TheRecordsTypeFieldNotTheListNameFormsTheKey) {
     plist::TablePtr root = testing::staticRoot();
-    plist::TablePtr region = table({{"extras", list({testing::mission("support")})}});
+    plist::TablePtr region = table({{"standard", list({testing::mission("standard")})},
+                                    {"extras", list({testing::mission("support")})},
+                                    {"openAfterStandard", table({{"support", 1}})}});
     root->at("Levels").table()->at("allLevels").list()->at(0) = region;
     root->at("Waves").table()->insert_or_assign("support",
                                                 list({testing::wavePlan(1, 0, {testing::wave(2)})}));
@@ -456,6 +458,49 @@ TEST(StaticDataFaults, NameFileRecordAndKey) {
         EXPECT_EQ(buildError(root), c.message);
     }
     EXPECT_EQ(buildError(testing::staticRoot()), "");
+}
+
+// The fixture's regions have 3 standard missions and a boss mission, which standard mission 1 opens.
+TEST(StaticDataOpenings, EachOtherTypeOpensAtAStandardMissionOfItsRegion) {
+    plist::TablePtr root = testing::staticRoot();
+    testing::missionRegion(*root, 1).insert_or_assign("openAfterStandard", table({{"boss", 3}}));
+    const StaticData data = built(root);
+    EXPECT_EQ(data.getOpeningStandardMission("boss", 1), 1);
+    EXPECT_EQ(data.getOpeningStandardMission("boss", 2), 3);
+    EXPECT_EQ(data.getOpeningStandardMission("standard", 1), 0);
+    EXPECT_EQ(data.getOpeningStandardMission("boss", 3), 0);
+
+    struct Case {
+        const char* what;
+        std::optional<plist::Value> openings;  // region 1's table, or none
+        const char* message;
+    };
+    const std::string where = "StaticData.plist, Levels/allLevels[0]/openAfterStandard, key ";
+    const Case cases[] = {
+        {"standard mission 0", table({{"boss", 0}}), "\"boss\": 0 is outside 1..3"},
+        {"past the region's last standard mission", table({{"boss", 4}}), "\"boss\": 4 is outside 1..3"},
+        {"a number as text", table({{"boss", "2"}}), "\"boss\": expected an integer, found text \"2\""},
+        {"a type left out", table({}),
+         "\"boss\": missing; each other mission type of the region needs the standard mission whose win "
+         "opens it"},
+        {"no openings at all", std::nullopt,
+         "\"boss\": missing; each other mission type of the region needs the standard mission whose win "
+         "opens it"},
+        {"a type the region lacks", table({{"boss", 1}, {"driving", 2}}),
+         "\"driving\": the region has no missions of this type"},
+        {"the standard missions", table({{"boss", 1}, {"standard", 2}}),
+         "\"standard\": the standard missions are not opened by a standard mission"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist::TablePtr damaged = testing::staticRoot();
+        if (c.openings) {
+            testing::missionRegion(*damaged, 0).insert_or_assign("openAfterStandard", *c.openings);
+        } else {
+            testing::missionRegion(*damaged, 0).erase("openAfterStandard");
+        }
+        EXPECT_EQ(buildError(damaged), where + c.message);
+    }
 }
 
 TEST(StaticDataFaults, StopAtTheFaultySectionLeavingLaterOnesUnbuilt) {

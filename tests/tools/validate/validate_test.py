@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tools/validate_content.py against the shipped content with one value spoilt at a time: each
-reward, price, energy cost or dinosaur health outside its range, and each weather the game does not have, is
-refused, naming the file, the record and the key."""
+reward, price, energy cost or dinosaur health outside its range, each weather the game does not have, and
+each region's other mission types without a standard mission in range to open them, is refused,
+naming the file, the record and the key."""
 
 import plistlib
 import shutil
@@ -17,6 +18,10 @@ SCRIPT = ROOT / "tools" / "validate_content.py"
 
 def first_mission(data):
     return data["Levels"]["allLevels"][0]["standard"][0]
+
+
+def openings(data, region_index):
+    return data["Levels"]["allLevels"][region_index]["openAfterStandard"]
 
 
 def first_standard_plan(data):
@@ -52,6 +57,18 @@ class AmountRanges(unittest.TestCase):
          "(1-standard-1)", '"weather" "Rain" is not one of clear, rain, mist'),
         ("a weather that is not a text", lambda d: first_mission(d).update(weather=2),
          "(1-standard-1)", '"weather" should be text, found 2'),
+        ("a type opened by standard mission 0", lambda d: openings(d, 0).update(boss=0),
+         "Levels/allLevels[0] (region 1)/openAfterStandard", '"boss" 0 is outside 1..22'),
+        ("a type opened past the region's last standard mission", lambda d: openings(d, 1).update(driving=21),
+         "Levels/allLevels[1] (region 2)/openAfterStandard", '"driving" 21 is outside 1..20'),
+        ("a type with no opening", lambda d: openings(d, 0).pop("mayor"),
+         "Levels/allLevels[0] (region 1)/openAfterStandard", 'missing "mayor"'),
+        ("an opening for a type the region lacks", lambda d: openings(d, 0).update(ferry=3),
+         "Levels/allLevels[0] (region 1)/openAfterStandard", '"ferry": the region has no missions of this type'),
+        ("an opening for the standard missions", lambda d: openings(d, 0).update(standard=3),
+         "Levels/allLevels[0] (region 1)/openAfterStandard", '"standard" is not opened by a standard mission'),
+        ("an opening as text", lambda d: openings(d, 0).update(support="11"),
+         "Levels/allLevels[0] (region 1)/openAfterStandard", '"support" should be a 32-bit integer'),
     ]
 
     def run_on(self, spoil):
