@@ -217,7 +217,7 @@ void MissionPlay::play(AutoplayTurn& turn, GameManager& game) {
         return;
     }
     const glm::vec3 eye = sight_.eye();
-    GameObject* target = targets_.choose(sight_, turn.now);
+    GameObject* target = targets_.choose(game.gameObject().engine(), sight_, turn.now);
     if (!target) {
         aimedAt_ = nullptr;
         if (rifle_->scoped()) zoomFor(turn, 0.0f, walking);

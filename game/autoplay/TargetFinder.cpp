@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/autoplay/RifleSight.h"
@@ -27,7 +28,7 @@ Collider* TargetFinder::partInSight(GameObject& target, const RifleSight& sight)
     return nullptr;
 }
 
-void TargetFinder::look(const RifleSight& sight, double now) {
+void TargetFinder::look(Engine& engine, const RifleSight& sight, double now) {
     nextLook_ = now + kLookAgain;
     std::erase_if(blocked_, [&](const Blocked& b) { return !b.object || b.until <= now; });
     const glm::vec3 eye = sight.eye();
@@ -47,14 +48,14 @@ void TargetFinder::look(const RifleSight& sight, double now) {
             seenDistance = distance;
         }
     };
-    targets::forEach(consider);
+    targets::forEach(engine, consider);
     nearest_ = nearestSeen ? nearestSeen : nearest;
     nearestInSight_ = nearestSeen != nullptr;
     if (GameObject* current = target_.get(); current && alive(*current)) take(current, sight);
 }
 
-GameObject* TargetFinder::choose(const RifleSight& sight, double now) {
-    if (now >= nextLook_) look(sight, now);
+GameObject* TargetFinder::choose(Engine& engine, const RifleSight& sight, double now) {
+    if (now >= nextLook_) look(engine, sight, now);
     GameObject* current = target_.get();
     if (current && (!alive(*current) || !part_)) current = nullptr;
     GameObject* nearest = nearest_.get();

@@ -16,6 +16,7 @@
 namespace rg {
 
 class Collider;
+class Engine;
 class GameObject;
 class RifleSight;
 
@@ -26,8 +27,9 @@ class TargetFinder {
     static constexpr float kSwitchCloser = 0.5f;  // another target must be this much nearer to switch
 
     // The target to shoot from the sight's eye, or null when nothing is left alive. Keeps the
-    // current one while it lives, unless another in sight has come much closer.
-    GameObject* choose(const RifleSight& sight, double now);
+    // current one while it lives, unless another in sight has come much closer. Looks round
+    // `engine`'s mission.
+    GameObject* choose(Engine& engine, const RifleSight& sight, double now);
     GameObject* current() const { return target_.get(); }
     // The part aimed at (the body, or the head when only it shows); null without a target.
     const Collider* aimPart() const { return part_.get(); }
@@ -50,7 +52,7 @@ class TargetFinder {
         double until;
     };
 
-    void look(const RifleSight& sight, double now);
+    void look(Engine& engine, const RifleSight& sight, double now);
     bool blocked(const GameObject& object, double now) const;
     // The part of `target` a shot can reach from the eye (body first), or null when none can.
     static Collider* partInSight(GameObject& target, const RifleSight& sight);

@@ -2,6 +2,8 @@
 // bring in and the level's gathered poachers — and the parts of one a shot aims at.
 #pragma once
 
+#include <utility>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,16 +20,22 @@ namespace targets {
 
 // Whether a dinosaur or poacher still stands.
 bool alive(const GameObject& target);
-// Calls `visit(GameObject&)` on every dinosaur and gathered poacher of the mission, alive or not.
+// Calls `visit(GameObject&)` on every dinosaur and gathered poacher of `engine`'s mission, alive
+// or not.
 template <class Visit>
-void forEach(Visit&& visit) {
-    for (DinoAI* dinosaur : Engine::current().registry<DinoAI>()) visit(dinosaur->gameObject());
-    const GameManager* game = GameManager::instance();
+void forEach(Engine& engine, Visit&& visit) {
+    for (DinoAI* dinosaur : engine.registry<DinoAI>()) visit(dinosaur->gameObject());
+    const GameManager* game = GameManager::instance(engine);
     if (const Level* level = game ? game->currentLevel.get() : nullptr) {
         for (const Ref<GameObject>& enemy : level->allCurrentLevelEnemies) {
             if (enemy) visit(*enemy);
         }
     }
+}
+// The same in the current engine's mission.
+template <class Visit>
+void forEach(Visit&& visit) {
+    forEach(Engine::current(), std::forward<Visit>(visit));
 }
 // The body: the largest solid collider at or under the target (triggers are reaches, not
 // bodies); null when it has none.

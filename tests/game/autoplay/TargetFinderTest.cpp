@@ -14,7 +14,7 @@ class TargetFinderTest : public TargetsRig {
   protected:
     TargetFinderTest() : sight(*rifle) {}
 
-    GameObject* choose() { return finder.choose(sight, now()); }
+    GameObject* choose() { return finder.choose(run.engine(), sight, now()); }
     void lookAgain() { run.advanceSeconds(TargetFinder::kLookAgain + 0.02, TimeBase::Real); }
 
     RifleSight sight;
