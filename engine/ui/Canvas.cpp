@@ -114,10 +114,13 @@ std::string Canvas::describe() const {
 
 std::span<Canvas* const> Canvas::rootCanvasesInDrawOrder() {
     Engine* engine = Engine::currentOrNull();
-    if (!engine) return {};
-    CanvasOrder& order = engine->context<CanvasOrder>();
+    return engine ? rootCanvasesInDrawOrder(*engine) : std::span<Canvas* const>{};
+}
+
+std::span<Canvas* const> Canvas::rootCanvasesInDrawOrder(Engine& engine) {
+    CanvasOrder& order = engine.context<CanvasOrder>();
     std::size_t count = 0;
-    for (Canvas* canvas : engine->registry<Canvas>()) {
+    for (Canvas* canvas : engine.registry<Canvas>()) {
         if (!isRoot(*canvas)) continue;
         if (count == order.keyed.size()) order.keyed.emplace_back();
         CanvasOrder::Keyed& entry = order.keyed[count++];

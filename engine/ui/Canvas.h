@@ -53,8 +53,10 @@ class Canvas : public Component {
     // positions). The UI calls this before layout is read each frame.
     void refreshScreen();
 
-    // Enabled root canvases (no canvas above them) of the current engine, in draw order; the
-    // engine's own list, valid until the next call. Empty when there is no engine.
+    // Enabled root canvases (no canvas above them) of `engine`, in draw order; the engine's own
+    // list, valid until the next call.
+    static std::span<Canvas* const> rootCanvasesInDrawOrder(Engine& engine);
+    // The same in the current engine; empty outside every engine.
     static std::span<Canvas* const> rootCanvasesInDrawOrder();
 
     void awake() override;

@@ -15,10 +15,14 @@ struct EnabledEventSystems {
 };
 }  // namespace
 
+EventSystem* EventSystem::current(Engine& engine) {
+    const auto* enabled = engine.findContext<EnabledEventSystems>();
+    return enabled && !enabled->systems.empty() ? enabled->systems.back() : nullptr;
+}
+
 EventSystem* EventSystem::current() {
     Engine* engine = Engine::currentOrNull();
-    const auto* enabled = engine ? engine->findContext<EnabledEventSystems>() : nullptr;
-    return enabled && !enabled->systems.empty() ? enabled->systems.back() : nullptr;
+    return engine ? current(*engine) : nullptr;
 }
 
 void EventSystem::onEnable() {

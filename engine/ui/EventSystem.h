@@ -7,11 +7,14 @@
 
 namespace rg {
 
+class Engine;
 class GameObject;
 
 class EventSystem : public Component {
   public:
-    // The most recently enabled event system of the current engine; null when there is none.
+    // The most recently enabled event system of `engine`; null when there is none.
+    static EventSystem* current(Engine& engine);
+    // The same in the current engine; null outside every engine.
     static EventSystem* current();
 
     // --- Selection (a destroyed or deactivated object reads as none)

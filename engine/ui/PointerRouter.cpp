@@ -38,10 +38,6 @@ struct RouterState {
     std::vector<int> seen;   // fingers down this frame; kept to keep its room
 };
 
-RouterState& state() {
-    return Engine::current().context<RouterState>();
-}
-
 // The nearest active, enabled component implementing I on the object or above it.
 template <class I>
 Component* handlerAbove(GameObject* object) {
@@ -73,8 +69,8 @@ void deliver(Component* target, const char* what, Fn fn) {
 }
 
 // A press selects the button (or slider) pressed, and clears the selection when it lands elsewhere.
-void updateSelection(GameObject* hit) {
-    EventSystem* events = EventSystem::current();
+void updateSelection(Engine& engine, GameObject* hit) {
+    EventSystem* events = EventSystem::current(engine);
     if (!events) return;
     Component* selectable = nullptr;
     for (GameObject* o = hit; o && !selectable; o = o->parent()) {
@@ -90,28 +86,28 @@ void updateSelection(GameObject* hit) {
     }
 }
 
-float dragThresholdPixels() {
-    const EventSystem* events = EventSystem::current();
+float dragThresholdPixels(Engine& engine) {
+    const EventSystem* events = EventSystem::current(engine);
     const float reference = events ? events->dragThreshold() : 10.0f;
-    return reference * Canvas::screenScale();
+    return reference * Canvas::screenScale(engine);
 }
 
-void begin(const Touch& touch, PointerState& p) {
-    GameObject* hit = PointerRouter::raycast(touch.position);
+void begin(Engine& engine, const Touch& touch, PointerState& p) {
+    GameObject* hit = PointerRouter::raycast(engine, touch.position);
     p.pressPosition = touch.position;
     p.press = handlerAbove<PressHandler>(hit);
     p.drag = handlerAbove<DragHandler>(hit);
-    updateSelection(hit);
+    updateSelection(engine, hit);
     const PointerEvent e{touch.fingerId, touch.position, glm::vec2(0.0f), touch.position};
     deliver(p.press.get(), "press", [&] { as<PressHandler>(p.press)->onPointerDown(e); });
 }
 
-void move(const Touch& touch, PointerState& p) {
+void move(Engine& engine, const Touch& touch, PointerState& p) {
     const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, p.pressPosition};
     DragHandler* drag = as<DragHandler>(p.drag);
     if (!drag) return;
     if (!p.dragging) {
-        const bool past = glm::distance(touch.position, p.pressPosition) >= dragThresholdPixels();
+        const bool past = glm::distance(touch.position, p.pressPosition) >= dragThresholdPixels(engine);
         if (!past && !drag->dragsWithoutThreshold()) return;
         p.dragging = true;
         if (p.press.get() != p.drag.get() && p.press) {
@@ -125,12 +121,12 @@ void move(const Touch& touch, PointerState& p) {
     }
 }
 
-void end(const Touch& touch, PointerState& p) {
+void end(Engine& engine, const Touch& touch, PointerState& p) {
     const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, p.pressPosition};
     if (PressHandler* press = as<PressHandler>(p.press); press && !p.pressReleased) {
         deliver(p.press.get(), "release", [&] { press->onPointerUp(e); });
         const bool overSame =
-            handlerAbove<PressHandler>(PointerRouter::raycast(touch.position)) == p.press.get();
+            handlerAbove<PressHandler>(PointerRouter::raycast(engine, touch.position)) == p.press.get();
         if (touch.phase == TouchPhase::Ended && !p.dragging && overSame) {
             deliver(p.press.get(), "click", [&] { press->onPointerClick(e); });
         }
@@ -140,10 +136,10 @@ void end(const Touch& touch, PointerState& p) {
     }
 }
 
-void updateHover() {
-    RouterState& s = state();
-    Component* now = Input::hasMouse()
-                         ? handlerAbove<PressHandler>(PointerRouter::raycast(Input::mousePosition()))
+void updateHover(Engine& engine, RouterState& s) {
+    const EngineInput input = Input::of(engine);
+    Component* now = input.hasMouse()
+                         ? handlerAbove<PressHandler>(PointerRouter::raycast(engine, input.mousePosition()))
                          : nullptr;
     if (now == s.hovered.get()) return;
     if (PressHandler* old = as<PressHandler>(s.hovered)) old->onPointerExit();
@@ -153,9 +149,9 @@ void updateHover() {
 
 }  // namespace
 
-GameObject* PointerRouter::raycast(glm::vec2 windowPoint) {
+GameObject* PointerRouter::raycast(Engine& engine, glm::vec2 windowPoint) {
     GameObject* top = nullptr;
-    forEachUiObject([&](GameObject& object, const UiClip& clip) {
+    forEachUiObject(engine, [&](GameObject& object, const UiClip& clip) {
         if (!clip.contains(windowPoint)) return;
         for (const Graphic* g : object.getComponents<Graphic>()) {
             if (!g->enabled() || !g->raycastTarget()) continue;
@@ -166,20 +162,20 @@ GameObject* PointerRouter::raycast(glm::vec2 windowPoint) {
     return top;
 }
 
-void PointerRouter::process() {
-    RouterState& s = state();
+void PointerRouter::process(Engine& engine) {
+    RouterState& s = engine.context<RouterState>();
     std::vector<int>& seen = s.seen;
     seen.clear();
-    for (const Touch& touch : Input::touches()) {
+    for (const Touch& touch : Input::of(engine).touches()) {
         seen.push_back(touch.fingerId);
         if (touch.phase == TouchPhase::Began) s.pointers[touch.fingerId] = PointerState{};
         auto it = s.pointers.find(touch.fingerId);
         if (it == s.pointers.end()) continue;  // went down before the router started
         PointerState& p = it->second;
-        if (touch.phase == TouchPhase::Began) begin(touch, p);
-        if (touch.deltaPosition != glm::vec2(0.0f)) move(touch, p);
+        if (touch.phase == TouchPhase::Began) begin(engine, touch, p);
+        if (touch.deltaPosition != glm::vec2(0.0f)) move(engine, touch, p);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            end(touch, p);
+            end(engine, touch, p);
             s.pointers.erase(it);
         }
     }
@@ -188,7 +184,7 @@ void PointerRouter::process() {
     std::erase_if(s.pointers, [&](const auto& entry) {
         return !std::binary_search(seen.begin(), seen.end(), entry.first);
     });
-    updateHover();
+    updateHover(engine, s);
 }
 
 }  // namespace rg

@@ -146,7 +146,7 @@ const UiDrawList& buildUiDrawList() {
     list.screenWidth = Screen::width();
     list.screenHeight = Screen::height();
     ListWriter out(list);
-    forEachUiObject([&out](GameObject& object, const UiClip& clip) {
+    forEachUiObject(Engine::current(), [&out](GameObject& object, const UiClip& clip) {
         const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
         if (!rt) return;
         for (const Image* image : object.getComponents<Image>()) {

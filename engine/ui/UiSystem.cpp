@@ -11,7 +11,7 @@ void installUi(Engine& engine) {
     installInput(engine);
     engine.addSystem(FrameSystem::UiRouting, [&engine] {
         for (Canvas* canvas : engine.registry<Canvas>()) canvas->refreshScreen();
-        PointerRouter::process();
+        PointerRouter::process(engine);
     });
 }
 

@@ -66,11 +66,9 @@ void visitTree(GameObject& object, const UiClip& clip, std::vector<const GameObj
 
 }  // namespace
 
-void forEachUiObject(Visitor visit) {
-    Engine* engine = Engine::currentOrNull();
-    if (!engine) return;
-    BorrowedViewports viewports(engine->context<UiWalkRoom>());
-    for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) {
+void forEachUiObject(Engine& engine, Visitor visit) {
+    BorrowedViewports viewports(engine.context<UiWalkRoom>());
+    for (Canvas* canvas : Canvas::rootCanvasesInDrawOrder(engine)) {
         canvas->refreshScreen();
         viewports.list().clear();
         visitTree(canvas->gameObject(), UiClip{}, viewports.list(), visit);

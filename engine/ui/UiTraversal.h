@@ -6,6 +6,7 @@
 
 namespace rg {
 
+class Engine;
 class GameObject;
 
 // The clip rect in force for an object: the intersection of the clipping scroll viewports above it.
@@ -15,10 +16,10 @@ struct UiClip {
     bool contains(glm::vec2 p) const { return !clipped || rect.contains(p); }
 };
 
-// Visits every active object under the enabled root canvases of the current engine, canvases in
-// draw order and each tree depth-first with parents before children (later visits draw on top).
-// Each canvas is fitted to the current screen first.
-void forEachUiObject(FunctionRef<void(GameObject& object, const UiClip& clip)> visit);
+// Visits every active object under the enabled root canvases of `engine`, canvases in draw order
+// and each tree depth-first with parents before children (later visits draw on top). Each canvas
+// is fitted to the current screen first.
+void forEachUiObject(Engine& engine, FunctionRef<void(GameObject& object, const UiClip& clip)> visit);
 
 // The overlap of two rects (empty, at a's corner, when they do not meet).
 UiRect intersect(const UiRect& a, const UiRect& b);

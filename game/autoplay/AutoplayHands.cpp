@@ -73,7 +73,7 @@ GameObject* AutoplayHands::findActive(GameObject* root, std::string_view name) {
 bool AutoplayHands::reachable(const GameObject& object) {
     const RectTransform* rect = rectOf(object);
     if (!rect) return false;
-    for (const GameObject* o = PointerRouter::raycast(rect->windowCenter()); o; o = o->parent()) {
+    for (const GameObject* o = PointerRouter::raycast(object.engine(), rect->windowCenter()); o; o = o->parent()) {
         if (o == &object) return true;
     }
     return false;

@@ -23,8 +23,8 @@ bool anyKey(const EngineInput& input, Key a, Key b) {
 
 // Whether a window point lies on an on-screen control that takes presses (a button, the stick):
 // a click there is the control's, not the rifle's.
-bool overControl(glm::vec2 windowPoint) {
-    for (GameObject* o = PointerRouter::raycast(windowPoint); o; o = o->parent()) {
+bool overControl(Engine& engine, glm::vec2 windowPoint) {
+    for (GameObject* o = PointerRouter::raycast(engine, windowPoint); o; o = o->parent()) {
         for (std::size_t i = 0; i < o->componentCount(); ++i) {
             Component& c = o->component(i);
             if (dynamic_cast<PressHandler*>(&c) && c.isActiveAndEnabled()) return true;
@@ -84,7 +84,7 @@ void PlayerInput::mouseControls(float zoom) {
     // Captured, a click has no pointer and is the rifle's; in the frame the capture begins the
     // pointer is still shown, and a click on an on-screen control is that control's.
     const glm::vec2 at = input.mousePosition();
-    const bool forTheRifle = input.relativeMouseMode() || !overControl(at);
+    const bool forTheRifle = input.relativeMouseMode() || !overControl(gameObject().engine(), at);
     if (input.getMouseButtonDown(MouseButton::Left) && forTheRifle) rifle_->fire();
     if (input.getMouseButtonDown(MouseButton::Right) && forTheRifle) rifle_->toggleZoom();
 }

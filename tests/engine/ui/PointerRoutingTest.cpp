@@ -108,9 +108,9 @@ TEST_F(PointerRouting, APressSelectsTheButtonAndATapOnEmptySpaceClearsIt) {
 }
 
 TEST_F(PointerRouting, RaycastFindsTheTopMostObjectOrNothing) {
-    EXPECT_EQ(PointerRouter::raycast(at(50, 0)), &object("Canvas/Front"));
-    EXPECT_EQ(PointerRouter::raycast(at(0, 400)), &object("Canvas/Labelled/Text"));
-    EXPECT_EQ(PointerRouter::raycast({5, 5}), nullptr);
+    EXPECT_EQ(PointerRouter::raycast(run.engine(), at(50, 0)), &object("Canvas/Front"));
+    EXPECT_EQ(PointerRouter::raycast(run.engine(), at(0, 400)), &object("Canvas/Labelled/Text"));
+    EXPECT_EQ(PointerRouter::raycast(run.engine(), {5, 5}), nullptr);
 }
 
 TEST_F(PointerRouting, AThrowingClickHandlerIsLoggedAndRoutingGoesOn) {
