@@ -14,6 +14,7 @@
 
 namespace rg {
 
+class Engine;
 class Texture;
 
 // A rectangle in window pixels: origin at the top-left corner of the window, y grows downwards.
@@ -148,9 +149,11 @@ struct UiDrawList {
     std::vector<UiDrawCommand> commands;
 };
 
-// Lays out every active canvas of the current engine's loaded scenes and returns this frame's list
-// (canvases by sort order, then tree order; elements in tree order). The list is the engine's,
-// refilled in place by each call, and stays valid until the next one.
+// Lays out every active canvas of `engine`'s loaded scenes and returns this frame's list (canvases
+// by sort order, then tree order; elements in tree order). The list is the engine's, refilled in
+// place by each call, and stays valid until the next one.
+const UiDrawList& buildUiDrawList(Engine& engine);
+// The same for the current engine.
 const UiDrawList& buildUiDrawList();
 
 // Fill coverage of partly filled images, the one rule both the UI and the renderer follow. `unit` is a

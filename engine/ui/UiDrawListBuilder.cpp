@@ -76,9 +76,9 @@ class ListWriter {
 // A backdrop bleeds under the display's cut-outs: an image across the canvas's whole width is
 // drawn out to the window's left and right edges, one across its whole height to the top and the
 // bottom. Only the drawing grows; layout and touches keep to the safe area.
-UiRect bledToTheWindow(UiRect rect) {
-    const ScreenInsets insets = Screen::safeInsets();
-    const float width = float(Screen::width()), height = float(Screen::height());
+UiRect bledToTheWindow(const EngineScreen& screen, UiRect rect) {
+    const ScreenInsets insets = screen.safeInsets();
+    const float width = float(screen.width()), height = float(screen.height());
     constexpr float kSlack = 0.5f;
     if (rect.x <= float(insets.left) + kSlack && rect.right() >= width - float(insets.right) - kSlack) {
         const float left = std::min(rect.x, 0.0f);
@@ -98,7 +98,7 @@ void addImage(ListWriter& out, const Image& image, const RectTransform& rt, cons
     cmd = UiShapeCommand{};
     const float scale = uiScale(image.gameObject());
     cmd.turnDegrees = rt.windowTurnDegrees();
-    cmd.rect = cmd.turnDegrees == 0.0f ? bledToTheWindow(rt.windowRect()) : rt.windowRectUnturned();
+    cmd.rect = cmd.turnDegrees == 0.0f ? bledToTheWindow(Screen::of(image.gameObject().engine()), rt.windowRect()) : rt.windowRectUnturned();
     cmd.shape = image.shape();
     cmd.cornerRadius = image.cornerRadius() * scale;
     cmd.fillMethod = image.fillMethod();
@@ -142,11 +142,16 @@ void addText(ListWriter& out, const Text& text, const RectTransform& rt, const U
 }  // namespace
 
 const UiDrawList& buildUiDrawList() {
-    UiDrawList& list = Engine::current().context<UiDrawList>();
-    list.screenWidth = Screen::width();
-    list.screenHeight = Screen::height();
+    return buildUiDrawList(Engine::current());
+}
+
+const UiDrawList& buildUiDrawList(Engine& engine) {
+    UiDrawList& list = engine.context<UiDrawList>();
+    const EngineScreen screen = Screen::of(engine);
+    list.screenWidth = screen.width();
+    list.screenHeight = screen.height();
     ListWriter out(list);
-    forEachUiObject(Engine::current(), [&out](GameObject& object, const UiClip& clip) {
+    forEachUiObject(engine, [&out](GameObject& object, const UiClip& clip) {
         const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
         if (!rt) return;
         for (const Image* image : object.getComponents<Image>()) {

@@ -59,10 +59,10 @@ TEST_F(Pictures, AnImageListsItsPictureOnlyOnceItIsFilled) {
             .getComponent<Image>()
             ->setTexture(picture);
     });
-    EXPECT_EQ(std::get<UiShapeCommand>(buildUiDrawList().commands.at(0)).texture, nullptr)
+    EXPECT_EQ(std::get<UiShapeCommand>(buildUiDrawList(run.engine()).commands.at(0)).texture, nullptr)
         << "drawn as its colour until the picture exists";
     picture->setPixels(pixels(64, 32));
-    const UiShapeCommand& shape = std::get<UiShapeCommand>(buildUiDrawList().commands.at(0));
+    const UiShapeCommand& shape = std::get<UiShapeCommand>(buildUiDrawList(run.engine()).commands.at(0));
     EXPECT_EQ(shape.texture, picture);
     EXPECT_EQ(shape.uv, glm::vec4(0, 0, 1, 1));
     EXPECT_NE(get<Image>("Canvas/Picture").describe().find("picture=64x32"), std::string::npos);

@@ -52,7 +52,7 @@ class DrawList : public UiSceneTest {
 };
 
 TEST_F(DrawList, ListsDrawnElementsInOrderWithTheirLook) {
-    const UiDrawList& list = buildUiDrawList();
+    const UiDrawList& list = buildUiDrawList(run.engine());
     // Canvas: Panel, Label, Bar, View, Item; then the higher-sorted Top canvas's Popup.
     ASSERT_EQ(list.commands.size(), 6u);
     EXPECT_EQ(list.screenWidth, 1920);
@@ -88,11 +88,11 @@ TEST_F(DrawList, ARebuiltListShowsWhatChangedWhenElementsComeAndGo) {
     // The list reuses last frame's commands in place: with the label gone every later element
     // moves up a slot, into a text's slot or into one whose shape had other looks, and none of
     // the old looks may stay.
-    buildUiDrawList();
+    buildUiDrawList(run.engine());
     Text& label = get<Text>("Canvas/Panel/Label");
     label.setEnabled(false);
     {
-        const UiDrawList& list = buildUiDrawList();
+        const UiDrawList& list = buildUiDrawList(run.engine());
         ASSERT_EQ(list.commands.size(), 5u);
         EXPECT_EQ(shape(list, 1).fillMethod, FillMethod::Radial) << "the bar, where the label was";
         EXPECT_EQ(shape(list, 2).fillMethod, FillMethod::None) << "the view, where the bar was";
@@ -102,7 +102,7 @@ TEST_F(DrawList, ARebuiltListShowsWhatChangedWhenElementsComeAndGo) {
     }
     label.setEnabled(true);
     label.setText("Gold");
-    const UiDrawList& list = buildUiDrawList();
+    const UiDrawList& list = buildUiDrawList(run.engine());
     ASSERT_EQ(list.commands.size(), 6u);
     const auto& text = std::get<UiTextCommand>(list.commands.at(1));
     ASSERT_EQ(text.runs.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(DrawList, ARebuiltListShowsWhatChangedWhenElementsComeAndGo) {
 
 TEST_F(DrawList, ScalesSizesWithTheCanvas) {
     Screen::setSize(960, 540);
-    const UiDrawList& list = buildUiDrawList();
+    const UiDrawList& list = buildUiDrawList(run.engine());
     EXPECT_EQ(shape(list, 0).rect, (UiRect{0, 0, 960, 540}));
     EXPECT_FLOAT_EQ(shape(list, 0).cornerRadius, 8.0f);
     EXPECT_FLOAT_EQ(std::get<UiTextCommand>(list.commands.at(1)).fontSize, 20.0f);
@@ -125,14 +125,14 @@ TEST_F(DrawList, ABackdropBleedsUnderTheInsetsAndNothingElseDoes) {
     Screen::setSize(2400, 1080);
     Screen::setSafeInsets({90, 20, 0, 0});
     run.step();
-    const UiDrawList& list = buildUiDrawList();
+    const UiDrawList& list = buildUiDrawList(run.engine());
     EXPECT_EQ(shape(list, 0).rect, (UiRect{0, 0, 2400, 1080})) << "the full panel";
     EXPECT_EQ(rectTransformOf(object("Canvas/Panel"))->windowRect(), (UiRect{90, 20, 2310, 1060}));
     EXPECT_EQ(shape(list, 2).rect, rectTransformOf(object("Canvas/Panel/Bar"))->windowRect());
     Screen::setSafeInsets({});
     run.step();
-    EXPECT_EQ(buildUiDrawList().commands.size(), list.commands.size());
-    EXPECT_EQ(shape(buildUiDrawList(), 0).rect, (UiRect{0, 0, 2400, 1080}));
+    EXPECT_EQ(buildUiDrawList(run.engine()).commands.size(), list.commands.size());
+    EXPECT_EQ(shape(buildUiDrawList(run.engine()), 0).rect, (UiRect{0, 0, 2400, 1080}));
 }
 
 TEST_F(DrawList, ATurnedImageKeepsItsOwnRectAndSaysHowFarItIsTurned) {
@@ -146,7 +146,7 @@ TEST_F(DrawList, ATurnedImageKeepsItsOwnRectAndSaysHowFarItIsTurned) {
     for (const Case& c : {Case{0, 0}, Case{90, 90}, Case{-45, -45}, Case{225, -135}}) {
         SCOPED_TRACE(c.degrees);
         bar.transform().setLocalEulerAngles({0, 0, c.degrees});
-        const UiShapeCommand& turned = shape(buildUiDrawList(), 2);
+        const UiShapeCommand& turned = shape(buildUiDrawList(run.engine()), 2);
         EXPECT_NEAR(turned.turnDegrees, c.turn, 0.01f);
         // Its own 200 x 100, centred where it was, not the bounds of its turned corners.
         EXPECT_NEAR(turned.rect.width, 200.0f, 0.01f);
@@ -159,13 +159,13 @@ TEST_F(DrawList, ATurnedImageKeepsItsOwnRectAndSaysHowFarItIsTurned) {
 TEST_F(DrawList, AShineReportsItsBandOnlyWhileItCrosses) {
     Shine& shine = object("Canvas/Panel").addComponent<Shine>(1.0f, 0.5f);
     run.step();
-    EXPECT_FALSE(shape(buildUiDrawList(), 0).effects.shine);  // still in its delay
+    EXPECT_FALSE(shape(buildUiDrawList(run.engine()), 0).effects.shine);  // still in its delay
     run.advanceSeconds(0.95, TimeBase::Real);                 // halfway across
-    const UiEffects& effects = shape(buildUiDrawList(), 0).effects;
+    const UiEffects& effects = shape(buildUiDrawList(run.engine()), 0).effects;
     ASSERT_TRUE(effects.shine);
     EXPECT_NEAR(effects.shinePosition, 0.5f, 0.05f);
     shine.stop();
-    EXPECT_FALSE(shape(buildUiDrawList(), 0).effects.shine);
+    EXPECT_FALSE(shape(buildUiDrawList(run.engine()), 0).effects.shine);
 }
 
 TEST_F(DrawList, TheSceneDumpShowsTextFillColourDrawnInteractableAndSelection) {
