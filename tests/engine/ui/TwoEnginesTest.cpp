@@ -7,6 +7,8 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace rg {
 namespace {
@@ -112,6 +114,27 @@ TEST(TwoEngines, CanvasesEventSystemsScreensAndSettingsAreEachEnginesOwn) {
     newer.run.step();
     EXPECT_EQ(older.reader->width, 1920) << "a frame of the older engine read the newer one's screen";
     EXPECT_EQ(newer.reader->width, 2400);
+}
+
+TEST(TwoEngines, AnEngineNamedIsHitTestedAndDrawnFromItsOwnCanvasesWhicheverIsCurrent) {
+    World older;
+    World newer;  // current
+    Screen::setSize(2400, 1080);
+    const GameObject* olderButton = older.run.find("Canvas/Button");
+    const GameObject* newerButton = newer.run.find("Canvas/Button");
+    EXPECT_EQ(PointerRouter::raycast(older.engine(), {960, 540}), olderButton);
+    EXPECT_EQ(PointerRouter::raycast(newer.engine(), {960, 540}), newerButton);
+    EXPECT_EQ(&EventSystem::current(older.engine())->gameObject().engine(), &older.engine());
+    EXPECT_EQ(&Canvas::rootCanvasesInDrawOrder(older.engine())[0]->gameObject().engine(), &older.engine());
+
+    const UiDrawList& olderList = buildUiDrawList(older.engine());
+    EXPECT_EQ(olderList.screenWidth, 1920);
+    ASSERT_FALSE(olderList.commands.empty());
+    // The full-screen button bleeds to its own window's edges, not the newer one's.
+    EXPECT_FLOAT_EQ(std::get<UiShapeCommand>(olderList.commands[0]).rect.width, 1920.0f);
+    const UiDrawList& newerList = buildUiDrawList(newer.engine());
+    EXPECT_EQ(newerList.screenWidth, 2400);
+    EXPECT_NE(&olderList, &newerList);
 }
 
 }  // namespace
