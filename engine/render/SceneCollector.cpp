@@ -55,6 +55,10 @@ T* firstInTree(Engine& engine, std::span<T* const> listed) {
 
 }  // namespace
 
+ShadowStyle shadowStyleOf(Engine& engine) {
+    return Settings::of(engine).getInt(kGraphicsSettingKey, 1) != 0 ? ShadowStyle::Map : ShadowStyle::Contact;
+}
+
 bool collectSceneView(float aspect, SceneView& view) {
     view.items.clear();
     view.skyItems.clear();
@@ -76,8 +80,7 @@ bool collectSceneView(float aspect, SceneView& view) {
             view.items.push_back({*mesh, renderer->material(), renderer->transform().localToWorldMatrix(),
                                   renderer->castsShadows()});
     }
-    view.shadows =
-        Settings::instance().getInt(kGraphicsSettingKey, 1) != 0 ? ShadowStyle::Map : ShadowStyle::Contact;
+    view.shadows = shadowStyleOf(engine);
     if (view.shadows == ShadowStyle::Contact) {
         for (const ContactShadow* shadow : engine.registry<ContactShadow>())
             view.items.push_back({shadow->mesh(), shadow->material(), shadow->placement(), false});

@@ -8,10 +8,15 @@
 namespace rg {
 
 class Camera;
+class Engine;
 class Environment;
 
 // The settings key of the graphics option: 1 for high (the shadow map), 0 for low (contact shadows).
 inline constexpr std::string_view kGraphicsSettingKey = "graphics";
+
+// The shadows `engine`'s graphics setting asks for: the map when it is on (or unset), the
+// ContactShadows when it is 0.
+ShadowStyle shadowStyleOf(Engine& engine);
 
 // Fills `view` with the current engine's loaded scenes, seen for a screen of width / height
 // `aspect`. The view's lists are cleared and refilled, keeping their storage, so a steady frame

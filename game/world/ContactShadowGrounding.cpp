@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ContactShadow.h"
+#include "engine/render/SceneCollector.h"
 
 namespace rg {
 
@@ -17,8 +18,9 @@ constexpr float kAboveFeet = 0.5f;
 
 void ContactShadowGrounding::lateUpdate() {
     Engine& engine = gameObject().engine();
-    const PhysicsWorld* world = PhysicsWorld::existing(engine);
     grounded_ = 0;
+    if (shadowStyleOf(engine) != ShadowStyle::Contact) return;  // not drawn: nothing to lay
+    const PhysicsWorld* world = PhysicsWorld::existing(engine);
     for (ContactShadow* shadow : engine.registry<ContactShadow>()) {
         const glm::vec3 feet = shadow->transform().position();
         const auto hit = world ? world->raycast(feet + glm::vec3(0.0f, kAboveFeet, 0.0f), {0.0f, -1.0f, 0.0f},

@@ -4,7 +4,8 @@
 // The ground is what a ray straight down from a little above the object's feet meets first among
 // the colliders of `ground`, no further than `reach` below the feet. Where it meets none (the
 // object stands on something else, such as a roof, or is in the air) the shadow lies flat at the
-// feet. One such component in a scene serves all its contact shadows.
+// feet. One such component in a scene serves all its contact shadows. With the shadow map on the
+// contact shadows are not drawn, and it casts no rays.
 #pragma once
 
 #include <string>

@@ -8,8 +8,10 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Settings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ContactShadow.h"
+#include "engine/render/SceneCollector.h"
 #include "game/world/ContactShadowGrounding.h"
 
 namespace rg {
@@ -19,10 +21,12 @@ constexpr int kGroundLayer = 2;
 constexpr float kSlopeDegrees = 20.0f;
 
 // A wide slab on the ground layer, tipped 20 degrees about x so the land climbs towards +z, its
-// top face through the origin; a crate on another layer sits on it at x = 10.
+// top face through the origin; a crate on another layer sits on it at x = 10. The graphics
+// setting is low, where contact shadows are drawn.
 class ContactShadowGroundingTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        Settings::of(run.engine()).setInt(kGraphicsSettingKey, 0);
         run.registerScene("Slope", 0, [](Scene&) {});
         run.loadScene("Slope");
         GameObject& slope = createGameObject("Slope");
@@ -101,6 +105,14 @@ TEST_F(ContactShadowGroundingTest, OutOfTheGroundsReachItLiesFlatAtTheFeet) {
         EXPECT_NEAR(at[3].y, c.feet.y, 0.05f);
         shadow.gameObject().setActive(false);
     }
+}
+
+// With the shadow map on, contact shadows are not drawn, so none is laid on the ground.
+TEST_F(ContactShadowGroundingTest, WithTheShadowMapOnNoShadowIsLaid) {
+    Settings::of(run.engine()).setInt(kGraphicsSettingKey, 1);
+    ContactShadow& shadow = figureAt({0, slopeHeight(5), 5});
+    run.step(2);
+    EXPECT_FALSE(shadow.grounded());
 }
 
 }  // namespace
